@@ -1,0 +1,173 @@
+#include "processo.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace teste {
+namespace {
+
+void fechar(int &fd) {
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+[[noreturn]] void erro_do_sistema(const char *o_que) {
+    throw std::runtime_error(std::string(o_que) + ": " + std::to_string(errno));
+}
+
+} // namespace
+
+Processo::Processo(const std::string &programa, const Opcoes &opcoes) : opcoes_(opcoes) {
+    // The test writes to the program's standard input, which the program may
+    // never read: a write to it must fail, not end the test.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    int in[2], out[2], err[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
+        ::pipe2(err, O_CLOEXEC) != 0) {
+        erro_do_sistema("pipe2");
+    }
+    pid_ = ::fork();
+    if (pid_ < 0) {
+        erro_do_sistema("fork");
+    }
+    if (pid_ == 0) {
+        std::signal(SIGPIPE, opcoes.ignorar_sigpipe ? SIG_IGN : SIG_DFL);
+        ::dup2(in[0], 0);
+        ::dup2(err[1], 2);
+        switch (opcoes.saida) {
+        case Saida::pipe:
+            ::dup2(out[1], 1);
+            break;
+        case Saida::cheia: {
+            const int full = ::open("/dev/full", O_WRONLY);
+            ::dup2(full, 1);
+            break;
+        }
+        case Saida::fechada:
+            ::close(1);
+            break;
+        }
+        ::execl(programa.c_str(), programa.c_str(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    ::close(err[1]);
+    entrada_ = in[1];
+    saida_ = out[0];
+    erro_ = err[0];
+}
+
+Processo::~Processo() {
+    fechar(entrada_);
+    fechar(saida_);
+    fechar(erro_);
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+}
+
+void Processo::escrever(const std::string &texto) {
+    std::size_t feito = 0;
+    while (entrada_ >= 0 && feito < texto.size()) {
+        const ssize_t n = ::write(entrada_, texto.data() + feito, texto.size() - feito);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break; // the program has closed its input; what it read is what counts
+        }
+        feito += static_cast<std::size_t>(n);
+    }
+}
+
+void Processo::fechar_entrada() {
+    fechar(entrada_);
+}
+
+bool Processo::ler_uma_vez(int espera_ms) {
+    pollfd fds[2] = {{saida_, POLLIN, 0}, {erro_, POLLIN, 0}};
+    const int r = ::poll(fds, 2, espera_ms);
+    if (r < 0 && errno != EINTR) {
+        erro_do_sistema("poll");
+    }
+    char bloco[65536];
+    int *fd[2] = {&saida_, &erro_};
+    std::string *destino[2] = {&resultado_.saida, &resultado_.erro};
+    for (int k = 0; k < 2; ++k) {
+        if (*fd[k] < 0 || (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+            continue;
+        }
+        const ssize_t n = ::read(*fd[k], bloco, sizeof bloco);
+        if (n > 0) {
+            destino[k]->append(bloco, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            fechar(*fd[k]);
+        }
+    }
+    if (opcoes_.fechar_apos > 0 && resultado_.saida.size() >= opcoes_.fechar_apos) {
+        fechar(saida_);
+    }
+    return saida_ >= 0 || erro_ >= 0;
+}
+
+const std::string &Processo::ler_saida(std::size_t bytes, std::chrono::milliseconds limite) {
+    const auto fim = std::chrono::steady_clock::now() + limite;
+    while (saida_ >= 0 && resultado_.saida.size() < bytes) {
+        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
+            fim - std::chrono::steady_clock::now());
+        if (resta.count() <= 0) {
+            break;
+        }
+        ler_uma_vez(static_cast<int>(resta.count()));
+    }
+    return resultado_.saida;
+}
+
+Resultado Processo::terminar() {
+    fechar_entrada();
+    const auto fim = std::chrono::steady_clock::now() + opcoes_.limite;
+    while (saida_ >= 0 || erro_ >= 0) {
+        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
+            fim - std::chrono::steady_clock::now());
+        if (resta.count() <= 0) {
+            resultado_.esgotado = true;
+            ::kill(pid_, SIGKILL);
+            break;
+        }
+        ler_uma_vez(static_cast<int>(resta.count()));
+    }
+    fechar(saida_);
+    fechar(erro_);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0) {
+        if (errno != EINTR) {
+            erro_do_sistema("waitpid");
+        }
+    }
+    pid_ = -1;
+    if (WIFEXITED(status)) {
+        resultado_.status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        resultado_.sinal = WTERMSIG(status);
+    }
+    return resultado_;
+}
+
+Resultado executar(const std::string &programa, const std::string &entrada, const Opcoes &opcoes) {
+    Processo p(programa, opcoes);
+    p.escrever(entrada);
+    return p.terminar();
+}
+
+} // namespace teste

@@ -1,0 +1,65 @@
+// Runs a built program as a user would: given standard input, captured
+// standard output and standard error, and its exit status. POSIX only; the
+// tests may use it, the programs may not.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace teste {
+
+enum class Saida {
+    pipe,    // captured through a pipe
+    cheia,   // /dev/full: every write fails with ENOSPC
+    fechada, // file descriptor 1 closed before the program starts
+};
+
+struct Opcoes {
+    Saida saida = Saida::pipe;
+    // Close the reading end of the output pipe once this many bytes have been
+    // read, as `head -c` would. 0 reads everything.
+    std::size_t fechar_apos = 0;
+    bool ignorar_sigpipe = false;
+    std::chrono::milliseconds limite{60000};
+};
+
+struct Resultado {
+    std::string saida;
+    std::string erro;
+    int status = -1;       // exit status, or -1 when ended by a signal
+    int sinal = 0;         // the ending signal, or 0
+    bool esgotado = false; // killed because it outlived the time limit
+};
+
+// A started program whose pipes the test drives step by step.
+class Processo {
+  public:
+    Processo(const std::string &programa, const Opcoes &opcoes = {});
+    ~Processo();
+    Processo(const Processo &) = delete;
+    Processo &operator=(const Processo &) = delete;
+
+    void escrever(const std::string &texto);
+    void fechar_entrada();
+    // Reads standard output until it holds at least `bytes` bytes, the
+    // stream ends, or the time runs out; returns what was read so far.
+    const std::string &ler_saida(std::size_t bytes, std::chrono::milliseconds limite);
+    // Closes standard input, reads both streams to their end and waits.
+    Resultado terminar();
+
+  private:
+    bool ler_uma_vez(int espera_ms);
+
+    int pid_ = -1;
+    int entrada_ = -1;
+    int saida_ = -1;
+    int erro_ = -1;
+    Opcoes opcoes_;
+    Resultado resultado_;
+};
+
+Resultado executar(const std::string &programa, const std::string &entrada,
+                   const Opcoes &opcoes = {});
+
+} // namespace teste
