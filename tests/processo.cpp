@@ -110,12 +110,20 @@ bool Processo::ler_uma_vez(int espera_ms) {
         }
         const ssize_t n = ::read(*fd[k], bloco, sizeof bloco);
         if (n > 0) {
-            destino[k]->append(bloco, static_cast<std::size_t>(n));
+            const std::string_view lido(bloco, static_cast<std::size_t>(n));
+            if (k == 0) {
+                resultado_.bytes_lidos += lido.size();
+            }
+            if (k == 0 && opcoes_.ao_ler) {
+                opcoes_.ao_ler(lido);
+            } else {
+                destino[k]->append(lido);
+            }
         } else if (n == 0 || errno != EINTR) {
             fechar(*fd[k]);
         }
     }
-    if (opcoes_.fechar_apos > 0 && resultado_.saida.size() >= opcoes_.fechar_apos) {
+    if (opcoes_.fechar_apos > 0 && resultado_.bytes_lidos >= opcoes_.fechar_apos) {
         fechar(saida_);
     }
     return saida_ >= 0 || erro_ >= 0;

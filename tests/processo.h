@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace teste {
 
@@ -21,11 +23,15 @@ struct Opcoes {
     // read, as `head -c` would. 0 reads everything.
     std::size_t fechar_apos = 0;
     bool ignorar_sigpipe = false;
+    // When set, standard output is handed to this function block by block
+    // instead of being kept in Resultado::saida, for outputs too large to keep.
+    std::function<void(std::string_view)> ao_ler;
     std::chrono::milliseconds limite{60000};
 };
 
 struct Resultado {
     std::string saida;
+    std::size_t bytes_lidos = 0; // of standard output
     std::string erro;
     int status = -1;       // exit status, or -1 when ended by a signal
     int sinal = 0;         // the ending signal, or 0

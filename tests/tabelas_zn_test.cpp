@@ -1,0 +1,165 @@
+#include "modelo_zn.h"
+#include "processo.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+namespace {
+
+const std::string programa = TABELAS_ZN;
+const std::string prompt = "Digite um numero: ";
+const std::string erro_entrada = "tabelas_zn: entrada invalida: digite um numero inteiro\n";
+const std::string erro_intervalo =
+    "tabelas_zn: numero fora do intervalo de -2147483648 a 2147483647\n";
+const std::string erro_escrita = "tabelas_zn: erro de escrita na saida padrao\n";
+
+void esperar_saida(const std::string &entrada, const std::string &saida) {
+    const auto r = teste::executar(programa, entrada);
+    EXPECT_EQ(r.saida, saida) << "entrada: " << entrada;
+    EXPECT_EQ(r.erro, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Fixtures, Z3) {
+    esperar_saida("3\n", "Digite um numero: Tabela Z_3 para adicao modular\n"
+                         "0 + 0 = 0\n0 + 1 = 1\n0 + 2 = 2\n"
+                         "1 + 0 = 1\n1 + 1 = 2\n1 + 2 = 0\n"
+                         "2 + 0 = 2\n2 + 1 = 0\n2 + 2 = 1\n"
+                         "Tabela Z_3 para multiplicacao modular\n"
+                         "0 * 0 = 0\n0 * 1 = 0\n0 * 2 = 0\n"
+                         "1 * 0 = 0\n1 * 1 = 1\n1 * 2 = 2\n"
+                         "2 * 0 = 0\n2 * 1 = 2\n2 * 2 = 1\n");
+}
+
+TEST(Fixtures, Z1) {
+    esperar_saida("1\n", "Digite um numero: Tabela Z_1 para adicao modular\n"
+                         "0 + 0 = 0\n"
+                         "Tabela Z_1 para multiplicacao modular\n"
+                         "0 * 0 = 0\n");
+}
+
+TEST(Fixtures, ZeroENegativoSoCabecalhos) {
+    esperar_saida("0\n", "Digite um numero: Tabela Z_0 para adicao modular\n"
+                         "Tabela Z_0 para multiplicacao modular\n");
+    esperar_saida("-2\n", "Digite um numero: Tabela Z_-2 para adicao modular\n"
+                          "Tabela Z_-2 para multiplicacao modular\n");
+    esperar_saida("-2147483648\n", "Digite um numero: Tabela Z_-2147483648 para adicao modular\n"
+                                   "Tabela Z_-2147483648 para multiplicacao modular\n");
+}
+
+TEST(FormasDeEntrada, ComoScanfLe) {
+    const std::string z2 = teste::modelo_zn(2);
+    for (const char *entrada : {"2", "   2", "\n\n\t 2\n", "2abc", "2 7", "+2", "02", "2\n3\n"}) {
+        esperar_saida(entrada, z2);
+    }
+    esperar_saida("-0", teste::modelo_zn(0));
+}
+
+// Every n up to 60 and some larger ones, across the points where the
+// number of digits of i, j or the residue changes.
+TEST(Modelo, TabelasCompletas) {
+    for (long long n = -3; n <= 60; ++n) {
+        esperar_saida(std::to_string(n), teste::modelo_zn(n));
+    }
+    for (long long n : {99, 100, 101, 127, 256, 317, 999, 1000, 1001}) {
+        esperar_saida(std::to_string(n), teste::modelo_zn(n));
+    }
+}
+
+// Large n: the first rows, where j grows through more digits, and where
+// sums and products would leave 32 bits if they were formed directly.
+TEST(Modelo, InicioParaNGrande) {
+    for (long long n : {9999, 10000, 10001, 46341, 46342, 99999999, 100000000, 100000001,
+                        1073741824, 2147483647}) {
+        const std::size_t bytes = 600000;
+        teste::Opcoes o;
+        o.fechar_apos = bytes;
+        const auto r = teste::executar(programa, std::to_string(n), o);
+        ASSERT_GE(r.saida.size(), bytes);
+        EXPECT_EQ(r.saida.substr(0, bytes), teste::modelo_zn_inicio(n, bytes)) << "n = " << n;
+        EXPECT_EQ(r.sinal, SIGPIPE);
+    }
+}
+
+struct Falha {
+    const char *entrada;
+    const std::string *erro;
+};
+
+void PrintTo(const Falha &f, std::ostream *os) {
+    *os << '"' << f.entrada << '"';
+}
+
+class Erros : public testing::TestWithParam<Falha> {};
+
+TEST_P(Erros, SoOPromptNaSaidaEStatus1) {
+    const auto r = teste::executar(programa, GetParam().entrada);
+    EXPECT_EQ(r.saida, prompt);
+    EXPECT_EQ(r.erro, *GetParam().erro);
+    EXPECT_EQ(r.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EntradaInvalida, Erros,
+                         testing::Values(Falha{"", &erro_entrada}, Falha{" \n\t\n", &erro_entrada},
+                                         Falha{"abc", &erro_entrada}, Falha{"x5", &erro_entrada},
+                                         Falha{"-", &erro_entrada}, Falha{"+", &erro_entrada},
+                                         Falha{"- 5", &erro_entrada}, Falha{"--5", &erro_entrada}));
+
+INSTANTIATE_TEST_SUITE_P(ForaDoIntervalo, Erros,
+                         testing::Values(Falha{"2147483648", &erro_intervalo},
+                                         Falha{"-2147483649", &erro_intervalo},
+                                         Falha{"99999999999999999999", &erro_intervalo},
+                                         Falha{"4294967299", &erro_intervalo}));
+
+TEST(Escrita, DiscoCheio) {
+    teste::Opcoes o;
+    o.saida = teste::Saida::cheia;
+    const auto r = teste::executar(programa, "5\n", o);
+    EXPECT_EQ(r.erro, erro_escrita);
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(Escrita, SaidaFechada) {
+    teste::Opcoes o;
+    o.saida = teste::Saida::fechada;
+    const auto r = teste::executar(programa, "5\n", o);
+    EXPECT_EQ(r.erro, erro_escrita);
+    EXPECT_EQ(r.status, 1);
+}
+
+// A reader that goes away after the first lines, as `head -n 2` does. With
+// SIGPIPE ignored the program must notice the failed write and stop, not
+// compute 86 GB into a dead pipe; the time limit is generous on purpose.
+TEST(Escrita, LeitorFechaOPipeComSigpipeIgnorado) {
+    teste::Opcoes o;
+    o.fechar_apos = 1;
+    o.ignorar_sigpipe = true;
+    o.limite = std::chrono::seconds(60);
+    const auto r = teste::executar(programa, "46341\n", o);
+    EXPECT_FALSE(r.esgotado);
+    EXPECT_EQ(r.erro, erro_escrita);
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(Escrita, LeitorFechaOPipeComSigpipePadrao) {
+    teste::Opcoes o;
+    o.fechar_apos = 1;
+    o.limite = std::chrono::seconds(60);
+    const auto r = teste::executar(programa, "46341\n", o);
+    EXPECT_FALSE(r.esgotado);
+    EXPECT_EQ(r.sinal, SIGPIPE);
+    EXPECT_EQ(r.erro, "");
+}
+
+TEST(Dialogo, PromptAntesDaLeitura) {
+    teste::Processo p(programa);
+    EXPECT_EQ(p.ler_saida(prompt.size(), std::chrono::seconds(10)), prompt);
+    p.escrever("2\n");
+    const auto r = p.terminar();
+    EXPECT_EQ(r.saida, teste::modelo_zn(2));
+    EXPECT_EQ(r.status, 0);
+}
+
+} // namespace
