@@ -4,42 +4,56 @@
 #include <cctype>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
-// Lines are gathered in a fixed block and handed to the system in large
-// writes. A failed write marks the block as failed, and the tables stop at
-// once instead of computing the rest into a dead stream.
+// Lines are gathered in a fixed block and handed to the system in writes of
+// exactly `tamanho` bytes, the size of a pipe's buffer on common systems;
+// the slack past it takes the lines that cross the boundary. A failed write marks the block as
+// failed, and the tables stop at once instead of computing the rest into a dead stream.
 struct Saida {
-    static constexpr std::size_t tamanho = std::size_t{1} << 17;
-    static constexpr std::size_t maior_linha = 64;
-    char dados[tamanho];
-    std::size_t usado = 0;
+    static constexpr std::size_t tamanho = std::size_t{1} << 16;
+    static constexpr std::size_t folga = 512;
+    char dados[tamanho + folga];
+    char *p = dados;
     bool falhou = false;
 };
 
 bool despejar(Saida &s) {
-    if (!s.falhou && s.usado > 0 && std::fwrite(s.dados, 1, s.usado, stdout) != s.usado) {
+    const auto usado = static_cast<std::size_t>(s.p - s.dados);
+    if (!s.falhou && usado > 0 && std::fwrite(s.dados, 1, usado, stdout) != usado) {
         s.falhou = true;
     }
-    s.usado = 0;
+    s.p = s.dados;
     return !s.falhou;
 }
 
-// Keeps room for one more line of any length.
+// Once a full block is gathered, writes it and moves what stands past it to
+// the start; the slack always keeps room for the next line.
 bool reservar(Saida &s) {
-    return s.usado + Saida::maior_linha <= Saida::tamanho || despejar(s);
+    if (s.p < s.dados + Saida::tamanho) {
+        return true;
+    }
+    if (std::fwrite(s.dados, 1, Saida::tamanho, stdout) != Saida::tamanho) {
+        s.falhou = true;
+        return false;
+    }
+    const auto resto = static_cast<std::size_t>(s.p - (s.dados + Saida::tamanho));
+    std::memmove(s.dados, s.dados + Saida::tamanho, resto);
+    s.p = s.dados + resto;
+    return true;
 }
 
 void escrever_texto(Saida &s, const char *texto) {
     const std::size_t k = std::strlen(texto);
-    std::memcpy(s.dados + s.usado, texto, k);
-    s.usado += k;
+    std::memcpy(s.p, texto, k);
+    s.p += k;
 }
 
 void escrever_numero(Saida &s, int x) {
-    s.usado = static_cast<std::size_t>(
-        std::to_chars(s.dados + s.usado, s.dados + Saida::tamanho, x).ptr - s.dados);
+    s.p = std::to_chars(s.p, s.dados + Saida::tamanho + Saida::folga, x).ptr;
 }
 
 bool escrever_cabecalho(Saida &s, int n, const char *operacao) {
@@ -51,25 +65,159 @@ bool escrever_cabecalho(Saida &s, int n, const char *operacao) {
     return reservar(s);
 }
 
+// A number below 10^8 held as eight decimal digits, one per byte, the units
+// in the lowest byte. Numbers that only grow by small steps are carried from
+// line to line in this form, in a register, and never converted: adding or
+// subtracting digit by digit is a few instructions, and writing one is a
+// single 8-byte store.
+using Digitos = std::uint64_t;
+constexpr Digitos cada_byte = 0x0101010101010101;
+constexpr int limite_digitos = 100000000;
+
+Digitos para_digitos(int x) {
+    Digitos d = 0;
+    for (int k = 0; x > 0; ++k, x /= 10) {
+        d |= static_cast<Digitos>(x % 10) << (8 * k);
+    }
+    return d;
+}
+
+// Decimal arithmetic on Digitos by plain binary arithmetic. To add, every
+// byte of one operand is biased by 246, so that a digit sum of 10 or more
+// overflows its byte and the binary carry is the decimal carry. To subtract
+// (a >= b), a digit that goes below 0 borrows from the next byte. Either way
+// a byte that carried or borrowed ends up holding the right digit, 0 to 9,
+// and any other byte the digit plus 246, 246 to 255: taking 246 back from
+// the bytes whose top bit is set gives the decimal result.
+Digitos corrigir(Digitos t) {
+    return t - ((t >> 7) & cada_byte) * 246;
+}
+
+Digitos somar(Digitos a, Digitos b) {
+    return corrigir(a + b + cada_byte * 246);
+}
+
+// The number of digits, at least 1: the bytes up to the highest nonzero one.
+// The exponent of d as a double is the position of its top bit; converting
+// cannot round up to the next power of two, because every byte, holding at
+// most 9, has zero bits that stop the carry.
+static_assert(std::numeric_limits<double>::is_iec559, "IEEE 754 double expected");
+int contar_digitos(Digitos d) {
+    const double x = static_cast<double>(static_cast<std::int64_t>(d | 1));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return static_cast<int>(((bits >> 52) - 1023) / 8) + 1;
+}
+
+bool little_endian() {
+    const std::uint16_t um = 1;
+    unsigned char primeiro = 0;
+    std::memcpy(&primeiro, &um, 1);
+    return primeiro == 1;
+}
+
+// The k digits of d as text, the first digit in the first byte in memory.
+std::uint64_t texto(Digitos d, int k) {
+    const Digitos a = d | (cada_byte * '0');
+    const int sobra = 8 * (8 - k);
+    if (!little_endian()) {
+        return a << sobra;
+    }
+    // A byte swap, in the form compilers turn into one instruction.
+    Digitos r = ((a & 0x00FF00FF00FF00FF) << 8) | ((a >> 8) & 0x00FF00FF00FF00FF);
+    r = ((r & 0x0000FFFF0000FFFF) << 16) | ((r >> 16) & 0x0000FFFF0000FFFF);
+    r = (r << 32) | (r >> 32);
+    return r >> sobra;
+}
+
+void guardar(char *p, std::uint64_t v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
 // Writes the n lines "i op j = r" of row i, where r starts at r0 and grows by
 // passo modulo n from one line to the next (passo < n). Carrying the residue
 // this way needs no division and never leaves the int range: the sum and
 // the product themselves would overflow for large n.
 bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, int passo) {
     const int volta = n - passo;
-    int r = r0;
-    for (int j = 0; j < n; ++j) {
-        escrever_numero(s, i);
-        escrever_texto(s, op);
-        escrever_numero(s, j);
-        escrever_texto(s, " = ");
-        escrever_numero(s, r);
-        s.dados[s.usado++] = '\n';
-        if (!reservar(s)) {
-            return false;
+    if (n > limite_digitos) {
+        int r = r0;
+        for (int j = 0; j < n; ++j) {
+            escrever_numero(s, i);
+            escrever_texto(s, op);
+            escrever_numero(s, j);
+            escrever_texto(s, " = ");
+            escrever_numero(s, r);
+            *s.p++ = '\n';
+            if (!reservar(s)) {
+                return false;
+            }
+            r = r >= volta ? r - volta : r + passo;
         }
-        r = r >= volta ? r - volta : r + passo;
+        return true;
     }
+
+    // "i op " is the same on every line of the row: 16 bytes in two registers.
+    char prefixo[16] = {};
+    const int ki = contar_digitos(para_digitos(i));
+    guardar(prefixo, texto(para_digitos(i), ki));
+    std::memcpy(prefixo + ki, op, 3);
+    const int kp = ki + 3;
+    std::uint64_t p0 = 0;
+    std::uint64_t p1 = 0;
+    std::memcpy(&p0, prefixo, 8);
+    std::memcpy(&p1, prefixo + 8, 8);
+    std::uint64_t igual = 0;
+    std::memcpy(&igual, " = ", 3);
+
+    const Digitos d_volta = para_digitos(volta);
+    const Digitos menos_volta = Digitos{0} - d_volta;
+    const Digitos passo_com_vies = para_digitos(passo) + cada_byte * 246;
+    Digitos r = para_digitos(r0);
+    Digitos dezena = 0; // j at the start of each run of ten lines
+    int kj = 1;
+    Digitos potencia = para_digitos(10);
+    char *p = s.p;
+    char *const fim = s.dados + Saida::tamanho;
+    for (int c = 0; c < n;) {
+        // Ten lines in a row differ in j only by its last digit, which is
+        // counted up in place in the text; the slack of the block holds
+        // ten lines, so room is checked once per ten.
+        std::uint64_t tj = texto(dezena, kj);
+        const std::uint64_t unidade = little_endian() ? std::uint64_t{1} << (8 * (kj - 1))
+                                                      : std::uint64_t{1} << (8 * (8 - kj));
+        const int ate = n - c < 10 ? n : c + 10;
+        for (; c < ate; ++c) {
+            guardar(p, p0);
+            guardar(p + 8, p1);
+            p += kp;
+            guardar(p, tj);
+            p += kj;
+            guardar(p, igual);
+            p += 3;
+            const int kr = contar_digitos(r);
+            guardar(p, texto(r, kr));
+            p += kr;
+            *p++ = '\n';
+            tj += unidade;
+            // Whether r wraps is hard to predict, so both steps share one
+            // correction and only the operand is chosen.
+            r = corrigir(r + (r >= d_volta ? menos_volta : passo_com_vies));
+        }
+        dezena = somar(dezena, para_digitos(10));
+        if (dezena == potencia) {
+            ++kj;
+            potencia <<= 8;
+        }
+        if (p >= fim) {
+            s.p = p;
+            if (!reservar(s)) {
+                return false;
+            }
+            p = s.p;
+        }
+    }
+    s.p = p;
     return true;
 }
 

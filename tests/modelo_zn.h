@@ -2,8 +2,10 @@
 // with 64-bit % on the true sums and products, one line at a time.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace teste {
 
@@ -75,5 +77,52 @@ inline std::string modelo_zn_inicio(long long n, std::size_t bytes) {
     }
     return s.substr(0, bytes);
 }
+
+// Compares an output that arrives block by block with the model, holding
+// only a little of either in memory.
+class ComparadorZn {
+  public:
+    explicit ComparadorZn(long long n) : modelo_(n) {}
+
+    void operator()(std::string_view bloco) {
+        while (iguais_ && !bloco.empty()) {
+            if (pos_ == esperado_.size()) {
+                esperado_.clear();
+                pos_ = 0;
+                while (esperado_.size() < 65536 && modelo_.proxima(esperado_)) {
+                }
+                if (esperado_.empty()) {
+                    iguais_ = false; // more output than the model has
+                    return;
+                }
+            }
+            const std::size_t k = std::min(bloco.size(), esperado_.size() - pos_);
+            iguais_ = bloco.substr(0, k) == std::string_view(esperado_).substr(pos_, k);
+            pos_ += k;
+            comparados_ += k;
+            bloco.remove_prefix(k);
+        }
+    }
+
+    // Whether every byte so far matched the model.
+    bool iguais() const {
+        return iguais_;
+    }
+    // Whether the output matched the model and held all of it.
+    bool completo() {
+        std::string resto;
+        return iguais_ && pos_ == esperado_.size() && !modelo_.proxima(resto);
+    }
+    std::size_t comparados() const {
+        return comparados_;
+    }
+
+  private:
+    ModeloZn modelo_;
+    std::string esperado_;
+    std::size_t pos_ = 0;
+    std::size_t comparados_ = 0;
+    bool iguais_ = true;
+};
 
 } // namespace teste

@@ -33,23 +33,28 @@ TEST(Longo, FimDaTabelaParaN46342) {
     EXPECT_EQ(fim.substr(fim.size() - esperado.size()), esperado);
 }
 
+// The whole output for n = 10001, through the rows where i reaches five
+// digits, against the model.
+TEST(Longo, TabelasCompletasParaN10001) {
+    teste::ComparadorZn comparador(10001);
+    teste::Opcoes o;
+    o.limite = std::chrono::minutes(30);
+    o.ao_ler = [&](std::string_view bloco) { comparador(bloco); };
+    const auto r = teste::executar(programa, "10001\n", o);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(comparador.completo()) << "differs after byte " << comparador.comparados();
+}
+
 // The first 300 MB for n = 10^8, where j reaches eight digits.
 TEST(Longo, OitoDigitos) {
-    const std::size_t bytes = std::size_t{300} << 20;
-    const std::string esperado = teste::modelo_zn_inicio(100000000, bytes);
-    std::size_t comparado = 0;
-    bool igual = true;
+    teste::ComparadorZn comparador(100000000);
     teste::Opcoes o;
-    o.fechar_apos = bytes;
+    o.fechar_apos = std::size_t{300} << 20;
     o.limite = std::chrono::minutes(10);
-    o.ao_ler = [&](std::string_view bloco) {
-        const std::size_t k = std::min(bloco.size(), bytes - std::min(bytes, comparado));
-        igual = igual && bloco.substr(0, k) == std::string_view(esperado).substr(comparado, k);
-        comparado += k;
-    };
+    o.ao_ler = [&](std::string_view bloco) { comparador(bloco); };
     teste::executar(programa, "100000000\n", o);
-    EXPECT_EQ(comparado, bytes);
-    EXPECT_TRUE(igual);
+    EXPECT_GE(comparador.comparados(), o.fechar_apos);
+    EXPECT_TRUE(comparador.iguais()) << "differs after byte " << comparador.comparados();
 }
 
 } // namespace

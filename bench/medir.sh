@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Measures tabelas_zn against the one-printf-per-line baseline and against the
+# copy limit of a pipe. Usage: medir.sh TABELAS_ZN BASELINE [RUNS]
+# Every figure is the median of RUNS runs (default 7); every comparison is
+# made in the same run of this script.
+set -euo pipefail
+
+programa=$1
+baseline=$2
+vezes=${3:-7}
+trabalho=$(mktemp -d)
+trap 'rm -rf "$trabalho"' EXIT
+
+# Wall time of one run of a shell command, in seconds.
+tempo() {
+    local inicio=$EPOCHREALTIME
+    bash -c "$1"
+    echo "$EPOCHREALTIME - $inicio" | bc -l
+}
+
+mediana() {
+    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Runs each command RUNS times, interleaved, and prints their medians.
+medianas() {
+    local k c
+    for ((k = 0; k < vezes; k++)); do
+        c=0
+        for cmd in "$@"; do
+            tempo "$cmd" >>"$trabalho/t$c"
+            c=$((c + 1))
+        done
+    done
+    for ((c = 0; c < $#; c++)); do
+        mediana <"$trabalho/t$c"
+        rm "$trabalho/t$c"
+    done
+}
+
+razao() { echo "scale=2; $1 / $2" | bc -l; }
+
+echo 3000 | "$programa" >"$trabalho/saida"
+echo 3000 | "$baseline" | cmp -s - "$trabalho/saida" ||
+    { echo "the baseline and the program disagree for n = 3000" >&2; exit 1; }
+bytes=$(stat -c %s "$trabalho/saida")
+
+read -r t_prog t_base < <(medianas "echo 3000 | '$programa' >/dev/null" \
+    "echo 3000 | '$baseline' >/dev/null" | paste -sd' ')
+read -r t_pipe t_cat < <(medianas "echo 3000 | '$programa' | cat >/dev/null" \
+    "cat '$trabalho/saida' | cat >/dev/null" | paste -sd' ')
+
+instrucoes() {
+    echo 1000 | valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+        awk '/Collected/ { print $NF }'
+}
+i_prog=$(instrucoes "$programa")
+i_base=$(instrucoes "$baseline")
+
+pico() {
+    local k
+    for ((k = 0; k < vezes; k++)); do
+        echo "$1" | /usr/bin/time -f %M "$programa" 2>&1 >/dev/null | tail -n 1
+    done | mediana
+}
+m10=$(pico 10)
+m3000=$(pico 3000)
+
+printf 'tabelas_zn, n = 3000: %d bytes; medians of %d runs\n\n' "$bytes" "$vezes"
+printf '| %-36s | %14s | %14s | %7s |\n' "measure" "tabelas_zn" "reference" "ratio"
+printf '|%s|%s|%s|%s|\n' "--------------------------------------" "----------------" \
+    "----------------" "---------"
+printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "n=3000 into /dev/null vs baseline" \
+    "$t_prog" "$t_base" "$(razao "$t_base" "$t_prog")"
+printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "n=3000 into a pipe vs cat (limit)" \
+    "$t_pipe" "$t_cat" "$(razao "$t_pipe" "$t_cat")"
+printf '| %-36s | %14d | %14d | %6.2fx |\n' "n=1000 instructions vs baseline" \
+    "$i_prog" "$i_base" "$(razao "$i_base" "$i_prog")"
+printf '| %-36s | %11d KiB | %11d KiB | %+5d KiB |\n' "peak memory, n=3000 vs n=10" \
+    "$m3000" "$m10" "$((m3000 - m10))"
+echo
+echo "ratios: baseline/program for time and instructions (higher is better);"
+echo "program/cat for the pipe (1.00 is the copy limit); n=3000 minus n=10 for memory."
