@@ -15,7 +15,7 @@ trap 'rm -rf "$trabalho"' EXIT
 tempo() {
     local inicio=$EPOCHREALTIME
     bash -c "$1"
-    echo "$EPOCHREALTIME - $inicio" | bc -l
+    awk -v a="$inicio" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.6f\n", b - a }'
 }
 
 mediana() {
@@ -38,7 +38,7 @@ medianas() {
     done
 }
 
-razao() { echo "scale=2; $1 / $2" | bc -l; }
+razao() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f\n", a / b }'; }
 
 echo 3000 | "$programa" >"$trabalho/saida"
 echo 3000 | "$baseline" | cmp -s - "$trabalho/saida" ||

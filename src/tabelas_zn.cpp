@@ -66,10 +66,12 @@ bool escrever_cabecalho(Saida &s, int n, const char *operacao) {
 }
 
 // A number below 10^8 held as eight decimal digits, one per byte, the units
-// in the lowest byte. Numbers that only grow by small steps are carried from
-// line to line in this form, in a register, and never converted: adding or
-// subtracting digit by digit is a few instructions, and writing one is a
-// single 8-byte store.
+// in the lowest byte. The numbers of a row are carried from line to line in
+// this form, in registers, and never converted: adding digit by digit is a
+// few instructions, and writing one is a single 8-byte store. Tables whose
+// numbers all stay below 10^8 (n included, as the residues are carried with
+// it) use it; larger ones, whose output could not be read to the end anyway,
+// convert every number.
 using Digitos = std::uint64_t;
 constexpr Digitos cada_byte = 0x0101010101010101;
 constexpr int limite_digitos = 100000000;
@@ -140,7 +142,7 @@ void guardar(char *p, std::uint64_t v) {
 // the product themselves would overflow for large n.
 bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, int passo) {
     const int volta = n - passo;
-    if (n > limite_digitos) {
+    if (n >= limite_digitos) {
         int r = r0;
         for (int j = 0; j < n; ++j) {
             escrever_numero(s, i);
