@@ -30,7 +30,9 @@ Processo::Processo(const std::string &programa, const Opcoes &opcoes) : opcoes_(
     // never read: a write to it must fail, not end the test.
     std::signal(SIGPIPE, SIG_IGN);
 
-    int in[2], out[2], err[2];
+    int in[2];
+    int out[2];
+    int err[2];
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
         ::pipe2(err, O_CLOEXEC) != 0) {
         erro_do_sistema("pipe2");

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs a short dialogue through each Windows executable under wine and
+# compares standard output, standard error and the exit status with the
+# Linux build's, line breaks aside (Windows writes "\r\n").
+# Usage: dialogo_windows.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
+set -euo pipefail
+
+windows=$1
+linux=$2
+WINEPREFIX=$(mktemp -d)
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trabalho=$(mktemp -d)
+trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX" "$trabalho"' EXIT
+
+# The first start creates the wine prefix and talks about it on stderr.
+wineboot -i >/dev/null 2>&1 || true
+
+falhas=0
+verificar() {
+    local programa=$1 entrada=$2 s_linux s_windows
+    set +e
+    printf '%s\n' "$entrada" | "$linux/$programa" >"$trabalho/lo" 2>"$trabalho/le"
+    s_linux=$?
+    printf '%s\n' "$entrada" | wine "$windows/$programa.exe" >"$trabalho/wo" 2>"$trabalho/we"
+    s_windows=$?
+    set -e
+    tr -d '\r' <"$trabalho/wo" >"$trabalho/wo2"
+    tr -d '\r' <"$trabalho/we" >"$trabalho/we2"
+    if [[ $s_linux != "$s_windows" ]] || ! cmp -s "$trabalho/lo" "$trabalho/wo2" ||
+        ! cmp -s "$trabalho/le" "$trabalho/we2"; then
+        echo "DIFFERS: $programa with input '$entrada' (status $s_linux on Linux, $s_windows on Windows)"
+        diff "$trabalho/lo" "$trabalho/wo2" | head -n 5 || true
+        diff "$trabalho/le" "$trabalho/we2" | head -n 5 || true
+        falhas=$((falhas + 1))
+    else
+        echo "same: $programa with input '$entrada' (status $s_linux)"
+    fi
+}
+
+for entrada in "12 18" "-4 6" "0 0" "-2147483648 -1" "65536 65537" "abc" "2147483648 1"; do
+    verificar divisibilidade "$entrada"
+done
+for entrada in "3" "-2" "12" "x" "99999999999"; do
+    verificar tabelas_zn "$entrada"
+done
+
+if ((falhas)); then
+    echo "$falhas Windows dialogues differ from Linux"
+    exit 1
+fi
+echo "every Windows dialogue matches Linux"
