@@ -11,8 +11,9 @@
 
 // Lines are gathered in a fixed block and handed to the system in writes of
 // exactly `tamanho` bytes, the size of a pipe's buffer on common systems;
-// the slack past it takes the lines that cross the boundary. A failed write marks the block as
-// failed, and the tables stop at once instead of computing the rest into a dead stream.
+// the slack past it takes the lines that cross the boundary. A failed write
+// marks the block as failed (and sets the error indicator of stdout), and
+// the tables stop at once instead of computing the rest into a dead stream.
 struct Saida {
     static constexpr std::size_t tamanho = std::size_t{1} << 16;
     static constexpr std::size_t folga = 512;
