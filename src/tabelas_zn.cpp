@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+namespace {
+
 // Lines are gathered in a fixed block and handed to the system in writes of
 // exactly `tamanho` bytes, the size of a pipe's buffer on common systems;
 // the slack past it takes the lines that cross the boundary. A failed write
@@ -137,30 +139,92 @@ void guardar(char *p, std::uint64_t v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// Writes the n lines "i op j = r" of row i, where r starts at r0 and grows by
-// passo modulo n from one line to the next (passo < n). Carrying the residue
-// this way needs no division and never leaves the int range: the sum and
-// the product themselves would overflow for large n.
-bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, int passo) {
-    const int volta = n - passo;
-    if (n >= limite_digitos) {
-        int r = r0;
-        for (int j = 0; j < n; ++j) {
-            escrever_numero(s, i);
-            escrever_texto(s, op);
-            escrever_numero(s, j);
-            escrever_texto(s, " = ");
-            escrever_numero(s, r);
-            *s.p++ = '\n';
-            if (!reservar(s)) {
-                return false;
-            }
-            r = r >= volta ? r - volta : r + passo;
-        }
-        return true;
-    }
+// What adds 1 to the last of k digits of a text.
+std::uint64_t unidade(int k) {
+    return little_endian() ? std::uint64_t{1} << (8 * (k - 1)) : std::uint64_t{1} << (8 * (8 - k));
+}
 
-    // "i op " is the same on every line of the row: 16 bytes in two registers.
+// A number below 10^8 that counts up by one, kept as text in a register, as
+// fast sequence printers do: the last digit is bumped in place, and the text
+// is rebuilt from the digits only when that digit passes 9.
+struct Contador {
+    Digitos dezena; // the number with its last digit set to 0
+    int ultimo;     // its last digit
+    int k;
+    std::uint64_t texto;
+    std::uint64_t um; // adds 1 to the last digit of texto
+};
+
+Contador contador(int x) {
+    const int k = contar_digitos(para_digitos(x));
+    return {para_digitos(x - x % 10), x % 10, k, texto(para_digitos(x), k), unidade(k)};
+}
+
+// Once in ten steps, out of the way of the other nine.
+void passar_de_nove(Contador &c) {
+    c.ultimo = 0;
+    c.dezena = somar(c.dezena, para_digitos(10));
+    c.k = contar_digitos(c.dezena);
+    c.texto = texto(c.dezena, c.k);
+    c.um = unidade(c.k);
+}
+
+void avancar(Contador &c) {
+    if (++c.ultimo < 10) {
+        c.texto += c.um;
+    } else {
+        passar_de_nove(c);
+    }
+}
+
+// The residue of a line, carried from the line before. With a step of 1 (the
+// addition table) it is a Contador that goes back to 0 when it reaches n.
+struct ResiduoContado {
+    Contador c;
+    int ate_voltar; // lines until it reaches n
+    int n;
+};
+
+int escrever(char *p, const ResiduoContado &r) {
+    guardar(p, r.c.texto);
+    return r.c.k;
+}
+
+void avancar(ResiduoContado &r) {
+    if (--r.ate_voltar == 0) {
+        r.c = contador(0);
+        r.ate_voltar = r.n;
+    } else {
+        avancar(r.c);
+    }
+}
+
+// With any other step it jumps, so it is counted in Digitos and converted to
+// text on each line.
+struct ResiduoSomado {
+    Digitos r;
+    Digitos volta;          // n - passo: from there on, adding passo wraps
+    Digitos menos_volta;    // adds -(n - passo)
+    Digitos passo_com_vies; // adds passo
+};
+
+int escrever(char *p, const ResiduoSomado &r) {
+    const int k = contar_digitos(r.r);
+    guardar(p, texto(r.r, k));
+    return k;
+}
+
+void avancar(ResiduoSomado &r) {
+    // Whether r wraps is hard to predict, so both steps share one correction
+    // and only the operand is chosen.
+    r.r = corrigir(r.r + (r.r >= r.volta ? r.menos_volta : r.passo_com_vies));
+}
+
+// The n lines of row i, for n below 10^8: "i op " is the same on every line
+// and is stored from two registers, j counts up ten lines at a time, and r
+// is carried from line to line.
+template <typename Residuo>
+bool escrever_fileira(Saida &s, const char *op, int i, int n, Residuo r) {
     char prefixo[16] = {};
     const int ki = contar_digitos(para_digitos(i));
     guardar(prefixo, texto(para_digitos(i), ki));
@@ -173,13 +237,8 @@ bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, in
     std::uint64_t igual = 0;
     std::memcpy(&igual, " = ", 3);
 
-    const Digitos d_volta = para_digitos(volta);
-    const Digitos menos_volta = Digitos{0} - d_volta;
-    const Digitos passo_com_vies = para_digitos(passo) + cada_byte * 246;
-    Digitos r = para_digitos(r0);
     Digitos dezena = 0; // j at the start of each run of ten lines
     int kj = 1;
-    Digitos potencia = para_digitos(10);
     char *p = s.p;
     char *const fim = s.dados + Saida::tamanho;
     for (int c = 0; c < n;) {
@@ -187,8 +246,7 @@ bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, in
         // counted up in place in the text; the slack of the block holds
         // ten lines, so room is checked once per ten.
         std::uint64_t tj = texto(dezena, kj);
-        const std::uint64_t unidade = little_endian() ? std::uint64_t{1} << (8 * (kj - 1))
-                                                      : std::uint64_t{1} << (8 * (8 - kj));
+        const std::uint64_t um = unidade(kj);
         const int ate = n - c < 10 ? n : c + 10;
         for (; c < ate; ++c) {
             guardar(p, p0);
@@ -198,20 +256,13 @@ bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, in
             p += kj;
             guardar(p, igual);
             p += 3;
-            const int kr = contar_digitos(r);
-            guardar(p, texto(r, kr));
-            p += kr;
+            p += escrever(p, r);
             *p++ = '\n';
-            tj += unidade;
-            // Whether r wraps is hard to predict, so both steps share one
-            // correction and only the operand is chosen.
-            r = corrigir(r + (r >= d_volta ? menos_volta : passo_com_vies));
+            tj += um;
+            avancar(r);
         }
         dezena = somar(dezena, para_digitos(10));
-        if (dezena == potencia) {
-            ++kj;
-            potencia <<= 8;
-        }
+        kj = contar_digitos(dezena);
         if (p >= fim) {
             s.p = p;
             if (!reservar(s)) {
@@ -224,8 +275,42 @@ bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, in
     return true;
 }
 
+// Writes the n lines "i op j = r" of row i, where r starts at r0 and grows by
+// passo modulo n from one line to the next (passo < n). Carrying the residue
+// this way needs no division and never leaves the int range: the sum and
+// the product themselves would overflow for large n.
+bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, int passo) {
+    const int volta = n - passo;
+    if (n < limite_digitos && passo == 1) {
+        return escrever_fileira(s, op, i, n, ResiduoContado{contador(r0), n - r0, n});
+    }
+    if (n < limite_digitos) {
+        const Digitos d_volta = para_digitos(volta);
+        return escrever_fileira(s, op, i, n,
+                                ResiduoSomado{para_digitos(r0), d_volta, Digitos{0} - d_volta,
+                                              para_digitos(passo) + cada_byte * 246});
+    }
+    int r = r0;
+    for (int j = 0; j < n; ++j) {
+        escrever_numero(s, i);
+        escrever_texto(s, op);
+        escrever_numero(s, j);
+        escrever_texto(s, " = ");
+        escrever_numero(s, r);
+        *s.p++ = '\n';
+        if (!reservar(s)) {
+            return false;
+        }
+        r = r >= volta ? r - volta : r + passo;
+    }
+    return true;
+}
+
+} // namespace
+
+// The block is zeroed, so a table uses the same memory whatever n.
 void tabela_adicao_modular(int n) {
-    Saida s;
+    Saida s{};
     if (!escrever_cabecalho(s, n, "adicao")) {
         return;
     }
@@ -238,7 +323,7 @@ void tabela_adicao_modular(int n) {
 }
 
 void tabela_multiplicacao_modular(int n) {
-    Saida s;
+    Saida s{};
     if (!escrever_cabecalho(s, n, "multiplicacao")) {
         return;
     }
@@ -249,6 +334,8 @@ void tabela_multiplicacao_modular(int n) {
     }
     despejar(s);
 }
+
+namespace {
 
 enum class Leitura { ok, invalida, fora_do_intervalo };
 
@@ -294,6 +381,8 @@ int falha(const char *mensagem) {
     std::fputs(mensagem, stderr);
     return 1;
 }
+
+} // namespace
 
 int main() {
     const char *const erro_de_escrita = "tabelas_zn: erro de escrita na saida padrao\n";
