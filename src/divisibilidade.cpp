@@ -27,6 +27,8 @@ long long mmc(int a, int b) {
     return static_cast<long long>(a) * b / d;
 }
 
+namespace {
+
 enum class Leitura { ok, invalida, fora_do_intervalo };
 
 // Reads one integer as scanf's "%d" does (white space skipped, optional sign,
@@ -71,6 +73,8 @@ int falha(const char *mensagem) {
     std::fputs(mensagem, stderr);
     return 1;
 }
+
+} // namespace
 
 int main() {
     const char *const erro_de_escrita = "divisibilidade: erro de escrita na saida padrao\n";
