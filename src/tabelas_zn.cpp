@@ -14,23 +14,18 @@ namespace {
 // Lines are gathered in a fixed block and handed to the system in writes of
 // exactly `tamanho` bytes, the size of a pipe's buffer on common systems;
 // the slack past it takes the lines that cross the boundary. A failed write
-// marks the block as failed (and sets the error indicator of stdout), and
-// the tables stop at once instead of computing the rest into a dead stream.
+// sets the error indicator of stdout, which main reports, and the tables stop
+// at once instead of computing the rest into a dead stream.
 struct Saida {
     static constexpr std::size_t tamanho = std::size_t{1} << 16;
     static constexpr std::size_t folga = 512;
     char dados[tamanho + folga];
     char *p = dados;
-    bool falhou = false;
 };
 
-bool despejar(Saida &s) {
-    const auto usado = static_cast<std::size_t>(s.p - s.dados);
-    if (!s.falhou && usado > 0 && std::fwrite(s.dados, 1, usado, stdout) != usado) {
-        s.falhou = true;
-    }
-    s.p = s.dados;
-    return !s.falhou;
+// Writes what is left at the end of a table.
+void despejar(const Saida &s) {
+    std::fwrite(s.dados, 1, static_cast<std::size_t>(s.p - s.dados), stdout);
 }
 
 // Once a full block is gathered, writes it and moves what stands past it to
@@ -40,7 +35,6 @@ bool reservar(Saida &s) {
         return true;
     }
     if (std::fwrite(s.dados, 1, Saida::tamanho, stdout) != Saida::tamanho) {
-        s.falhou = true;
         return false;
     }
     const auto resto = static_cast<std::size_t>(s.p - (s.dados + Saida::tamanho));
@@ -59,13 +53,13 @@ void escrever_numero(Saida &s, int x) {
     s.p = std::to_chars(s.p, s.dados + Saida::tamanho + Saida::folga, x).ptr;
 }
 
-bool escrever_cabecalho(Saida &s, int n, const char *operacao) {
+// The header starts an empty block, so it always fits.
+void escrever_cabecalho(Saida &s, int n, const char *operacao) {
     escrever_texto(s, "Tabela Z_");
     escrever_numero(s, n);
     escrever_texto(s, " para ");
     escrever_texto(s, operacao);
     escrever_texto(s, " modular\n");
-    return reservar(s);
 }
 
 // A number below 10^8 held as eight decimal digits, one per byte, the units
@@ -311,9 +305,7 @@ bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, in
 // The block is zeroed, so a table uses the same memory whatever n.
 void tabela_adicao_modular(int n) {
     Saida s{};
-    if (!escrever_cabecalho(s, n, "adicao")) {
-        return;
-    }
+    escrever_cabecalho(s, n, "adicao");
     for (int i = 0; i < n; ++i) {
         if (!escrever_linha_da_tabela(s, " + ", i, n, i, 1)) {
             return;
@@ -324,9 +316,7 @@ void tabela_adicao_modular(int n) {
 
 void tabela_multiplicacao_modular(int n) {
     Saida s{};
-    if (!escrever_cabecalho(s, n, "multiplicacao")) {
-        return;
-    }
+    escrever_cabecalho(s, n, "multiplicacao");
     for (int i = 0; i < n; ++i) {
         if (!escrever_linha_da_tabela(s, " * ", i, n, 0, i)) {
             return;

@@ -130,20 +130,16 @@ INSTANTIATE_TEST_SUITE_P(ForaDoIntervalo, Erros,
                                          Falha{"1 4294967296", &erro_intervalo},
                                          Falha{"-99999999999999999999999999 x", &erro_intervalo}));
 
-TEST(Escrita, DiscoCheioEStatus1) {
-    teste::Opcoes o;
-    o.saida = teste::Saida::cheia;
-    const auto r = teste::executar(programa, "12 18\n", o);
-    EXPECT_EQ(r.erro, erro_escrita);
-    EXPECT_EQ(r.status, 1);
-}
-
-TEST(Escrita, SaidaFechadaEStatus1) {
-    teste::Opcoes o;
-    o.saida = teste::Saida::fechada;
-    const auto r = teste::executar(programa, "12 18\n", o);
-    EXPECT_EQ(r.erro, erro_escrita);
-    EXPECT_EQ(r.status, 1);
+// A full disk (/dev/full) and a closed standard output.
+TEST(Escrita, DiscoCheioOuSaidaFechada) {
+    for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
+        SCOPED_TRACE(saida == teste::Saida::cheia ? "/dev/full" : "closed stdout");
+        teste::Opcoes o;
+        o.saida = saida;
+        const auto r = teste::executar(programa, "12 18\n", o);
+        EXPECT_EQ(r.erro, erro_escrita);
+        EXPECT_EQ(r.status, 1);
+    }
 }
 
 // The prompt must stand on the console before anything is typed.

@@ -113,20 +113,16 @@ INSTANTIATE_TEST_SUITE_P(ForaDoIntervalo, Erros,
                                          Falha{"99999999999999999999", &erro_intervalo},
                                          Falha{"4294967299", &erro_intervalo}));
 
-TEST(Escrita, DiscoCheio) {
-    teste::Opcoes o;
-    o.saida = teste::Saida::cheia;
-    const auto r = teste::executar(programa, "5\n", o);
-    EXPECT_EQ(r.erro, erro_escrita);
-    EXPECT_EQ(r.status, 1);
-}
-
-TEST(Escrita, SaidaFechada) {
-    teste::Opcoes o;
-    o.saida = teste::Saida::fechada;
-    const auto r = teste::executar(programa, "5\n", o);
-    EXPECT_EQ(r.erro, erro_escrita);
-    EXPECT_EQ(r.status, 1);
+// A full disk (/dev/full) and a closed standard output.
+TEST(Escrita, DiscoCheioOuSaidaFechada) {
+    for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
+        SCOPED_TRACE(saida == teste::Saida::cheia ? "/dev/full" : "closed stdout");
+        teste::Opcoes o;
+        o.saida = saida;
+        const auto r = teste::executar(programa, "5\n", o);
+        EXPECT_EQ(r.erro, erro_escrita);
+        EXPECT_EQ(r.status, 1);
+    }
 }
 
 // A reader that goes away after the first lines, as `head -n 2` does. With
