@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
 # Measures tabelas_zn against the one-printf-per-line baseline and against the
-# copy limit of a pipe. Usage: medir.sh TABELAS_ZN BASELINE [RUNS]
+# copy limit of a pipe, and the packaged tabelas_zn (hardened) against it.
+# Usage: medir.sh TABELAS_ZN BASELINE [PACKAGE_DIR [RUNS]]
+# PACKAGE_DIR holds the .deb built by `cmake --workflow --preset pacote`.
 # Every figure is the median of RUNS runs (default 7); every comparison is
 # made in the same run of this script.
 set -euo pipefail
 
 programa=$1
 baseline=$2
-vezes=${3:-7}
+dir_pacote=${3:-}
+vezes=${4:-7}
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
+
+# The tabelas_zn that the package ships, as it ships it.
+empacotado=
+deb=$(ls "$dir_pacote"/divisibilidade-zn_*.deb 2>/dev/null | head -n 1 || true)
+if [[ -n $deb ]]; then
+    dpkg-deb -x "$deb" "$trabalho/pacote"
+    empacotado=$trabalho/pacote/usr/bin/tabelas_zn
+fi
 
 # Wall time of one run of a shell command, in seconds.
 tempo() {
@@ -56,6 +67,11 @@ instrucoes() {
 }
 i_prog=$(instrucoes "$programa")
 i_base=$(instrucoes "$baseline")
+if [[ -n $empacotado ]]; then
+    i_pac=$(instrucoes "$empacotado")
+    read -r t_pac t_prog2 < <(medianas "echo 3000 | '$empacotado' >/dev/null" \
+        "echo 3000 | '$programa' >/dev/null" | paste -sd' ')
+fi
 
 pico() {
     local k
@@ -78,6 +94,15 @@ printf '| %-36s | %14d | %14d | %6.2fx |\n' "n=1000 instructions vs baseline" \
     "$i_prog" "$i_base" "$(razao "$i_base" "$i_prog")"
 printf '| %-36s | %11d KiB | %11d KiB | %+5d KiB |\n' "peak memory, n=3000 vs n=10" \
     "$m3000" "$m10" "$((m3000 - m10))"
+if [[ -n $empacotado ]]; then
+    printf '| %-36s | %14d | %14d | %+6.2f%% |\n' "packaged, n=1000 instructions" \
+        "$i_pac" "$i_prog" "$(awk -v a="$i_pac" -v b="$i_prog" 'BEGIN { print 100 * (a - b) / b }')"
+    printf '| %-36s | %12.3f s | %12.3f s | %+6.2f%% |\n' "packaged, n=3000 into /dev/null" \
+        "$t_pac" "$t_prog2" "$(awk -v a="$t_pac" -v b="$t_prog2" 'BEGIN { print 100 * (a - b) / b }')"
+else
+    echo "(no package in '$dir_pacote': build it with 'cmake --workflow --preset pacote' to compare)"
+fi
 echo
 echo "ratios: baseline/program for time and instructions (higher is better);"
-echo "program/cat for the pipe (1.00 is the copy limit); n=3000 minus n=10 for memory."
+echo "program/cat for the pipe (1.00 is the copy limit); n=3000 minus n=10 for memory;"
+echo "packaged minus build, in per cent of the build, for the packaged binary."

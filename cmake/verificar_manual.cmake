@@ -1,6 +1,7 @@
-# Renders a manual page with every groff warning enabled; any message fails.
+# Renders a manual page, its UTF-8 input converted by preconv (-k), with
+# every groff warning enabled; any message fails.
 # Usage: cmake -DGROFF=groff -DPAGINA=page.1 -P verificar_manual.cmake
-execute_process(COMMAND ${GROFF} -man -ww -z ${PAGINA}
+execute_process(COMMAND ${GROFF} -k -man -ww -z ${PAGINA}
                 RESULT_VARIABLE status
                 OUTPUT_VARIABLE saida
                 ERROR_VARIABLE saida)

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <limits>
 
+#ifndef VERSAO
+#error "VERSAO must be the version string; the build sets it from CMakeLists.txt"
+#endif
+
 namespace {
 
 // Lines are gathered in a fixed block and handed to the system in writes of
@@ -327,7 +331,7 @@ void tabela_multiplicacao_modular(int n) {
 
 namespace {
 
-enum class Leitura { ok, invalida, fora_do_intervalo };
+enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
 
 // Reads one integer as scanf's "%d" does (white space skipped, optional sign,
 // digits up to the first character that cannot continue the number, which is
@@ -347,7 +351,7 @@ Leitura ler_inteiro(int &x) {
         if (c != EOF) {
             std::ungetc(c, stdin);
         }
-        return Leitura::invalida;
+        return std::ferror(stdin) != 0 ? Leitura::erro_de_leitura : Leitura::invalida;
     }
     long long v = 0;
     bool fora = false;
@@ -359,6 +363,10 @@ Leitura ler_inteiro(int &x) {
     }
     if (c != EOF) {
         std::ungetc(c, stdin);
+    }
+    // A failed read can end a number early as well as before it starts.
+    if (std::ferror(stdin) != 0) {
+        return Leitura::erro_de_leitura;
     }
     if (fora || (!negativo && v == 2147483648LL)) {
         return Leitura::fora_do_intervalo;
@@ -372,26 +380,123 @@ int falha(const char *mensagem) {
     return 1;
 }
 
+int falha_de_escrita() {
+    return falha("tabelas_zn: erro de escrita na saida padrao\n");
+}
+
+// Writes a whole text and reports whether it reached standard output.
+int escrever_tudo(const char *texto) {
+    if (std::fputs(texto, stdout) == EOF || std::fflush(stdout) != 0) {
+        return falha_de_escrita();
+    }
+    return 0;
+}
+
+int mostrar_ajuda() {
+    return escrever_tudo(
+        "Uso: tabelas_zn [OPCAO]\n"
+        "Le um inteiro n e escreve a tabela de adicao e depois a tabela de\n"
+        "multiplicacao de Z_n, uma linha para cada par ordenado (i, j).\n"
+        "\n"
+        "Sem argumentos, escreve \"Digite um numero: \", le n da entrada padrao e\n"
+        "escreve \"Tabela Z_n para adicao modular\" seguida das linhas \"i + j = r\",\n"
+        "depois \"Tabela Z_n para multiplicacao modular\" seguida das linhas\n"
+        "\"i * j = r\", onde r e o resto modulo n. Para n <= 0, so os cabecalhos.\n"
+        "\n"
+        "Opcoes:\n"
+        "  --help     mostra esta ajuda e termina\n"
+        "  --version  mostra a versao e termina\n"
+        "\n"
+        "Status de saida:\n"
+        "  0  as tabelas foram escritas\n"
+        "  1  entrada invalida, numero fora do intervalo, erro de leitura ou de escrita\n"
+        "  2  linha de comando invalida\n"
+        "\n"
+        "Manual completo: man tabelas_zn\n");
+}
+
+int mostrar_versao() {
+    return escrever_tudo("tabelas_zn (divisibilidade-zn) " VERSAO "\n"
+                         "Copyright (C) 2026 Os autores de divisibilidade-zn\n"
+                         "Licenca MIT: voce pode usar, copiar, modificar e distribuir este\n"
+                         "programa; ele vem sem garantia nenhuma.\n");
+}
+
+// What the command line asks for. Options are compared by hand, one
+// argument at a time, so that a new one is one more comparison.
+enum class Pedido { dialogo, ajuda, versao, uso_errado };
+
+struct Comando {
+    Pedido pedido = Pedido::dialogo;
+    const char *argumento = nullptr; // the one that made it a usage error
+};
+
+bool igual(const char *a, const char *b) {
+    return std::strcmp(a, b) == 0;
+}
+
+// The first argument that decides the run wins: --help and --version end
+// the reading, and so does the first argument that is not understood.
+Comando ler_comando(int argc, char **argv) {
+    for (int k = 1; k < argc; ++k) {
+        const char *arg = argv[k];
+        if (igual(arg, "--help")) {
+            return {Pedido::ajuda};
+        }
+        if (igual(arg, "--version")) {
+            return {Pedido::versao};
+        }
+        return {Pedido::uso_errado, arg};
+    }
+    return {};
+}
+
+// The argument is echoed with every byte outside printable ASCII shown as
+// '?', so that the message stays plain text whatever was typed.
+int uso_errado(const char *argumento) {
+    const bool opcao = argumento[0] == '-' && argumento[1] != '\0';
+    std::fputs(opcao ? "tabelas_zn: opcao desconhecida: " : "tabelas_zn: argumento inesperado: ",
+               stderr);
+    for (const char *c = argumento; *c != '\0'; ++c) {
+        std::fputc(*c >= ' ' && *c <= '~' ? *c : '?', stderr);
+    }
+    std::fputs("\nTente 'tabelas_zn --help' para mais informacoes.\n", stderr);
+    return 2;
+}
+
 } // namespace
 
-int main() {
-    const char *const erro_de_escrita = "tabelas_zn: erro de escrita na saida padrao\n";
+int main(int argc, char **argv) {
+    const Comando comando = ler_comando(argc, argv);
+    switch (comando.pedido) {
+    case Pedido::ajuda:
+        return mostrar_ajuda();
+    case Pedido::versao:
+        return mostrar_versao();
+    case Pedido::uso_errado:
+        return uso_errado(comando.argumento);
+    case Pedido::dialogo:
+        break;
+    }
 
     // The tables hand over their own large blocks; a second buffer would
     // only copy them again.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
 
-    if (std::fputs("Digite um numero: ", stdout) == EOF || std::fflush(stdout) != 0) {
-        return falha(erro_de_escrita);
+    if (escrever_tudo("Digite um numero: ") != 0) {
+        return 1;
     }
 
     int n = 0;
-    const Leitura l = ler_inteiro(n);
-    if (l == Leitura::invalida) {
+    switch (ler_inteiro(n)) {
+    case Leitura::ok:
+        break;
+    case Leitura::invalida:
         return falha("tabelas_zn: entrada invalida: digite um numero inteiro\n");
-    }
-    if (l == Leitura::fora_do_intervalo) {
+    case Leitura::fora_do_intervalo:
         return falha("tabelas_zn: numero fora do intervalo de -2147483648 a 2147483647\n");
+    case Leitura::erro_de_leitura:
+        return falha("tabelas_zn: erro de leitura na entrada padrao\n");
     }
 
     tabela_adicao_modular(n);
@@ -399,7 +504,7 @@ int main() {
         tabela_multiplicacao_modular(n);
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        return falha(erro_de_escrita);
+        return falha_de_escrita();
     }
     return 0;
 }

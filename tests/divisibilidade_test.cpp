@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -187,6 +190,103 @@ TEST(Modelo, ParesAleatorios) {
         ASSERT_EQ(r.saida, esperado);
         ASSERT_EQ(r.status, 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
+                              teste::Opcoes o = {}) {
+    o.argumentos = std::move(argumentos);
+    return teste::executar(programa, entrada, o);
+}
+
+bool so_ascii(const std::string &texto) {
+    return std::all_of(texto.begin(), texto.end(),
+                       [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); });
+}
+
+// --help and --version answer at once, whatever follows them, and read
+// nothing: the input holds numbers that would otherwise be answered.
+TEST(LinhaDeComando, AjudaEVersao) {
+    for (const auto &argumentos : std::vector<std::vector<std::string>>{
+             {"--help"}, {"--help", "-x"}, {"--version"}, {"--version", "--help"}}) {
+        SCOPED_TRACE(argumentos[0]);
+        const auto r = executar_com(argumentos, "12 18\n");
+        EXPECT_EQ(r.erro, "");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(so_ascii(r.saida)) << r.saida;
+        EXPECT_EQ(r.saida.find("MDC(12"), std::string::npos);
+        if (argumentos[0] == "--help") {
+            EXPECT_EQ(r.saida.rfind("Uso: divisibilidade", 0), 0U) << r.saida;
+            for (const char *parte : {"Digite dois numeros: ", "--help", "--version",
+                                      "Status de saida", "  2  ", "man divisibilidade"}) {
+                EXPECT_NE(r.saida.find(parte), std::string::npos) << parte;
+            }
+        } else {
+            EXPECT_EQ(r.saida, "divisibilidade (divisibilidade-zn) " VERSAO "\n"
+                               "Copyright (C) 2026 Os autores de divisibilidade-zn\n"
+                               "Licenca MIT: voce pode usar, copiar, modificar e distribuir este\n"
+                               "programa; ele vem sem garantia nenhuma.\n");
+        }
+    }
+}
+
+TEST(LinhaDeComando, AjudaEVersaoSemOndeEscrever) {
+    for (const char *opcao : {"--help", "--version"}) {
+        for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
+            SCOPED_TRACE(opcao);
+            teste::Opcoes o;
+            o.saida = saida;
+            const auto r = executar_com({opcao}, "", o);
+            EXPECT_EQ(r.erro, erro_escrita);
+            EXPECT_EQ(r.status, 1);
+        }
+    }
+}
+
+struct Uso {
+    std::vector<std::string> argumentos;
+    const char *erro; // the first line of the message
+};
+
+void PrintTo(const Uso &u, std::ostream *os) {
+    for (const auto &a : u.argumentos) {
+        *os << '"' << a << "\" ";
+    }
+}
+
+class UsoErrado : public testing::TestWithParam<Uso> {};
+
+// Nothing on standard output, not even the prompt; nothing read; status 2.
+TEST_P(UsoErrado, MensagemEStatus2) {
+    const auto r = executar_com(GetParam().argumentos, "12 18\n");
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.erro, std::string(GetParam().erro) +
+                          "\nTente 'divisibilidade --help' para mais informacoes.\n");
+    EXPECT_EQ(r.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpcoesDesconhecidas, UsoErrado,
+    testing::Values(Uso{{"-x"}, "divisibilidade: opcao desconhecida: -x"},
+                    Uso{{"--ajuda"}, "divisibilidade: opcao desconhecida: --ajuda"},
+                    Uso{{"--help=1"}, "divisibilidade: opcao desconhecida: --help=1"},
+                    Uso{{"-h"}, "divisibilidade: opcao desconhecida: -h"},
+                    Uso{{"-x", "--help"}, "divisibilidade: opcao desconhecida: -x"},
+                    Uso{{"12"}, "divisibilidade: argumento inesperado: 12"},
+                    Uso{{"--\x1b[31m\xc3\xa9"}, "divisibilidade: opcao desconhecida: --?[31m??"}));
+
+// A failed read is not the user's fault: it is named as such. A directory
+// as standard input fails at the first read.
+TEST(Leitura, ErroDeLeitura) {
+    teste::Opcoes o;
+    o.arquivo_de_entrada = "/";
+    const auto r = teste::executar(programa, "", o);
+    EXPECT_EQ(r.saida, prompt);
+    EXPECT_EQ(r.erro, "divisibilidade: erro de leitura na entrada padrao\n");
+    EXPECT_EQ(r.status, 1);
 }
 
 } // namespace

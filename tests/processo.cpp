@@ -1,5 +1,6 @@
 #include "processo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -25,7 +26,8 @@ void fechar(int &fd) {
 
 } // namespace
 
-Processo::Processo(const std::string &programa, const Opcoes &opcoes) : opcoes_(opcoes) {
+Processo::Processo(const std::string &programa, const Opcoes &opcoes)
+    : opcoes_(opcoes), fim_(std::chrono::steady_clock::now() + opcoes.limite) {
     // The test writes to the program's standard input, which the program may
     // never read: a write to it must fail, not end the test.
     std::signal(SIGPIPE, SIG_IGN);
@@ -37,13 +39,31 @@ Processo::Processo(const std::string &programa, const Opcoes &opcoes) : opcoes_(
         ::pipe2(err, O_CLOEXEC) != 0) {
         erro_do_sistema("pipe2");
     }
+    // Built before the fork: the child only calls what is safe there.
+    std::vector<std::string> linha;
+    if (!std::string_view(EMULADOR).empty()) {
+        linha.emplace_back(EMULADOR);
+    }
+    linha.push_back(programa);
+    linha.insert(linha.end(), opcoes.argumentos.begin(), opcoes.argumentos.end());
+    std::vector<char *> argv;
+    argv.reserve(linha.size() + 1);
+    for (auto &a : linha) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+
     pid_ = ::fork();
     if (pid_ < 0) {
         erro_do_sistema("fork");
     }
     if (pid_ == 0) {
         std::signal(SIGPIPE, opcoes.ignorar_sigpipe ? SIG_IGN : SIG_DFL);
-        ::dup2(in[0], 0);
+        if (opcoes.arquivo_de_entrada != nullptr) {
+            ::dup2(::open(opcoes.arquivo_de_entrada, O_RDONLY), 0);
+        } else {
+            ::dup2(in[0], 0);
+        }
         ::dup2(err[1], 2);
         switch (opcoes.saida) {
         case Saida::pipe:
@@ -58,7 +78,7 @@ Processo::Processo(const std::string &programa, const Opcoes &opcoes) : opcoes_(
             ::close(1);
             break;
         }
-        ::execl(programa.c_str(), programa.c_str(), static_cast<char *>(nullptr));
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(in[0]);
@@ -67,6 +87,8 @@ Processo::Processo(const std::string &programa, const Opcoes &opcoes) : opcoes_(
     entrada_ = in[1];
     saida_ = out[0];
     erro_ = err[0];
+    // Writes wait on poll, within the time limit, never in write itself.
+    ::fcntl(entrada_, F_SETFL, O_NONBLOCK);
 }
 
 Processo::~Processo() {
@@ -79,17 +101,37 @@ Processo::~Processo() {
     }
 }
 
+int Processo::resta_ms() const {
+    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
+        fim_ - std::chrono::steady_clock::now());
+    return resta.count() > 0 ? static_cast<int>(resta.count()) : 0;
+}
+
+// A program that stops reading cannot hang the test: the input is written
+// only while the time limit lasts, and the output is read meanwhile, so that
+// a program blocked on a full output pipe can go on reading its input.
 void Processo::escrever(const std::string &texto) {
     std::size_t feito = 0;
     while (entrada_ >= 0 && feito < texto.size()) {
         const ssize_t n = ::write(entrada_, texto.data() + feito, texto.size() - feito);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        if (n >= 0) {
+            feito += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EAGAIN) {
             break; // the program has closed its input; what it read is what counts
         }
-        feito += static_cast<std::size_t>(n);
+        const int espera = resta_ms();
+        if (espera == 0) {
+            break;
+        }
+        pollfd fd = {entrada_, POLLOUT, 0};
+        if (::poll(&fd, 1, std::min(espera, 10)) == 0) {
+            ler_uma_vez(0);
+        }
     }
 }
 
@@ -146,16 +188,14 @@ const std::string &Processo::ler_saida(std::size_t bytes, std::chrono::milliseco
 
 Resultado Processo::terminar() {
     fechar_entrada();
-    const auto fim = std::chrono::steady_clock::now() + opcoes_.limite;
     while (saida_ >= 0 || erro_ >= 0) {
-        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
-            fim - std::chrono::steady_clock::now());
-        if (resta.count() <= 0) {
+        const int espera = resta_ms();
+        if (espera == 0) {
             resultado_.esgotado = true;
             ::kill(pid_, SIGKILL);
             break;
         }
-        ler_uma_vez(static_cast<int>(resta.count()));
+        ler_uma_vez(espera);
     }
     fechar(saida_);
     fechar(erro_);

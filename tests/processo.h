@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace teste {
 
@@ -18,6 +19,10 @@ enum class Saida {
 };
 
 struct Opcoes {
+    std::vector<std::string> argumentos; // the command line after the program's name
+    // When set, standard input is this file (a directory, say) instead of
+    // the pipe the test writes to.
+    const char *arquivo_de_entrada = nullptr;
     Saida saida = Saida::pipe;
     // Close the reading end of the output pipe once this many bytes have been
     // read, as `head -c` would. 0 reads everything.
@@ -26,6 +31,7 @@ struct Opcoes {
     // When set, standard output is handed to this function block by block
     // instead of being kept in Resultado::saida, for outputs too large to keep.
     std::function<void(std::string_view)> ao_ler;
+    // For the whole run, writing the input included.
     std::chrono::milliseconds limite{60000};
 };
 
@@ -56,12 +62,14 @@ class Processo {
 
   private:
     bool ler_uma_vez(int espera_ms);
+    int resta_ms() const;
 
     int pid_ = -1;
     int entrada_ = -1;
     int saida_ = -1;
     int erro_ = -1;
     Opcoes opcoes_;
+    std::chrono::steady_clock::time_point fim_;
     Resultado resultado_;
 };
 

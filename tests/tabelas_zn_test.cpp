@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,101 @@ TEST(Dialogo, PromptAntesDaLeitura) {
     const auto r = p.terminar();
     EXPECT_EQ(r.saida, teste::modelo_zn(2));
     EXPECT_EQ(r.status, 0);
+}
+
+} // namespace
+
+namespace {
+
+teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
+                              teste::Opcoes o = {}) {
+    o.argumentos = std::move(argumentos);
+    return teste::executar(programa, entrada, o);
+}
+
+bool so_ascii(const std::string &texto) {
+    return std::all_of(texto.begin(), texto.end(),
+                       [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); });
+}
+
+// --help and --version answer at once, whatever follows them, and read
+// nothing: the input holds a number that would otherwise be answered.
+TEST(LinhaDeComando, AjudaEVersao) {
+    for (const auto &argumentos : std::vector<std::vector<std::string>>{
+             {"--help"}, {"--help", "-x"}, {"--version"}, {"--version", "--help"}}) {
+        SCOPED_TRACE(argumentos[0]);
+        const auto r = executar_com(argumentos, "3\n");
+        EXPECT_EQ(r.erro, "");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(so_ascii(r.saida)) << r.saida;
+        EXPECT_EQ(r.saida.find("Tabela Z_3"), std::string::npos);
+        if (argumentos[0] == "--help") {
+            EXPECT_EQ(r.saida.rfind("Uso: tabelas_zn", 0), 0U) << r.saida;
+            for (const char *parte : {"Digite um numero: ", "--help", "--version",
+                                      "Status de saida", "  2  ", "man tabelas_zn"}) {
+                EXPECT_NE(r.saida.find(parte), std::string::npos) << parte;
+            }
+        } else {
+            EXPECT_EQ(r.saida, "tabelas_zn (divisibilidade-zn) " VERSAO "\n"
+                               "Copyright (C) 2026 Os autores de divisibilidade-zn\n"
+                               "Licenca MIT: voce pode usar, copiar, modificar e distribuir este\n"
+                               "programa; ele vem sem garantia nenhuma.\n");
+        }
+    }
+}
+
+TEST(LinhaDeComando, AjudaEVersaoSemOndeEscrever) {
+    for (const char *opcao : {"--help", "--version"}) {
+        for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
+            SCOPED_TRACE(opcao);
+            teste::Opcoes o;
+            o.saida = saida;
+            const auto r = executar_com({opcao}, "", o);
+            EXPECT_EQ(r.erro, erro_escrita);
+            EXPECT_EQ(r.status, 1);
+        }
+    }
+}
+
+struct Uso {
+    std::vector<std::string> argumentos;
+    const char *erro; // the first line of the message
+};
+
+void PrintTo(const Uso &u, std::ostream *os) {
+    for (const auto &a : u.argumentos) {
+        *os << '"' << a << "\" ";
+    }
+}
+
+class UsoErrado : public testing::TestWithParam<Uso> {};
+
+// Nothing on standard output, not even the prompt; nothing read; status 2.
+TEST_P(UsoErrado, MensagemEStatus2) {
+    const auto r = executar_com(GetParam().argumentos, "3\n");
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.erro, std::string(GetParam().erro) +
+                          "\nTente 'tabelas_zn --help' para mais informacoes.\n");
+    EXPECT_EQ(r.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpcoesDesconhecidas, UsoErrado,
+    testing::Values(Uso{{"-x"}, "tabelas_zn: opcao desconhecida: -x"},
+                    Uso{{"--versao"}, "tabelas_zn: opcao desconhecida: --versao"},
+                    Uso{{"-x", "--version"}, "tabelas_zn: opcao desconhecida: -x"},
+                    Uso{{"1", "2"}, "tabelas_zn: argumento inesperado: 1"},
+                    Uso{{"\t\xff"}, "tabelas_zn: argumento inesperado: ??"}));
+
+// A failed read is not the user's fault: it is named as such. A directory
+// as standard input fails at the first read.
+TEST(Leitura, ErroDeLeitura) {
+    teste::Opcoes o;
+    o.arquivo_de_entrada = "/";
+    const auto r = teste::executar(programa, "", o);
+    EXPECT_EQ(r.saida, prompt);
+    EXPECT_EQ(r.erro, "tabelas_zn: erro de leitura na entrada padrao\n");
+    EXPECT_EQ(r.status, 1);
 }
 
 } // namespace
