@@ -32,7 +32,72 @@ long long mmc(int a, int b) {
     return static_cast<long long>(a) * b / d;
 }
 
+// Bezout's identity d = x * a + y * b, with the coefficients that the
+// extended algorithm carries along the same remainder sequence as mdc.
+struct Bezout {
+    int d;
+    long long x;
+    long long y;
+};
+
+// Quotients are formed in 64 bits: -2147483648 / -1 is 2147483648. Every
+// coefficient stays below 2^32 in magnitude, so no product here overflows.
+Bezout bezout(int a, int b) {
+    long long x0 = 1;
+    long long y0 = 0;
+    long long x1 = 0;
+    long long y1 = 1;
+    while (b != 0) {
+        const long long q = static_cast<long long>(a) / b;
+        const int r = b == -1 ? 0 : a % b;
+        const long long x2 = x0 - q * x1;
+        const long long y2 = y0 - q * y1;
+        a = b;
+        b = r;
+        x0 = x1;
+        y0 = y1;
+        x1 = x2;
+        y1 = y2;
+    }
+    return {a, x0, y0};
+}
+
 namespace {
+
+// A number that does not start its line: a negative one in parentheses.
+void escrever_termo(long long v) {
+    std::printf(v < 0 ? "(%lld)" : "%lld", v);
+}
+
+// One line "a = q * b + r" for each division step of mdc.
+void escrever_passos(int a, int b) {
+    while (b != 0) {
+        const long long q = static_cast<long long>(a) / b;
+        const int r = b == -1 ? 0 : a % b;
+        std::printf("%d = ", a);
+        escrever_termo(q);
+        std::fputs(" * ", stdout);
+        escrever_termo(b);
+        std::fputs(" + ", stdout);
+        escrever_termo(r);
+        std::fputs("\n", stdout);
+        a = b;
+        b = r;
+    }
+}
+
+void escrever_bezout(int a, int b) {
+    const Bezout e = bezout(a, b);
+    std::printf("Bezout: %d = ", e.d);
+    escrever_termo(e.x);
+    std::fputs(" * ", stdout);
+    escrever_termo(a);
+    std::fputs(" + ", stdout);
+    escrever_termo(e.y);
+    std::fputs(" * ", stdout);
+    escrever_termo(b);
+    std::fputs("\n", stdout);
+}
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
 
@@ -78,6 +143,35 @@ Leitura ler_inteiro(int &x) {
     return Leitura::ok;
 }
 
+// An operand is a whole integer: an optional sign and decimal digits,
+// nothing before or after them.
+Leitura converter_operando(const char *texto, int &x) {
+    const char *c = texto;
+    const bool negativo = *c == '-';
+    if (*c == '+' || *c == '-') {
+        ++c;
+    }
+    if (*c == '\0') {
+        return Leitura::invalida;
+    }
+    long long v = 0;
+    bool fora = false;
+    for (; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') {
+            return Leitura::invalida;
+        }
+        if (!fora) {
+            v = v * 10 + (*c - '0');
+            fora = v > 2147483648LL;
+        }
+    }
+    if (fora || (!negativo && v == 2147483648LL)) {
+        return Leitura::fora_do_intervalo;
+    }
+    x = static_cast<int>(negativo ? -v : v);
+    return Leitura::ok;
+}
+
 int falha(const char *mensagem) {
     std::fputs(mensagem, stderr);
     return 1;
@@ -97,17 +191,27 @@ int escrever_tudo(const char *texto) {
 
 int mostrar_ajuda() {
     return escrever_tudo(
-        "Uso: divisibilidade [OPCAO]\n"
-        "Le dois inteiros e escreve o maximo divisor comum (MDC) e o minimo\n"
-        "multiplo comum (MMC) deles, com os sinais que o algoritmo de Euclides\n"
-        "da sobre os numeros com sinal.\n"
+        "Uso: divisibilidade [OPCAO]... [A B]\n"
+        "Escreve o maximo divisor comum (MDC) e o minimo multiplo comum (MMC) de\n"
+        "dois inteiros, com os sinais que o algoritmo de Euclides da sobre os\n"
+        "numeros com sinal.\n"
         "\n"
-        "Sem argumentos, escreve \"Digite dois numeros: \", le os dois numeros da\n"
+        "Sem A e B, escreve \"Digite dois numeros: \", le os dois numeros da\n"
         "entrada padrao e escreve as linhas \"MDC(a, b) = d\" e \"MMC(a, b) = m\".\n"
+        "Com A e B na linha de comando, escreve as mesmas linhas sem perguntar\n"
+        "nada e sem ler a entrada. Um numero negativo e um operando, nao uma\n"
+        "opcao; -- termina as opcoes.\n"
         "\n"
         "Opcoes:\n"
-        "  --help     mostra esta ajuda e termina\n"
-        "  --version  mostra a versao e termina\n"
+        "  -p, --passos  mostra cada divisao do algoritmo e, no fim, a identidade\n"
+        "                de Bezout: \"Bezout: d = x * a + y * b\"\n"
+        "      --help     mostra esta ajuda e termina\n"
+        "      --version  mostra a versao e termina\n"
+        "\n"
+        "Exemplos:\n"
+        "  divisibilidade -8 -12        MDC(-8, -12) = -4 e MMC(-8, -12) = -24\n"
+        "  divisibilidade -p 252 198    os passos, o MDC 18, o MMC 2772 e\n"
+        "                               Bezout: 18 = 4 * 252 + (-5) * 198\n"
         "\n"
         "Status de saida:\n"
         "  0  os resultados foram escritos\n"
@@ -126,74 +230,74 @@ int mostrar_versao() {
 
 // What the command line asks for. Options are compared by hand, one
 // argument at a time, so that a new one is one more comparison.
-enum class Pedido { dialogo, ajuda, versao, uso_errado };
+enum class Pedido { dialogo, operandos, ajuda, versao, uso_errado };
 
 struct Comando {
     Pedido pedido = Pedido::dialogo;
-    const char *argumento = nullptr; // the one that made it a usage error
+    bool passos = false;
+    const char *operandos[2] = {};
+    // What made it a usage error: the message and the argument it names.
+    const char *erro = nullptr;
+    const char *argumento = nullptr;
 };
 
 bool igual(const char *a, const char *b) {
     return std::strcmp(a, b) == 0;
 }
 
-// The first argument that decides the run wins: --help and --version end
-// the reading, and so does the first argument that is not understood.
+// An argument that starts with '-' is an option, unless it is '-' alone or
+// a negative number ('-' and a digit), which are operands.
+bool opcao(const char *arg) {
+    return arg[0] == '-' && arg[1] != '\0' && (arg[1] < '0' || arg[1] > '9');
+}
+
+// --help and --version answer at once, and the first argument that is not
+// understood ends the reading; operands and options mix in any order until
+// "--", after which everything is an operand.
 Comando ler_comando(int argc, char **argv) {
+    Comando c;
+    int contados = 0;
+    bool opcoes = true;
     for (int k = 1; k < argc; ++k) {
         const char *arg = argv[k];
-        if (igual(arg, "--help")) {
-            return {Pedido::ajuda};
+        if (opcoes && opcao(arg)) {
+            if (igual(arg, "--")) {
+                opcoes = false;
+            } else if (igual(arg, "--help")) {
+                return {Pedido::ajuda};
+            } else if (igual(arg, "--version")) {
+                return {Pedido::versao};
+            } else if (igual(arg, "--passos") || igual(arg, "-p")) {
+                c.passos = true;
+            } else {
+                return {Pedido::uso_errado, false, {}, "opcao desconhecida: ", arg};
+            }
+        } else if (contados == 2) {
+            return {Pedido::uso_errado, false, {}, "operando a mais: ", arg};
+        } else {
+            c.operandos[contados++] = arg;
         }
-        if (igual(arg, "--version")) {
-            return {Pedido::versao};
-        }
-        return {Pedido::uso_errado, arg};
     }
-    return {};
+    if (contados == 1) {
+        return {Pedido::uso_errado, false, {}, "falta o segundo numero depois de ", c.operandos[0]};
+    }
+    c.pedido = contados == 2 ? Pedido::operandos : Pedido::dialogo;
+    return c;
 }
 
 // The argument is echoed with every byte outside printable ASCII shown as
 // '?', so that the message stays plain text whatever was typed.
-int uso_errado(const char *argumento) {
-    const bool opcao = argumento[0] == '-' && argumento[1] != '\0';
-    std::fputs(opcao ? "divisibilidade: opcao desconhecida: "
-                     : "divisibilidade: argumento inesperado: ",
-               stderr);
-    for (const char *c = argumento; *c != '\0'; ++c) {
-        std::fputc(*c >= ' ' && *c <= '~' ? *c : '?', stderr);
+int uso_errado(const Comando &c) {
+    std::fputs("divisibilidade: ", stderr);
+    std::fputs(c.erro, stderr);
+    for (const char *p = c.argumento; *p != '\0'; ++p) {
+        std::fputc(*p >= ' ' && *p <= '~' ? *p : '?', stderr);
     }
     std::fputs("\nTente 'divisibilidade --help' para mais informacoes.\n", stderr);
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
-    const Comando comando = ler_comando(argc, argv);
-    switch (comando.pedido) {
-    case Pedido::ajuda:
-        return mostrar_ajuda();
-    case Pedido::versao:
-        return mostrar_versao();
-    case Pedido::uso_errado:
-        return uso_errado(comando.argumento);
-    case Pedido::dialogo:
-        break;
-    }
-
-    // The prompt has no line break, so it is flushed to stand on the console
-    // while the program waits for the numbers.
-    if (escrever_tudo("Digite dois numeros: ") != 0) {
-        return 1;
-    }
-
-    int a = 0;
-    int b = 0;
-    Leitura l = ler_inteiro(a);
-    if (l == Leitura::ok) {
-        l = ler_inteiro(b);
-    }
+int falha_de_leitura(Leitura l) {
     switch (l) {
     case Leitura::ok:
         break;
@@ -204,9 +308,57 @@ int main(int argc, char **argv) {
     case Leitura::erro_de_leitura:
         return falha("divisibilidade: erro de leitura na entrada padrao\n");
     }
+    return 0;
+}
 
+} // namespace
+
+int main(int argc, char **argv) {
+    const Comando comando = ler_comando(argc, argv);
+    int a = 0;
+    int b = 0;
+    switch (comando.pedido) {
+    case Pedido::ajuda:
+        return mostrar_ajuda();
+    case Pedido::versao:
+        return mostrar_versao();
+    case Pedido::uso_errado:
+        return uso_errado(comando);
+    case Pedido::operandos: {
+        Leitura l = converter_operando(comando.operandos[0], a);
+        if (l == Leitura::ok) {
+            l = converter_operando(comando.operandos[1], b);
+        }
+        if (l != Leitura::ok) {
+            return falha_de_leitura(l);
+        }
+        break;
+    }
+    case Pedido::dialogo: {
+        // The prompt has no line break, so it is flushed to stand on the
+        // console while the program waits for the numbers.
+        if (escrever_tudo("Digite dois numeros: ") != 0) {
+            return 1;
+        }
+        Leitura l = ler_inteiro(a);
+        if (l == Leitura::ok) {
+            l = ler_inteiro(b);
+        }
+        if (l != Leitura::ok) {
+            return falha_de_leitura(l);
+        }
+        break;
+    }
+    }
+
+    if (comando.passos) {
+        escrever_passos(a, b);
+    }
     std::printf("MDC(%d, %d) = %d\n", a, b, mdc(a, b));
     std::printf("MMC(%d, %d) = %lld\n", a, b, mmc(a, b));
+    if (comando.passos) {
+        escrever_bezout(a, b);
+    }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         return falha_de_escrita();
     }

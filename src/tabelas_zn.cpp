@@ -304,6 +304,139 @@ bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, in
     return true;
 }
 
+// The grid: every cell is a blank and its number right-aligned in w
+// columns, the width of n - 1, so that a row of n cells is n * (w + 1)
+// bytes. Rows go through the block like lines, never held whole: a row of
+// n = 2147483647 is some 23 GB.
+
+// The number d right-aligned in a field of w <= 8 bytes, blanks before it,
+// as one 8-byte store.
+std::uint64_t alinhado(Digitos d, int w) {
+    const int k = contar_digitos(d);
+    const int brancos = 8 * (w - k);
+    const std::uint64_t t = texto(d, k);
+    const std::uint64_t espacos = cada_byte * ' ';
+    if (little_endian()) {
+        return (t << brancos) | (espacos & ((std::uint64_t{1} << brancos) - 1));
+    }
+    return (t >> brancos) | (espacos & ~(~std::uint64_t{0} >> brancos));
+}
+
+// The number x right-aligned in w columns, for any width.
+void escrever_alinhado(Saida &s, int x, int w) {
+    char numero[16];
+    const auto k = static_cast<int>(std::to_chars(numero, numero + sizeof numero, x).ptr - numero);
+    for (int b = k; b < w; ++b) {
+        *s.p++ = ' ';
+    }
+    std::memcpy(s.p, numero, static_cast<std::size_t>(k));
+    s.p += k;
+}
+
+int largura(int n) {
+    int w = 1;
+    for (int x = n - 1; x >= 10; x /= 10) {
+        ++w;
+    }
+    return w;
+}
+
+// The n cells of one row and its line break: the first cell holds r0, and
+// each next one passo more, modulo n (passo < n), carried as in the lines.
+bool escrever_celulas(Saida &s, int n, int w, int r0, int passo) {
+    const int volta = n - passo;
+    if (n < limite_digitos) {
+        const Digitos d_volta = para_digitos(volta);
+        ResiduoSomado r{para_digitos(r0), d_volta, Digitos{0} - d_volta,
+                        para_digitos(passo) + cada_byte * 246};
+        char *p = s.p;
+        char *const fim = s.dados + Saida::tamanho;
+        for (int j = 0; j < n; ++j) {
+            *p = ' ';
+            guardar(p + 1, alinhado(r.r, w));
+            p += w + 1;
+            avancar(r);
+            if (p >= fim) {
+                s.p = p;
+                if (!reservar(s)) {
+                    return false;
+                }
+                p = s.p;
+            }
+        }
+        *p++ = '\n';
+        s.p = p;
+        return true;
+    }
+    int r = r0;
+    for (int j = 0; j < n; ++j) {
+        *s.p++ = ' ';
+        escrever_alinhado(s, r, w);
+        if (!reservar(s)) {
+            return false;
+        }
+        r = r >= volta ? r - volta : r + passo;
+    }
+    *s.p++ = '\n';
+    return reservar(s);
+}
+
+// The rule under the column labels: w + 1 dashes, '+', then n * (w + 1)
+// dashes, at most a slack's worth at a time.
+bool escrever_regua(Saida &s, int n, int w) {
+    for (int b = 0; b <= w; ++b) {
+        *s.p++ = '-';
+    }
+    *s.p++ = '+';
+    auto resta = static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(w + 1);
+    while (resta > 0) {
+        if (!reservar(s)) {
+            return false;
+        }
+        const std::size_t k = resta < Saida::folga ? static_cast<std::size_t>(resta) : Saida::folga;
+        std::memset(s.p, '-', k);
+        s.p += k;
+        resta -= k;
+    }
+    *s.p++ = '\n';
+    return reservar(s);
+}
+
+// A grid under its header: the operator and the column labels, the rule,
+// then for each i its label and the cells i op j for j from 0 to n - 1.
+// The cells of row i start at r0 = i and step by 1 for the addition, and
+// start at 0 and step by i for the multiplication.
+void escrever_grade(int n, const char *operacao, char op, bool multiplicacao) {
+    Saida s{};
+    escrever_cabecalho(s, n, operacao);
+    if (n <= 0) {
+        despejar(s);
+        return;
+    }
+    const int w = largura(n);
+    for (int b = 1; b < w; ++b) {
+        *s.p++ = ' ';
+    }
+    *s.p++ = op;
+    escrever_texto(s, " |");
+    if (!escrever_celulas(s, n, w, 0, 1) || !escrever_regua(s, n, w)) {
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (n < limite_digitos) {
+            guardar(s.p, alinhado(para_digitos(i), w));
+            s.p += w;
+        } else {
+            escrever_alinhado(s, i, w);
+        }
+        escrever_texto(s, " |");
+        if (!escrever_celulas(s, n, w, multiplicacao ? 0 : i, multiplicacao ? i : 1)) {
+            return;
+        }
+    }
+    despejar(s);
+}
+
 } // namespace
 
 // The block is zeroed, so a table uses the same memory whatever n.
@@ -327,6 +460,15 @@ void tabela_multiplicacao_modular(int n) {
         }
     }
     despejar(s);
+}
+
+// The same tables as Cayley grids, one row for each i.
+void grade_adicao_modular(int n) {
+    escrever_grade(n, "adicao", '+', false);
+}
+
+void grade_multiplicacao_modular(int n) {
+    escrever_grade(n, "multiplicacao", '*', true);
 }
 
 namespace {
@@ -375,6 +517,35 @@ Leitura ler_inteiro(int &x) {
     return Leitura::ok;
 }
 
+// An operand is a whole integer: an optional sign and decimal digits,
+// nothing before or after them.
+Leitura converter_operando(const char *texto, int &x) {
+    const char *c = texto;
+    const bool negativo = *c == '-';
+    if (*c == '+' || *c == '-') {
+        ++c;
+    }
+    if (*c == '\0') {
+        return Leitura::invalida;
+    }
+    long long v = 0;
+    bool fora = false;
+    for (; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') {
+            return Leitura::invalida;
+        }
+        if (!fora) {
+            v = v * 10 + (*c - '0');
+            fora = v > 2147483648LL;
+        }
+    }
+    if (fora || (!negativo && v == 2147483648LL)) {
+        return Leitura::fora_do_intervalo;
+    }
+    x = static_cast<int>(negativo ? -v : v);
+    return Leitura::ok;
+}
+
 int falha(const char *mensagem) {
     std::fputs(mensagem, stderr);
     return 1;
@@ -394,18 +565,26 @@ int escrever_tudo(const char *texto) {
 
 int mostrar_ajuda() {
     return escrever_tudo(
-        "Uso: tabelas_zn [OPCAO]\n"
-        "Le um inteiro n e escreve a tabela de adicao e depois a tabela de\n"
-        "multiplicacao de Z_n, uma linha para cada par ordenado (i, j).\n"
+        "Uso: tabelas_zn [OPCAO]... [N]\n"
+        "Escreve a tabela de adicao e depois a tabela de multiplicacao de Z_n.\n"
         "\n"
-        "Sem argumentos, escreve \"Digite um numero: \", le n da entrada padrao e\n"
-        "escreve \"Tabela Z_n para adicao modular\" seguida das linhas \"i + j = r\",\n"
-        "depois \"Tabela Z_n para multiplicacao modular\" seguida das linhas\n"
-        "\"i * j = r\", onde r e o resto modulo n. Para n <= 0, so os cabecalhos.\n"
+        "Sem N, escreve \"Digite um numero: \", le n da entrada padrao e escreve\n"
+        "\"Tabela Z_n para adicao modular\" seguida das linhas \"i + j = r\", depois\n"
+        "\"Tabela Z_n para multiplicacao modular\" seguida das linhas \"i * j = r\",\n"
+        "uma para cada par ordenado (i, j), onde r e o resto modulo n. Para n <= 0,\n"
+        "so os cabecalhos. Com N na linha de comando, escreve as mesmas tabelas sem\n"
+        "perguntar nada e sem ler a entrada. Um numero negativo e um operando, nao\n"
+        "uma opcao; -- termina as opcoes.\n"
         "\n"
         "Opcoes:\n"
-        "  --help     mostra esta ajuda e termina\n"
-        "  --version  mostra a versao e termina\n"
+        "  -g, --grade    escreve cada tabela como uma grade (tabua de Cayley): uma\n"
+        "                 linha para cada i, uma coluna para cada j\n"
+        "      --help     mostra esta ajuda e termina\n"
+        "      --version  mostra a versao e termina\n"
+        "\n"
+        "Exemplos:\n"
+        "  tabelas_zn 5 | grep '^3 \\*'    a linha de 3 na multiplicacao de Z_5\n"
+        "  tabelas_zn -g 4                 as duas tabelas de Z_4 em grade\n"
         "\n"
         "Status de saida:\n"
         "  0  as tabelas foram escritas\n"
@@ -424,44 +603,81 @@ int mostrar_versao() {
 
 // What the command line asks for. Options are compared by hand, one
 // argument at a time, so that a new one is one more comparison.
-enum class Pedido { dialogo, ajuda, versao, uso_errado };
+enum class Pedido { dialogo, operando, ajuda, versao, uso_errado };
 
 struct Comando {
     Pedido pedido = Pedido::dialogo;
-    const char *argumento = nullptr; // the one that made it a usage error
+    bool grade = false;
+    const char *operando = nullptr;
+    // What made it a usage error: the message and the argument it names.
+    const char *erro = nullptr;
+    const char *argumento = nullptr;
 };
 
 bool igual(const char *a, const char *b) {
     return std::strcmp(a, b) == 0;
 }
 
-// The first argument that decides the run wins: --help and --version end
-// the reading, and so does the first argument that is not understood.
+// An argument that starts with '-' is an option, unless it is '-' alone or
+// a negative number ('-' and a digit), which are operands.
+bool opcao(const char *arg) {
+    return arg[0] == '-' && arg[1] != '\0' && (arg[1] < '0' || arg[1] > '9');
+}
+
+// --help and --version answer at once, and the first argument that is not
+// understood ends the reading; the operand and the options mix in any order
+// until "--", after which everything is an operand.
 Comando ler_comando(int argc, char **argv) {
+    Comando c;
+    bool opcoes = true;
     for (int k = 1; k < argc; ++k) {
         const char *arg = argv[k];
-        if (igual(arg, "--help")) {
-            return {Pedido::ajuda};
+        if (opcoes && opcao(arg)) {
+            if (igual(arg, "--")) {
+                opcoes = false;
+            } else if (igual(arg, "--help")) {
+                return {Pedido::ajuda};
+            } else if (igual(arg, "--version")) {
+                return {Pedido::versao};
+            } else if (igual(arg, "--grade") || igual(arg, "-g")) {
+                c.grade = true;
+            } else {
+                return {Pedido::uso_errado, false, nullptr, "opcao desconhecida: ", arg};
+            }
+        } else if (c.operando != nullptr) {
+            return {Pedido::uso_errado, false, nullptr, "operando a mais: ", arg};
+        } else {
+            c.operando = arg;
         }
-        if (igual(arg, "--version")) {
-            return {Pedido::versao};
-        }
-        return {Pedido::uso_errado, arg};
     }
-    return {};
+    c.pedido = c.operando != nullptr ? Pedido::operando : Pedido::dialogo;
+    return c;
 }
 
 // The argument is echoed with every byte outside printable ASCII shown as
 // '?', so that the message stays plain text whatever was typed.
-int uso_errado(const char *argumento) {
-    const bool opcao = argumento[0] == '-' && argumento[1] != '\0';
-    std::fputs(opcao ? "tabelas_zn: opcao desconhecida: " : "tabelas_zn: argumento inesperado: ",
-               stderr);
-    for (const char *c = argumento; *c != '\0'; ++c) {
-        std::fputc(*c >= ' ' && *c <= '~' ? *c : '?', stderr);
+int uso_errado(const Comando &c) {
+    std::fputs("tabelas_zn: ", stderr);
+    std::fputs(c.erro, stderr);
+    for (const char *p = c.argumento; *p != '\0'; ++p) {
+        std::fputc(*p >= ' ' && *p <= '~' ? *p : '?', stderr);
     }
     std::fputs("\nTente 'tabelas_zn --help' para mais informacoes.\n", stderr);
     return 2;
+}
+
+int falha_de_leitura(Leitura l) {
+    switch (l) {
+    case Leitura::ok:
+        break;
+    case Leitura::invalida:
+        return falha("tabelas_zn: entrada invalida: digite um numero inteiro\n");
+    case Leitura::fora_do_intervalo:
+        return falha("tabelas_zn: numero fora do intervalo de -2147483648 a 2147483647\n");
+    case Leitura::erro_de_leitura:
+        return falha("tabelas_zn: erro de leitura na entrada padrao\n");
+    }
+    return 0;
 }
 
 } // namespace
@@ -474,7 +690,8 @@ int main(int argc, char **argv) {
     case Pedido::versao:
         return mostrar_versao();
     case Pedido::uso_errado:
-        return uso_errado(comando.argumento);
+        return uso_errado(comando);
+    case Pedido::operando:
     case Pedido::dialogo:
         break;
     }
@@ -483,25 +700,31 @@ int main(int argc, char **argv) {
     // only copy them again.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
 
-    if (escrever_tudo("Digite um numero: ") != 0) {
-        return 1;
-    }
-
     int n = 0;
-    switch (ler_inteiro(n)) {
-    case Leitura::ok:
-        break;
-    case Leitura::invalida:
-        return falha("tabelas_zn: entrada invalida: digite um numero inteiro\n");
-    case Leitura::fora_do_intervalo:
-        return falha("tabelas_zn: numero fora do intervalo de -2147483648 a 2147483647\n");
-    case Leitura::erro_de_leitura:
-        return falha("tabelas_zn: erro de leitura na entrada padrao\n");
+    Leitura l = Leitura::ok;
+    if (comando.pedido == Pedido::operando) {
+        l = converter_operando(comando.operando, n);
+    } else {
+        if (escrever_tudo("Digite um numero: ") != 0) {
+            return 1;
+        }
+        l = ler_inteiro(n);
+    }
+    if (l != Leitura::ok) {
+        return falha_de_leitura(l);
     }
 
-    tabela_adicao_modular(n);
+    if (comando.grade) {
+        grade_adicao_modular(n);
+    } else {
+        tabela_adicao_modular(n);
+    }
     if (std::ferror(stdout) == 0) {
-        tabela_multiplicacao_modular(n);
+        if (comando.grade) {
+            grade_multiplicacao_modular(n);
+        } else {
+            tabela_multiplicacao_modular(n);
+        }
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         return falha_de_escrita();

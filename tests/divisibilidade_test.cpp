@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Uso{{"--help=1"}, "divisibilidade: opcao desconhecida: --help=1"},
                     Uso{{"-h"}, "divisibilidade: opcao desconhecida: -h"},
                     Uso{{"-x", "--help"}, "divisibilidade: opcao desconhecida: -x"},
-                    Uso{{"12"}, "divisibilidade: argumento inesperado: 12"},
+                    Uso{{"--passo"}, "divisibilidade: opcao desconhecida: --passo"},
                     Uso{{"--\x1b[31m\xc3\xa9"}, "divisibilidade: opcao desconhecida: --?[31m??"}));
 
 // A failed read is not the user's fault: it is named as such. A directory
@@ -287,6 +287,208 @@ TEST(Leitura, ErroDeLeitura) {
     EXPECT_EQ(r.saida, prompt);
     EXPECT_EQ(r.erro, "divisibilidade: erro de leitura na entrada padrao\n");
     EXPECT_EQ(r.status, 1);
+}
+
+} // namespace
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    Operandos, UsoErrado,
+    testing::Values(Uso{{"12"}, "divisibilidade: falta o segundo numero depois de 12"},
+                    Uso{{"-p", "-8"}, "divisibilidade: falta o segundo numero depois de -8"},
+                    Uso{{"1", "2", "3"}, "divisibilidade: operando a mais: 3"},
+                    Uso{{"1", "--", "2", "-p"}, "divisibilidade: operando a mais: -p"},
+                    Uso{{"12", "18", "--grade"}, "divisibilidade: opcao desconhecida: --grade"},
+                    Uso{{"-g"}, "divisibilidade: opcao desconhecida: -g"},
+                    Uso{{"--8", "2"}, "divisibilidade: opcao desconhecida: --8"}));
+
+struct ComOperandos {
+    std::vector<std::string> argumentos;
+    const char *saida;
+};
+
+void PrintTo(const ComOperandos &c, std::ostream *os) {
+    for (const auto &a : c.argumentos) {
+        *os << '"' << a << "\" ";
+    }
+}
+
+class Operandos : public testing::TestWithParam<ComOperandos> {};
+
+// No prompt, and standard input (which holds other numbers) is not read.
+TEST_P(Operandos, SemPromptESemLer) {
+    const auto r = executar_com(GetParam().argumentos, "7 7\n");
+    EXPECT_EQ(r.saida, GetParam().saida);
+    EXPECT_EQ(r.erro, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resultados, Operandos,
+    testing::Values(ComOperandos{{"12", "18"}, "MDC(12, 18) = 6\nMMC(12, 18) = 36\n"},
+                    ComOperandos{{"-8", "-12"}, "MDC(-8, -12) = -4\nMMC(-8, -12) = -24\n"},
+                    ComOperandos{{"--", "-8", "-12"}, "MDC(-8, -12) = -4\nMMC(-8, -12) = -24\n"},
+                    ComOperandos{{"4", "-6"}, "MDC(4, -6) = -2\nMMC(4, -6) = 12\n"},
+                    ComOperandos{{"+012", "-018"}, "MDC(12, -18) = -6\nMMC(12, -18) = 36\n"},
+                    ComOperandos{{"-0", "0"}, "MDC(0, 0) = 0\nMMC(0, 0) = 0\n"},
+                    ComOperandos{{"-2147483648", "-1"},
+                                 "MDC(-2147483648, -1) = -1\nMMC(-2147483648, -1) = -2147483648\n"},
+                    ComOperandos{{"2147483647", "-2147483648"},
+                                 "MDC(2147483647, -2147483648) = -1\n"
+                                 "MMC(2147483647, -2147483648) = 4611686016279904256\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Passos, Operandos,
+    testing::Values(
+        ComOperandos{{"--passos", "252", "198"},
+                     "252 = 1 * 198 + 54\n"
+                     "198 = 3 * 54 + 36\n"
+                     "54 = 1 * 36 + 18\n"
+                     "36 = 2 * 18 + 0\n"
+                     "MDC(252, 198) = 18\n"
+                     "MMC(252, 198) = 2772\n"
+                     "Bezout: 18 = 4 * 252 + (-5) * 198\n"},
+        ComOperandos{{"252", "198", "--passos"},
+                     "252 = 1 * 198 + 54\n"
+                     "198 = 3 * 54 + 36\n"
+                     "54 = 1 * 36 + 18\n"
+                     "36 = 2 * 18 + 0\n"
+                     "MDC(252, 198) = 18\n"
+                     "MMC(252, 198) = 2772\n"
+                     "Bezout: 18 = 4 * 252 + (-5) * 198\n"},
+        ComOperandos{{"-8", "-p", "-12", "-p"},
+                     "-8 = 0 * (-12) + (-8)\n"
+                     "-12 = 1 * (-8) + (-4)\n"
+                     "-8 = 2 * (-4) + 0\n"
+                     "MDC(-8, -12) = -4\n"
+                     "MMC(-8, -12) = -24\n"
+                     "Bezout: -4 = (-1) * (-8) + 1 * (-12)\n"},
+        ComOperandos{{"-p", "5", "0"}, "MDC(5, 0) = 5\nMMC(5, 0) = 0\nBezout: 5 = 1 * 5 + 0 * 0\n"},
+        ComOperandos{{"-p", "0", "0"}, "MDC(0, 0) = 0\nMMC(0, 0) = 0\nBezout: 0 = 1 * 0 + 0 * 0\n"},
+        ComOperandos{{"-p", "0", "-5"},
+                     "0 = 0 * (-5) + 0\n"
+                     "MDC(0, -5) = -5\nMMC(0, -5) = 0\n"
+                     "Bezout: -5 = 0 * 0 + 1 * (-5)\n"},
+        ComOperandos{{"-p", "-2147483648", "-1"},
+                     "-2147483648 = 2147483648 * (-1) + 0\n"
+                     "MDC(-2147483648, -1) = -1\n"
+                     "MMC(-2147483648, -1) = -2147483648\n"
+                     "Bezout: -1 = 0 * (-2147483648) + 1 * (-1)\n"},
+        ComOperandos{{"-p", "-1", "-2147483648"},
+                     "-1 = 0 * (-2147483648) + (-1)\n"
+                     "-2147483648 = 2147483648 * (-1) + 0\n"
+                     "MDC(-1, -2147483648) = -1\n"
+                     "MMC(-1, -2147483648) = -2147483648\n"
+                     "Bezout: -1 = 1 * (-1) + 0 * (-2147483648)\n"},
+        ComOperandos{{"-p", "-2147483648", "2147483647"},
+                     "-2147483648 = (-1) * 2147483647 + (-1)\n"
+                     "2147483647 = (-2147483647) * (-1) + 0\n"
+                     "MDC(-2147483648, 2147483647) = -1\n"
+                     "MMC(-2147483648, 2147483647) = 4611686016279904256\n"
+                     "Bezout: -1 = 1 * (-2147483648) + 1 * 2147483647\n"}));
+
+// The steps from the dialogue: after the prompt, the same lines.
+TEST(Passos, NoDialogo) {
+    const auto r = executar_com({"-p"}, "252 198\n");
+    EXPECT_EQ(r.saida, prompt + "252 = 1 * 198 + 54\n198 = 3 * 54 + 36\n54 = 1 * 36 + 18\n"
+                                "36 = 2 * 18 + 0\nMDC(252, 198) = 18\nMMC(252, 198) = 2772\n"
+                                "Bezout: 18 = 4 * 252 + (-5) * 198\n");
+    EXPECT_EQ(r.status, 0);
+    const auto e = executar_com({"--passos"}, "12 x\n");
+    EXPECT_EQ(e.saida, prompt);
+    EXPECT_EQ(e.erro, erro_entrada);
+    EXPECT_EQ(e.status, 1);
+}
+
+// An operand must be a whole integer; the messages are the dialogue's, and
+// nothing at all reaches standard output.
+TEST(Operandos, Invalidos) {
+    struct Caso {
+        const char *a;
+        const char *b;
+        const std::string *erro;
+    };
+    for (const auto &c :
+         {Caso{"12x", "18", &erro_entrada}, Caso{"12", "", &erro_entrada},
+          Caso{"-", "5", &erro_entrada}, Caso{"+", "5", &erro_entrada},
+          Caso{" 12", "18", &erro_entrada}, Caso{"12", "18 ", &erro_entrada},
+          Caso{"12-18", "1", &erro_entrada}, Caso{"1.5", "2", &erro_entrada},
+          Caso{"2147483648", "1", &erro_intervalo}, Caso{"1", "-2147483649", &erro_intervalo},
+          Caso{"99999999999999999999", "x", &erro_intervalo}}) {
+        const auto r = executar_com({"-p", "--", c.a, c.b}, "12 18\n");
+        EXPECT_EQ(r.saida, "") << '"' << c.a << "\" \"" << c.b << '"';
+        EXPECT_EQ(r.erro, *c.erro) << '"' << c.a << "\" \"" << c.b << '"';
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
+TEST(Operandos, SemOndeEscrever) {
+    for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
+        teste::Opcoes o;
+        o.saida = saida;
+        const auto r = executar_com({"-p", "252", "198"}, "", o);
+        EXPECT_EQ(r.erro, erro_escrita);
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
+// An independent model of --passos: the division steps by the recursive
+// definition, and Bezout's coefficients by back-substitution, in 64 bits.
+struct Euclides {
+    std::string passos;
+    std::int64_t d;
+    std::int64_t x;
+    std::int64_t y;
+};
+
+std::string termo(std::int64_t v) {
+    return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v);
+}
+
+Euclides modelo_euclides(std::int64_t a, std::int64_t b) {
+    if (b == 0) {
+        return {"", a, 1, 0};
+    }
+    const std::int64_t q = a / b;
+    const std::int64_t r = a % b;
+    Euclides e = modelo_euclides(b, r);
+    // d = x * b + y * r and r = a - q * b, so d = y * a + (x - q * y) * b.
+    const std::int64_t x = e.y;
+    const std::int64_t y = e.x - q * e.y;
+    e.passos = std::to_string(a) + " = " + termo(q) + " * " + termo(b) + " + " + termo(r) + "\n" +
+               e.passos;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+TEST(Passos, BezoutEmParesAleatorios) {
+    std::mt19937 gerador(20261223);
+    const std::int32_t especiais[] = {0, 1, -1, 2, -2, 2147483647, -2147483647 - 1, 46341, -46341};
+    auto sortear = [&]() -> std::int32_t {
+        if (gerador() % 8 == 0) {
+            return especiais[gerador() % (sizeof especiais / sizeof especiais[0])];
+        }
+        const auto bits = 1 + gerador() % 31;
+        const std::int64_t m = static_cast<std::int64_t>(gerador() & ((1ULL << bits) - 1));
+        return static_cast<std::int32_t>(gerador() % 2 == 0 ? m : -m);
+    };
+    for (int k = 0; k < 300; ++k) {
+        const std::int64_t a = sortear();
+        const std::int64_t b = sortear();
+        const Euclides e = modelo_euclides(a, b);
+        ASSERT_EQ(e.x * a + e.y * b, e.d) << a << " " << b;
+        ASSERT_EQ(e.d, modelo_mdc(a, b));
+        const std::string esperado =
+            e.passos + "MDC(" + std::to_string(a) + ", " + std::to_string(b) +
+            ") = " + std::to_string(e.d) + "\nMMC(" + std::to_string(a) + ", " + std::to_string(b) +
+            ") = " + std::to_string(modelo_mmc(a, b)) + "\nBezout: " + std::to_string(e.d) + " = " +
+            termo(e.x) + " * " + termo(a) + " + " + termo(e.y) + " * " + termo(b) + "\n";
+        const auto r = executar_com({"--passos", std::to_string(a), std::to_string(b)});
+        ASSERT_EQ(r.saida, esperado);
+        ASSERT_EQ(r.status, 0);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace teste {
 
@@ -78,11 +79,114 @@ inline std::string modelo_zn_inicio(long long n, std::size_t bytes) {
     return s.substr(0, bytes);
 }
 
-// Compares an output that arrives block by block with the model, holding
-// only a little of either in memory.
-class ComparadorZn {
+// The same tables as Cayley grids: under each header, the operator and the
+// column labels, a rule of dashes, then one row for each i, every cell a
+// blank and the number right-aligned in the width of n - 1. Pieces are at
+// most a cell or a few KB of the rule, since a row can be gigabytes long.
+class ModeloGrade {
   public:
-    explicit ComparadorZn(long long n) : modelo_(n) {}
+    explicit ModeloGrade(long long n, bool com_prompt = true)
+        : n_(n), w_(static_cast<int>(std::to_string(n > 0 ? n - 1 : 0).size())),
+          com_prompt_(com_prompt) {}
+
+    bool proxima(std::string &destino) {
+        switch (estado_) {
+        case Estado::cabecalho:
+            if (com_prompt_ && tabela_ == 0) {
+                destino += "Digite um numero: ";
+            }
+            destino += "Tabela Z_" + std::to_string(n_) + " para " +
+                       (tabela_ == 0 ? "adicao" : "multiplicacao") + " modular\n";
+            estado_ = n_ > 0 ? Estado::inicio_da_fila : Estado::fim_da_tabela;
+            i_ = -1;
+            return true;
+        case Estado::inicio_da_fila:
+            destino +=
+                alinhar(i_ < 0 ? std::string(1, tabela_ == 0 ? '+' : '*') : std::to_string(i_));
+            destino += " |";
+            j_ = 0;
+            estado_ = Estado::celula;
+            return true;
+        case Estado::celula:
+            destino += " " + alinhar(std::to_string(valor()));
+            if (++j_ == n_) {
+                destino += "\n";
+                if (i_ < 0) {
+                    estado_ = Estado::regua;
+                    regua_ = static_cast<std::size_t>(n_) * static_cast<std::size_t>(w_ + 1);
+                    destino += std::string(static_cast<std::size_t>(w_) + 1, '-') + "+";
+                } else {
+                    estado_ = ++i_ < n_ ? Estado::inicio_da_fila : Estado::fim_da_tabela;
+                }
+            }
+            return true;
+        case Estado::regua: {
+            const std::size_t k = std::min<std::size_t>(regua_, 4096);
+            destino.append(k, '-');
+            regua_ -= k;
+            if (regua_ == 0) {
+                destino += "\n";
+                i_ = 0;
+                estado_ = Estado::inicio_da_fila;
+            }
+            return true;
+        }
+        case Estado::fim_da_tabela:
+            if (tabela_ == 1) {
+                return false;
+            }
+            tabela_ = 1;
+            estado_ = Estado::cabecalho;
+            return proxima(destino);
+        }
+        return false;
+    }
+
+  private:
+    enum class Estado { cabecalho, inicio_da_fila, celula, regua, fim_da_tabela };
+
+    std::string alinhar(const std::string &texto) const {
+        const auto w = static_cast<std::size_t>(w_);
+        return texto.size() < w ? std::string(w - texto.size(), ' ') + texto : texto;
+    }
+    // The column labels are the row i = -1; rows hold true residues.
+    long long valor() const {
+        if (i_ < 0) {
+            return j_;
+        }
+        return tabela_ == 0 ? (i_ + j_) % n_ : (i_ * j_) % n_;
+    }
+
+    long long n_;
+    int w_;
+    bool com_prompt_;
+    Estado estado_ = Estado::cabecalho;
+    int tabela_ = 0;
+    long long i_ = -1;
+    long long j_ = 0;
+    std::size_t regua_ = 0;
+};
+
+template <typename Modelo> std::string inteiro(Modelo m) {
+    std::string s;
+    while (m.proxima(s)) {
+    }
+    return s;
+}
+
+// The first `bytes` bytes of what a model gives, or all of it if shorter.
+template <typename Modelo> std::string inicio(Modelo m, std::size_t bytes) {
+    std::string s;
+    while (s.size() < bytes && m.proxima(s)) {
+    }
+    return s.substr(0, bytes);
+}
+
+// Compares an output that arrives block by block with a model, holding
+// only a little of either in memory.
+template <typename Modelo> class Comparador {
+  public:
+    explicit Comparador(Modelo modelo) : modelo_(std::move(modelo)) {}
 
     void operator()(std::string_view bloco) {
         while (iguais_ && !bloco.empty()) {
@@ -118,11 +222,16 @@ class ComparadorZn {
     }
 
   private:
-    ModeloZn modelo_;
+    Modelo modelo_;
     std::string esperado_;
     std::size_t pos_ = 0;
     std::size_t comparados_ = 0;
     bool iguais_ = true;
+};
+
+class ComparadorZn : public Comparador<ModeloZn> {
+  public:
+    explicit ComparadorZn(long long n) : Comparador<ModeloZn>(ModeloZn(n)) {}
 };
 
 } // namespace teste

@@ -242,8 +242,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Uso{{"-x"}, "tabelas_zn: opcao desconhecida: -x"},
                     Uso{{"--versao"}, "tabelas_zn: opcao desconhecida: --versao"},
                     Uso{{"-x", "--version"}, "tabelas_zn: opcao desconhecida: -x"},
-                    Uso{{"1", "2"}, "tabelas_zn: argumento inesperado: 1"},
-                    Uso{{"\t\xff"}, "tabelas_zn: argumento inesperado: ??"}));
+                    Uso{{"-\x1b[1m\xc3\xa9"}, "tabelas_zn: opcao desconhecida: -?[1m??"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OperandosEOpcoesDoOutro, UsoErrado,
+    testing::Values(Uso{{"1", "2"}, "tabelas_zn: operando a mais: 2"},
+                    Uso{{"-g", "5", "-g", "6"}, "tabelas_zn: operando a mais: 6"},
+                    Uso{{"--", "5", "--grade"}, "tabelas_zn: operando a mais: --grade"},
+                    Uso{{"5", "--passos"}, "tabelas_zn: opcao desconhecida: --passos"},
+                    Uso{{"-p"}, "tabelas_zn: opcao desconhecida: -p"},
+                    Uso{{"--5"}, "tabelas_zn: opcao desconhecida: --5"}));
 
 // A failed read is not the user's fault: it is named as such. A directory
 // as standard input fails at the first read.
@@ -253,6 +261,148 @@ TEST(Leitura, ErroDeLeitura) {
     const auto r = teste::executar(programa, "", o);
     EXPECT_EQ(r.saida, prompt);
     EXPECT_EQ(r.erro, "tabelas_zn: erro de leitura na entrada padrao\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The operand: the output is what the dialogue writes after its prompt,
+// and standard input, which holds another number, is not read.
+TEST(Operando, ComoODialogoSemOPrompt) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        long long n;
+    };
+    for (const auto &c : std::vector<Caso>{{{"3"}, 3},
+                                           {{"1"}, 1},
+                                           {{"0"}, 0},
+                                           {{"-2"}, -2},
+                                           {{"--", "-2"}, -2},
+                                           {{"+7"}, 7},
+                                           {{"007"}, 7},
+                                           {{"-0"}, 0},
+                                           {{"-2147483648"}, -2147483648LL},
+                                           {{"60"}, 60}}) {
+        const auto r = executar_com(c.argumentos, "5\n");
+        EXPECT_EQ(r.saida, teste::modelo_zn(c.n).substr(prompt.size())) << c.argumentos[0];
+        EXPECT_EQ(r.erro, "");
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+// An operand must be a whole integer; the messages are the dialogue's, and
+// nothing at all reaches standard output.
+TEST(Operando, Invalido) {
+    struct Caso {
+        const char *operando;
+        const std::string *erro;
+    };
+    for (const auto &c :
+         {Caso{"", &erro_entrada}, Caso{"abc", &erro_entrada}, Caso{"5x", &erro_entrada},
+          Caso{" 5", &erro_entrada}, Caso{"5 ", &erro_entrada}, Caso{"-", &erro_entrada},
+          Caso{"+", &erro_entrada}, Caso{"+-5", &erro_entrada}, Caso{"0x10", &erro_entrada},
+          Caso{"\t\xff", &erro_entrada}, Caso{"2147483648", &erro_intervalo},
+          Caso{"-2147483649", &erro_intervalo}, Caso{"99999999999999999999999", &erro_intervalo}}) {
+        const auto r = executar_com({"--", c.operando}, "5\n");
+        EXPECT_EQ(r.saida, "") << '"' << c.operando << '"';
+        EXPECT_EQ(r.erro, *c.erro) << '"' << c.operando << '"';
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
+std::string grade(long long n) {
+    return teste::inteiro(teste::ModeloGrade(n, false));
+}
+
+// The grid against the model, for every n from -1 to 40 and some larger,
+// from the operand and from the dialogue alike.
+TEST(Grade, ContraOModelo) {
+    for (long long n = -1; n <= 40; ++n) {
+        const auto r = executar_com({"--grade", std::to_string(n)});
+        ASSERT_EQ(r.saida, grade(n)) << "n = " << n;
+        EXPECT_EQ(r.status, 0);
+    }
+    for (long long n : {99, 100, 101, 317, 1000, 1001}) {
+        const auto r = executar_com({std::to_string(n), "-g"});
+        ASSERT_EQ(r.saida, grade(n)) << "n = " << n;
+    }
+    for (long long n : {4, 11, 101}) {
+        const auto r = executar_com({"-g"}, std::to_string(n) + "\n");
+        EXPECT_EQ(r.saida, teste::inteiro(teste::ModeloGrade(n))) << "n = " << n;
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+// The examples, written out by hand.
+TEST(Grade, Exemplos) {
+    EXPECT_EQ(executar_com({"-g", "4"}).saida, "Tabela Z_4 para adicao modular\n"
+                                               "+ | 0 1 2 3\n"
+                                               "--+--------\n"
+                                               "0 | 0 1 2 3\n"
+                                               "1 | 1 2 3 0\n"
+                                               "2 | 2 3 0 1\n"
+                                               "3 | 3 0 1 2\n"
+                                               "Tabela Z_4 para multiplicacao modular\n"
+                                               "* | 0 1 2 3\n"
+                                               "--+--------\n"
+                                               "0 | 0 0 0 0\n"
+                                               "1 | 0 1 2 3\n"
+                                               "2 | 0 2 0 2\n"
+                                               "3 | 0 3 2 1\n");
+    const auto z11 = executar_com({"-g", "-g", "11"}).saida;
+    EXPECT_NE(z11.find("\n 0 |  0  1  2  3  4  5  6  7  8  9 10\n"), std::string::npos) << z11;
+    EXPECT_EQ(executar_com({"-g", "0"}).saida,
+              "Tabela Z_0 para adicao modular\nTabela Z_0 para multiplicacao modular\n");
+}
+
+// Large n: the start of the output, where the labels and the rule are
+// longer than a block, and where the width reaches 9 and 10 columns.
+TEST(Grade, InicioParaNGrande) {
+    for (long long n : {10000, 46341, 46342, 99999999, 100000000, 100000001, 2147483647}) {
+        const std::size_t bytes = 600000;
+        teste::Opcoes o;
+        o.fechar_apos = bytes;
+        o.argumentos = {"-g", std::to_string(n)};
+        const auto r = teste::executar(programa, "", o);
+        ASSERT_GE(r.saida.size(), bytes);
+        EXPECT_EQ(r.saida.substr(0, bytes), teste::inicio(teste::ModeloGrade(n, false), bytes))
+            << "n = " << n;
+    }
+}
+
+// Whole rows of a grid larger than a block: n = 46341, the largest n whose
+// products fit in 32 bits, and 46342, where they do not.
+TEST(Grade, FilasInteirasMaioresQueUmBloco) {
+    for (long long n : {46341, 46342}) {
+        teste::Comparador<teste::ModeloGrade> comparador(teste::ModeloGrade(n, false));
+        teste::Opcoes o;
+        o.argumentos = {"-g", std::to_string(n)};
+        o.fechar_apos = std::size_t{20} << 20;
+        o.ao_ler = [&](std::string_view bloco) { comparador(bloco); };
+        teste::executar(programa, "", o);
+        EXPECT_GE(comparador.comparados(), o.fechar_apos);
+        EXPECT_TRUE(comparador.iguais())
+            << "n = " << n << ": differs after byte " << comparador.comparados();
+    }
+}
+
+TEST(Grade, FalhasDeEscrita) {
+    for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
+        teste::Opcoes o;
+        o.saida = saida;
+        const auto r = executar_com({"-g", "5"}, "", o);
+        EXPECT_EQ(r.erro, erro_escrita);
+        EXPECT_EQ(r.status, 1);
+    }
+    // A reader that goes away within the first row of 280 KB.
+    teste::Opcoes o;
+    o.fechar_apos = 1;
+    o.ignorar_sigpipe = true;
+    const auto r = executar_com({"-g", "46341"}, "", o);
+    EXPECT_FALSE(r.esgotado);
+    EXPECT_EQ(r.erro, erro_escrita);
     EXPECT_EQ(r.status, 1);
 }
 
