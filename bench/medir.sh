@@ -58,6 +58,8 @@ bytes=$(stat -c %s "$trabalho/saida")
 
 read -r t_prog t_base < <(medianas "echo 3000 | '$programa' >/dev/null" \
     "echo 3000 | '$baseline' >/dev/null" | paste -sd' ')
+read -r t_grade t_linhas < <(medianas "'$programa' --grade 3000 >/dev/null" \
+    "'$programa' 3000 >/dev/null" | paste -sd' ')
 read -r t_pipe t_cat < <(medianas "echo 3000 | '$programa' | cat >/dev/null" \
     "cat '$trabalho/saida' | cat >/dev/null" | paste -sd' ')
 
@@ -90,6 +92,8 @@ printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "n=3000 into /dev/null vs ba
     "$t_prog" "$t_base" "$(razao "$t_base" "$t_prog")"
 printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "n=3000 into a pipe vs cat (limit)" \
     "$t_pipe" "$t_cat" "$(razao "$t_pipe" "$t_cat")"
+printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "grid n=3000 into /dev/null vs lines" \
+    "$t_grade" "$t_linhas" "$(razao "$t_grade" "$t_linhas")"
 printf '| %-36s | %14d | %14d | %6.2fx |\n' "n=1000 instructions vs baseline" \
     "$i_prog" "$i_base" "$(razao "$i_base" "$i_prog")"
 printf '| %-36s | %11d KiB | %11d KiB | %+5d KiB |\n' "peak memory, n=3000 vs n=10" \
@@ -104,5 +108,6 @@ else
 fi
 echo
 echo "ratios: baseline/program for time and instructions (higher is better);"
-echo "program/cat for the pipe (1.00 is the copy limit); n=3000 minus n=10 for memory;"
+echo "program/cat for the pipe (1.00 is the copy limit); grid/lines for the grid (its
+echo "output is 3.6 times smaller); n=3000 minus n=10 for memory;"
 echo "packaged minus build, in per cent of the build, for the packaged binary."
