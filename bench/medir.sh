@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Measures tabelas_zn against the one-printf-per-line baseline and against the
-# copy limit of a pipe, and the packaged tabelas_zn (hardened) against it.
+# Measures tabelas_zn against the one-printf-per-line baseline, against cat
+# moving the same bytes from the page cache through the same kind of pipe,
+# its grid against its lines, and the packaged (hardened) tabelas_zn against
+# the build.
 # Usage: medir.sh TABELAS_ZN BASELINE [PACKAGE_DIR [RUNS]]
 # PACKAGE_DIR holds the .deb built by `cmake --workflow --preset pacote`.
 # Every figure is the median of RUNS runs (default 7); every comparison is
@@ -90,7 +92,7 @@ printf '|%s|%s|%s|%s|\n' "--------------------------------------" "-------------
     "----------------" "---------"
 printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "n=3000 into /dev/null vs baseline" \
     "$t_prog" "$t_base" "$(razao "$t_base" "$t_prog")"
-printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "n=3000 into a pipe vs cat (limit)" \
+printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "n=3000 into a pipe vs cat of a file" \
     "$t_pipe" "$t_cat" "$(razao "$t_pipe" "$t_cat")"
 printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "grid n=3000 into /dev/null vs lines" \
     "$t_grade" "$t_linhas" "$(razao "$t_grade" "$t_linhas")"
@@ -108,6 +110,7 @@ else
 fi
 echo
 echo "ratios: baseline/program for time and instructions (higher is better);"
-echo "program/cat for the pipe (1.00 is the copy limit); grid/lines for the grid (its
-echo "output is 3.6 times smaller); n=3000 minus n=10 for memory;"
-echo "packaged minus build, in per cent of the build, for the packaged binary."
+echo "program/cat for the pipe (below 1.00: faster than cat moving the same bytes"
+echo "from the page cache); grid/lines for the grid, whose output is 3.6 times"
+echo "smaller; n=3000 minus n=10 for memory; packaged minus build, in per cent of"
+echo "the build, for the packaged binary."

@@ -20,11 +20,18 @@ namespace {
 // the slack past it takes the lines that cross the boundary. A failed write
 // sets the error indicator of stdout, which main reports, and the tables stop
 // at once instead of computing the rest into a dead stream.
+// The block is left unset: only what has been written is ever handed over,
+// and its pages are touched only as far as a table reaches. It points into
+// itself, so it is never copied.
 struct Saida {
     static constexpr std::size_t tamanho = std::size_t{1} << 16;
     static constexpr std::size_t folga = 512;
     char dados[tamanho + folga];
     char *p = dados;
+
+    Saida() = default;
+    Saida(const Saida &) = delete;
+    Saida &operator=(const Saida &) = delete;
 };
 
 // Writes what is left at the end of a table.
@@ -87,11 +94,14 @@ Digitos para_digitos(int x) {
 
 // Decimal arithmetic on Digitos by plain binary arithmetic. To add, every
 // byte of one operand is biased by 246, so that a digit sum of 10 or more
-// overflows its byte and the binary carry is the decimal carry. To subtract
-// (a >= b), a digit that goes below 0 borrows from the next byte. Either way
-// a byte that carried or borrowed ends up holding the right digit, 0 to 9,
-// and any other byte the digit plus 246, 246 to 255: taking 246 back from
-// the bytes whose top bit is set gives the decimal result.
+// overflows its byte and the binary carry is the decimal carry: a byte that
+// carried holds the right digit, 0 to 9, and any other byte the digit plus
+// 246. To subtract (a >= b, by adding the two's complement of b), a digit
+// that goes below 0 borrows from the next byte, and the binary borrow is the
+// decimal borrow: a byte that borrowed holds the digit plus 246, and any
+// other byte the right digit. Either way the bytes off by 246, 246 to 255,
+// are those whose top bit is set: taking 246 back from them gives the
+// decimal result.
 Digitos corrigir(Digitos t) {
     return t - ((t >> 7) & cada_byte) * 246;
 }
@@ -407,7 +417,7 @@ bool escrever_regua(Saida &s, int n, int w) {
 // The cells of row i start at r0 = i and step by 1 for the addition, and
 // start at 0 and step by i for the multiplication.
 void escrever_grade(int n, const char *operacao, char op, bool multiplicacao) {
-    Saida s{};
+    Saida s;
     escrever_cabecalho(s, n, operacao);
     if (n <= 0) {
         despejar(s);
@@ -439,9 +449,8 @@ void escrever_grade(int n, const char *operacao, char op, bool multiplicacao) {
 
 } // namespace
 
-// The block is zeroed, so a table uses the same memory whatever n.
 void tabela_adicao_modular(int n) {
-    Saida s{};
+    Saida s;
     escrever_cabecalho(s, n, "adicao");
     for (int i = 0; i < n; ++i) {
         if (!escrever_linha_da_tabela(s, " + ", i, n, i, 1)) {
@@ -452,7 +461,7 @@ void tabela_adicao_modular(int n) {
 }
 
 void tabela_multiplicacao_modular(int n) {
-    Saida s{};
+    Saida s;
     escrever_cabecalho(s, n, "multiplicacao");
     for (int i = 0; i < n; ++i) {
         if (!escrever_linha_da_tabela(s, " * ", i, n, 0, i)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -165,6 +166,55 @@ class ModeloGrade {
     long long i_ = -1;
     long long j_ = 0;
     std::size_t regua_ = 0;
+};
+
+// One row i of a table, "+" or "*" (the lines "i op j = r"), or of a grid,
+// "g+" or "g*" (the cells " r" and the line break), as fileira_zn writes
+// it. The residue of every line is taken anew with 64-bit %, and many lines
+// make one piece, so that rows of gigabytes are compared in seconds.
+class ModeloFileira {
+  public:
+    ModeloFileira(std::string op, long long n, long long i)
+        : op_(std::move(op)), n_(n), i_(i),
+          w_(static_cast<int>(std::to_string(n > 0 ? n - 1 : 0).size())),
+          prefixo_(std::to_string(i) + (op_.back() == '+' ? " + " : " * ")) {}
+
+    bool proxima(std::string &destino) {
+        if (j_ >= n_) {
+            return false;
+        }
+        const bool grade = op_[0] == 'g';
+        const bool soma = op_.back() == '+';
+        char texto[64];
+        for (int k = 0; k < 4096 && j_ < n_; ++k, ++j_) {
+            const long long r = soma ? (i_ + j_) % n_ : (i_ * j_) % n_;
+            if (grade) {
+                const char *const fim = std::to_chars(texto, texto + sizeof texto, r).ptr;
+                const auto t = static_cast<std::size_t>(fim - texto);
+                destino.append(static_cast<std::size_t>(w_) + 1 - t, ' ');
+                destino.append(texto, t);
+            } else {
+                destino += prefixo_;
+                char *fim = std::to_chars(texto, texto + sizeof texto, j_).ptr;
+                fim = std::copy_n(" = ", 3, fim);
+                fim = std::to_chars(fim, texto + sizeof texto, r).ptr;
+                *fim++ = '\n';
+                destino.append(texto, static_cast<std::size_t>(fim - texto));
+            }
+        }
+        if (grade && j_ == n_) {
+            destino += '\n';
+        }
+        return true;
+    }
+
+  private:
+    std::string op_;
+    long long n_;
+    long long i_;
+    int w_;
+    std::string prefixo_;
+    long long j_ = 0;
 };
 
 template <typename Modelo> std::string inteiro(Modelo m) {

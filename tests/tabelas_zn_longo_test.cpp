@@ -45,14 +45,16 @@ TEST(Longo, TabelasCompletasParaN10001) {
     EXPECT_TRUE(comparador.completo()) << "differs after byte " << comparador.comparados();
 }
 
-// The first 300 MB for n = 10^8, where j reaches eight digits.
+// The first 300 MB for n = 99999999, the largest n whose numbers are all
+// kept as eight digits in registers. The rows that no run can reach are
+// compared by fileiras_zn_test.
 TEST(Longo, OitoDigitos) {
-    teste::ComparadorZn comparador(100000000);
+    teste::ComparadorZn comparador(99999999);
     teste::Opcoes o;
     o.fechar_apos = std::size_t{300} << 20;
     o.limite = std::chrono::minutes(10);
     o.ao_ler = [&](std::string_view bloco) { comparador(bloco); };
-    teste::executar(programa, "100000000\n", o);
+    teste::executar(programa, "99999999\n", o);
     EXPECT_GE(comparador.comparados(), o.fechar_apos);
     EXPECT_TRUE(comparador.iguais()) << "differs after byte " << comparador.comparados();
 }

@@ -1,0 +1,41 @@
+// Writes a single row of a table of tabelas_zn, or of one of its grids, to
+// standard output, through the program's own row writers: the tests reach
+// rows that lie terabytes into a whole run. It is the program's own source
+// with its main renamed, so it builds wherever the program does, and runs
+// under an emulator like it.
+//
+// Usage: fileira_zn OP N I, where OP is + or * for the lines "i op j = r"
+// of row I, and g+ or g* for the cells of row I of a grid (without the row's
+// label). Status 0, or 1 when the output could not be written.
+
+#define main principal_de_tabelas_zn
+#include "../src/tabelas_zn.cpp" // NOLINT(bugprone-suspicious-include): on purpose
+#undef main
+
+#include <cstdlib>
+#include <string_view>
+
+int main(int argc, char **argv) {
+    if (argc != 4) {
+        std::fputs("uso: fileira_zn {+|*|g+|g*} N I\n", stderr);
+        return 2;
+    }
+    const std::string_view op = argv[1];
+    const int n = static_cast<int>(std::strtol(argv[2], nullptr, 10));
+    const int i = static_cast<int>(std::strtol(argv[3], nullptr, 10));
+    const bool soma = op == "+" || op == "g+";
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+
+    Saida s;
+    bool escrito = false;
+    if (op == "+" || op == "*") {
+        escrito =
+            escrever_linha_da_tabela(s, soma ? " + " : " * ", i, n, soma ? i : 0, soma ? 1 : i);
+    } else {
+        escrito = escrever_celulas(s, n, largura(n), soma ? i : 0, soma ? 1 : i);
+    }
+    if (escrito) {
+        despejar(s);
+    }
+    return std::fflush(stdout) != 0 || std::ferror(stdout) != 0 ? 1 : 0;
+}
