@@ -1,3 +1,4 @@
+#include "linha_de_comando.h"
 #include "processo.h"
 
 #include <gtest/gtest.h>
@@ -166,20 +167,23 @@ std::int64_t modelo_mmc(std::int64_t a, std::int64_t b) {
     return g == 0 ? 0 : a * b / g;
 }
 
+// Integers of every size, from 1 to 31 bits, either sign, and one in eight
+// a limit.
+std::int32_t sortear(std::mt19937 &gerador) {
+    const std::int32_t especiais[] = {0, 1, -1, 2, -2, 2147483647, -2147483647 - 1, 46341, -46341};
+    if (gerador() % 8 == 0) {
+        return especiais[gerador() % (sizeof especiais / sizeof especiais[0])];
+    }
+    const auto bits = 1 + gerador() % 31;
+    const std::int64_t m = static_cast<std::int64_t>(gerador() & ((1ULL << bits) - 1));
+    return static_cast<std::int32_t>(gerador() % 2 == 0 ? m : -m);
+}
+
 TEST(Modelo, ParesAleatorios) {
     std::mt19937 gerador(20261222);
-    const std::int32_t especiais[] = {0, 1, -1, 2, -2, 2147483647, -2147483647 - 1, 46341, -46341};
-    auto sortear = [&]() -> std::int32_t {
-        if (gerador() % 8 == 0) {
-            return especiais[gerador() % (sizeof especiais / sizeof especiais[0])];
-        }
-        const auto bits = 1 + gerador() % 31;
-        const std::int64_t m = static_cast<std::int64_t>(gerador() & ((1ULL << bits) - 1));
-        return static_cast<std::int32_t>(gerador() % 2 == 0 ? m : -m);
-    };
     for (int k = 0; k < 300; ++k) {
-        const std::int64_t a = sortear();
-        const std::int64_t b = sortear();
+        const std::int64_t a = sortear(gerador);
+        const std::int64_t b = sortear(gerador);
         const std::int64_t g = modelo_mdc(a, b);
         ASSERT_EQ(g < 0 ? -g : g, std::gcd(a, b)) << a << " " << b;
         const std::string esperado = prompt + "MDC(" + std::to_string(a) + ", " +
@@ -196,15 +200,12 @@ TEST(Modelo, ParesAleatorios) {
 
 namespace {
 
+using teste::so_ascii;
+using teste::Uso;
+
 teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
                               teste::Opcoes o = {}) {
-    o.argumentos = std::move(argumentos);
-    return teste::executar(programa, entrada, o);
-}
-
-bool so_ascii(const std::string &texto) {
-    return std::all_of(texto.begin(), texto.end(),
-                       [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); });
+    return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
 }
 
 // --help and --version answer at once, whatever follows them, and read
@@ -243,17 +244,6 @@ TEST(LinhaDeComando, AjudaEVersaoSemOndeEscrever) {
             EXPECT_EQ(r.erro, erro_escrita);
             EXPECT_EQ(r.status, 1);
         }
-    }
-}
-
-struct Uso {
-    std::vector<std::string> argumentos;
-    const char *erro; // the first line of the message
-};
-
-void PrintTo(const Uso &u, std::ostream *os) {
-    for (const auto &a : u.argumentos) {
-        *os << '"' << a << "\" ";
     }
 }
 
@@ -465,18 +455,9 @@ Euclides modelo_euclides(std::int64_t a, std::int64_t b) {
 
 TEST(Passos, BezoutEmParesAleatorios) {
     std::mt19937 gerador(20261223);
-    const std::int32_t especiais[] = {0, 1, -1, 2, -2, 2147483647, -2147483647 - 1, 46341, -46341};
-    auto sortear = [&]() -> std::int32_t {
-        if (gerador() % 8 == 0) {
-            return especiais[gerador() % (sizeof especiais / sizeof especiais[0])];
-        }
-        const auto bits = 1 + gerador() % 31;
-        const std::int64_t m = static_cast<std::int64_t>(gerador() & ((1ULL << bits) - 1));
-        return static_cast<std::int32_t>(gerador() % 2 == 0 ? m : -m);
-    };
     for (int k = 0; k < 300; ++k) {
-        const std::int64_t a = sortear();
-        const std::int64_t b = sortear();
+        const std::int64_t a = sortear(gerador);
+        const std::int64_t b = sortear(gerador);
         const Euclides e = modelo_euclides(a, b);
         ASSERT_EQ(e.x * a + e.y * b, e.d) << a << " " << b;
         ASSERT_EQ(e.d, modelo_mdc(a, b));

@@ -1,3 +1,4 @@
+#include "linha_de_comando.h"
 #include "modelo_zn.h"
 #include "processo.h"
 
@@ -165,15 +166,12 @@ TEST(Dialogo, PromptAntesDaLeitura) {
 
 namespace {
 
+using teste::so_ascii;
+using teste::Uso;
+
 teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
                               teste::Opcoes o = {}) {
-    o.argumentos = std::move(argumentos);
-    return teste::executar(programa, entrada, o);
-}
-
-bool so_ascii(const std::string &texto) {
-    return std::all_of(texto.begin(), texto.end(),
-                       [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); });
+    return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
 }
 
 // --help and --version answer at once, whatever follows them, and read
@@ -212,17 +210,6 @@ TEST(LinhaDeComando, AjudaEVersaoSemOndeEscrever) {
             EXPECT_EQ(r.erro, erro_escrita);
             EXPECT_EQ(r.status, 1);
         }
-    }
-}
-
-struct Uso {
-    std::vector<std::string> argumentos;
-    const char *erro; // the first line of the message
-};
-
-void PrintTo(const Uso &u, std::ostream *os) {
-    for (const auto &a : u.argumentos) {
-        *os << '"' << a << "\" ";
     }
 }
 
