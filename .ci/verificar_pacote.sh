@@ -48,19 +48,12 @@ if [[ -n $achados ]]; then
 fi
 echo "lintian --pedantic -I -E: silent"
 
-# hardening-check, with two checks it cannot make here done by hand:
-# - control-flow protection: the start files of this release's C library
-#   carry no IBT/SHSTK note, so no program linked with them can have one
-#   (/usr/bin/ls has none either); the programs' own functions must start
-#   with endbr64.
-# - fortified calls in tabelas_zn: its only calls that could be fortified
-#   copy into a block whose size the compiler cannot see at the call, so
-#   there is nothing to fortify; divisibilidade, which calls printf, shows
-#   that _FORTIFY_SOURCE is in force.
-hardening-check --nocfprotection "$bin/divisibilidade"
-hardening-check --nocfprotection --nofortify "$bin/tabelas_zn"
-nm -D "$bin/divisibilidade" >"$raiz/simbolos"
-grep -q __printf_chk "$raiz/simbolos" || { echo "divisibilidade calls no fortified printf"; exit 1; }
+# hardening-check on both programs, but for one check it cannot make here:
+# the start files of this release's C library carry no IBT/SHSTK note, so no
+# program linked with them can have one (/usr/bin/ls has none either). That
+# check is made by hand instead: the programs' own functions must start with
+# endbr64, which -fcf-protection puts there.
+hardening-check --nocfprotection "$bin/divisibilidade" "$bin/tabelas_zn"
 if [[ $(dpkg --print-architecture) == amd64 ]]; then
     for programa in divisibilidade tabelas_zn; do
         objdump -d --no-show-raw-insn "$construcao/$programa" >"$raiz/$programa.s"

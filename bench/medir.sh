@@ -83,7 +83,7 @@ pico() {
         echo "$1" | /usr/bin/time -f %M "$programa" 2>&1 >/dev/null | tail -n 1
     done | mediana
 }
-m10=$(pico 10)
+m300=$(pico 300)
 m3000=$(pico 3000)
 
 printf 'tabelas_zn, n = 3000: %d bytes; medians of %d runs\n\n' "$bytes" "$vezes"
@@ -98,8 +98,8 @@ printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "grid n=3000 into /dev/null 
     "$t_grade" "$t_linhas" "$(razao "$t_grade" "$t_linhas")"
 printf '| %-36s | %14d | %14d | %6.2fx |\n' "n=1000 instructions vs baseline" \
     "$i_prog" "$i_base" "$(razao "$i_base" "$i_prog")"
-printf '| %-36s | %11d KiB | %11d KiB | %+5d KiB |\n' "peak memory, n=3000 vs n=10" \
-    "$m3000" "$m10" "$((m3000 - m10))"
+printf '| %-36s | %11d KiB | %11d KiB | %+5d KiB |\n' "peak memory, n=3000 vs n=300" \
+    "$m3000" "$m300" "$((m3000 - m300))"
 if [[ -n $empacotado ]]; then
     printf '| %-36s | %14d | %14d | %+6.2f%% |\n' "packaged, n=1000 instructions" \
         "$i_pac" "$i_prog" "$(awk -v a="$i_pac" -v b="$i_prog" 'BEGIN { print 100 * (a - b) / b }')"
@@ -112,5 +112,5 @@ echo
 echo "ratios: baseline/program for time and instructions (higher is better);"
 echo "program/cat for the pipe (below 1.00: faster than cat moving the same bytes"
 echo "from the page cache); grid/lines for the grid, whose output is 3.6 times"
-echo "smaller; n=3000 minus n=10 for memory; packaged minus build, in per cent of"
+echo "smaller; n=3000 minus n=300 for memory; packaged minus build, in per cent of"
 echo "the build, for the packaged binary."
