@@ -16,24 +16,26 @@ trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX" "$trabalho"' E
 wineboot -i >/dev/null 2>&1 || true
 
 falhas=0
+# verificar PROGRAM INPUT [ARGUMENT]...
 verificar() {
     local programa=$1 entrada=$2 s_linux s_windows
+    shift 2
     set +e
-    printf '%s\n' "$entrada" | "$linux/$programa" >"$trabalho/lo" 2>"$trabalho/le"
+    printf '%s\n' "$entrada" | "$linux/$programa" "$@" >"$trabalho/lo" 2>"$trabalho/le"
     s_linux=$?
-    printf '%s\n' "$entrada" | wine "$windows/$programa.exe" >"$trabalho/wo" 2>"$trabalho/we"
+    printf '%s\n' "$entrada" | wine "$windows/$programa.exe" "$@" >"$trabalho/wo" 2>"$trabalho/we"
     s_windows=$?
     set -e
     tr -d '\r' <"$trabalho/wo" >"$trabalho/wo2"
     tr -d '\r' <"$trabalho/we" >"$trabalho/we2"
     if [[ $s_linux != "$s_windows" ]] || ! cmp -s "$trabalho/lo" "$trabalho/wo2" ||
         ! cmp -s "$trabalho/le" "$trabalho/we2"; then
-        echo "DIFFERS: $programa with input '$entrada' (status $s_linux on Linux, $s_windows on Windows)"
+        echo "DIFFERS: $programa${*:+ $*} with input '$entrada' (status $s_linux on Linux, $s_windows on Windows)"
         diff "$trabalho/lo" "$trabalho/wo2" | head -n 5 || true
         diff "$trabalho/le" "$trabalho/we2" | head -n 5 || true
         falhas=$((falhas + 1))
     else
-        echo "same: $programa with input '$entrada' (status $s_linux)"
+        echo "same: $programa${*:+ $*} with input '$entrada' (status $s_linux)"
     fi
 }
 
@@ -43,6 +45,16 @@ done
 for entrada in "3" "-2" "12" "x" "99999999999"; do
     verificar tabelas_zn "$entrada"
 done
+# The command line: operands, the options, a usage error.
+verificar divisibilidade "" --passos -8 -12
+verificar divisibilidade "252 198" -p
+verificar divisibilidade "" 12 x
+verificar divisibilidade "" --version
+verificar divisibilidade "" -x
+verificar tabelas_zn "" --grade 11
+verificar tabelas_zn "4" -g
+verificar tabelas_zn "" -- -2
+verificar tabelas_zn "" 1 2
 
 if ((falhas)); then
     echo "$falhas Windows dialogues differ from Linux"
