@@ -60,7 +60,10 @@ Processo::Processo(const std::string &programa, const Opcoes &opcoes)
     if (pid_ == 0) {
         std::signal(SIGPIPE, opcoes.ignorar_sigpipe ? SIG_IGN : SIG_DFL);
         if (opcoes.arquivo_de_entrada != nullptr) {
-            ::dup2(::open(opcoes.arquivo_de_entrada, O_RDONLY), 0);
+            const int arquivo = ::open(opcoes.arquivo_de_entrada, O_RDONLY);
+            if (arquivo < 0 || ::dup2(arquivo, 0) < 0) {
+                ::_exit(126);
+            }
         } else {
             ::dup2(in[0], 0);
         }
