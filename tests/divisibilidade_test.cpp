@@ -200,7 +200,6 @@ TEST(Modelo, ParesAleatorios) {
 
 namespace {
 
-using teste::so_ascii;
 using teste::Uso;
 
 teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
@@ -208,43 +207,12 @@ teste::Resultado executar_com(std::vector<std::string> argumentos, const std::st
     return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
 }
 
-// --help and --version answer at once, whatever follows them, and read
-// nothing: the input holds numbers that would otherwise be answered.
 TEST(LinhaDeComando, AjudaEVersao) {
-    for (const auto &argumentos : std::vector<std::vector<std::string>>{
-             {"--help"}, {"--help", "-x"}, {"--version"}, {"--version", "--help"}}) {
-        SCOPED_TRACE(argumentos[0]);
-        const auto r = executar_com(argumentos, "12 18\n");
-        EXPECT_EQ(r.erro, "");
-        EXPECT_EQ(r.status, 0);
-        EXPECT_TRUE(so_ascii(r.saida)) << r.saida;
-        EXPECT_EQ(r.saida.find("MDC(12"), std::string::npos);
-        if (argumentos[0] == "--help") {
-            EXPECT_EQ(r.saida.rfind("Uso: divisibilidade", 0), 0U) << r.saida;
-            for (const char *parte : {"Digite dois numeros: ", "--help", "--version",
-                                      "Status de saida", "  2  ", "man divisibilidade"}) {
-                EXPECT_NE(r.saida.find(parte), std::string::npos) << parte;
-            }
-        } else {
-            EXPECT_EQ(r.saida, "divisibilidade (divisibilidade-zn) " VERSAO "\n"
-                               "Copyright (C) 2026 Os autores de divisibilidade-zn\n"
-                               "Licenca MIT: voce pode usar, copiar, modificar e distribuir este\n"
-                               "programa; ele vem sem garantia nenhuma.\n");
-        }
-    }
+    teste::verificar_ajuda_e_versao(programa, "divisibilidade", prompt, "12 18\n", "MDC(12");
 }
 
 TEST(LinhaDeComando, AjudaEVersaoSemOndeEscrever) {
-    for (const char *opcao : {"--help", "--version"}) {
-        for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
-            SCOPED_TRACE(opcao);
-            teste::Opcoes o;
-            o.saida = saida;
-            const auto r = executar_com({opcao}, "", o);
-            EXPECT_EQ(r.erro, erro_escrita);
-            EXPECT_EQ(r.status, 1);
-        }
-    }
+    teste::verificar_ajuda_e_versao_sem_onde_escrever(programa, erro_escrita);
 }
 
 class UsoErrado : public testing::TestWithParam<Uso> {};
@@ -304,6 +272,15 @@ void PrintTo(const ComOperandos &c, std::ostream *os) {
     }
 }
 
+// The example of --passos, from operands and from the dialogue.
+const char *const passos_252_198 = "252 = 1 * 198 + 54\n"
+                                   "198 = 3 * 54 + 36\n"
+                                   "54 = 1 * 36 + 18\n"
+                                   "36 = 2 * 18 + 0\n"
+                                   "MDC(252, 198) = 18\n"
+                                   "MMC(252, 198) = 2772\n"
+                                   "Bezout: 18 = 4 * 252 + (-5) * 198\n";
+
 class Operandos : public testing::TestWithParam<ComOperandos> {};
 
 // No prompt, and standard input (which holds other numbers) is not read.
@@ -331,22 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Passos, Operandos,
     testing::Values(
-        ComOperandos{{"--passos", "252", "198"},
-                     "252 = 1 * 198 + 54\n"
-                     "198 = 3 * 54 + 36\n"
-                     "54 = 1 * 36 + 18\n"
-                     "36 = 2 * 18 + 0\n"
-                     "MDC(252, 198) = 18\n"
-                     "MMC(252, 198) = 2772\n"
-                     "Bezout: 18 = 4 * 252 + (-5) * 198\n"},
-        ComOperandos{{"252", "198", "--passos"},
-                     "252 = 1 * 198 + 54\n"
-                     "198 = 3 * 54 + 36\n"
-                     "54 = 1 * 36 + 18\n"
-                     "36 = 2 * 18 + 0\n"
-                     "MDC(252, 198) = 18\n"
-                     "MMC(252, 198) = 2772\n"
-                     "Bezout: 18 = 4 * 252 + (-5) * 198\n"},
+        ComOperandos{{"--passos", "252", "198"}, passos_252_198},
+        ComOperandos{{"252", "198", "--passos"}, passos_252_198},
         ComOperandos{{"-8", "-p", "-12", "-p"},
                      "-8 = 0 * (-12) + (-8)\n"
                      "-12 = 1 * (-8) + (-4)\n"
@@ -381,9 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The steps from the dialogue: after the prompt, the same lines.
 TEST(Passos, NoDialogo) {
     const auto r = executar_com({"-p"}, "252 198\n");
-    EXPECT_EQ(r.saida, prompt + "252 = 1 * 198 + 54\n198 = 3 * 54 + 36\n54 = 1 * 36 + 18\n"
-                                "36 = 2 * 18 + 0\nMDC(252, 198) = 18\nMMC(252, 198) = 2772\n"
-                                "Bezout: 18 = 4 * 252 + (-5) * 198\n");
+    EXPECT_EQ(r.saida, prompt + passos_252_198);
     EXPECT_EQ(r.status, 0);
     const auto e = executar_com({"--passos"}, "12 x\n");
     EXPECT_EQ(e.saida, prompt);

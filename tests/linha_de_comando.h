@@ -3,6 +3,8 @@
 
 #include "processo.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -21,6 +23,52 @@ inline Resultado executar_com(const std::string &programa, std::vector<std::stri
 inline bool so_ascii(const std::string &texto) {
     return std::all_of(texto.begin(), texto.end(),
                        [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); });
+}
+
+// --help and --version of the program `nome` answer at once, whatever
+// follows them, and read nothing: `entrada` would otherwise be answered with
+// a text that holds `resposta`. The help names the program's prompt.
+inline void verificar_ajuda_e_versao(const std::string &programa, const std::string &nome,
+                                     const std::string &prompt, const std::string &entrada,
+                                     const std::string &resposta) {
+    for (const auto &argumentos : std::vector<std::vector<std::string>>{
+             {"--help"}, {"--help", "-x"}, {"--version"}, {"--version", "--help"}}) {
+        SCOPED_TRACE(argumentos[0]);
+        const auto r = executar_com(programa, argumentos, entrada);
+        EXPECT_EQ(r.erro, "");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(so_ascii(r.saida)) << r.saida;
+        EXPECT_EQ(r.saida.find(resposta), std::string::npos);
+        if (argumentos[0] == "--help") {
+            EXPECT_EQ(r.saida.rfind("Uso: " + nome, 0), 0U) << r.saida;
+            for (const std::string &parte :
+                 {prompt, std::string("--help"), std::string("--version"),
+                  std::string("Status de saida"), std::string("  2  "), "man " + nome}) {
+                EXPECT_NE(r.saida.find(parte), std::string::npos) << parte;
+            }
+        } else {
+            EXPECT_EQ(r.saida, nome + " (divisibilidade-zn) " VERSAO "\n"
+                                      "Copyright (C) 2026 Os autores de divisibilidade-zn\n"
+                                      "Licenca MIT: voce pode usar, copiar, modificar e "
+                                      "distribuir este\n"
+                                      "programa; ele vem sem garantia nenhuma.\n");
+        }
+    }
+}
+
+// A failed write of the help or the version is a write failure, status 1.
+inline void verificar_ajuda_e_versao_sem_onde_escrever(const std::string &programa,
+                                                       const std::string &erro_escrita) {
+    for (const char *opcao : {"--help", "--version"}) {
+        for (const auto saida : {Saida::cheia, Saida::fechada}) {
+            SCOPED_TRACE(opcao);
+            Opcoes o;
+            o.saida = saida;
+            const auto r = executar_com(programa, {opcao}, "", o);
+            EXPECT_EQ(r.erro, erro_escrita);
+            EXPECT_EQ(r.status, 1);
+        }
+    }
 }
 
 // A command line that is a usage error, and the first line of its message.

@@ -63,21 +63,28 @@ class ModeloZn {
     int parte_ = 0;
 };
 
-inline std::string modelo_zn(long long n) {
-    ModeloZn m(n);
+// The whole of what a model gives.
+template <typename Modelo> std::string inteiro(Modelo m) {
     std::string s;
     while (m.proxima(s)) {
     }
     return s;
 }
 
-// The first `bytes` bytes of the expected output, or all of it if shorter.
-inline std::string modelo_zn_inicio(long long n, std::size_t bytes) {
-    ModeloZn m(n);
+// The first `bytes` bytes of what a model gives, or all of it if shorter.
+template <typename Modelo> std::string inicio(Modelo m, std::size_t bytes) {
     std::string s;
     while (s.size() < bytes && m.proxima(s)) {
     }
     return s.substr(0, bytes);
+}
+
+inline std::string modelo_zn(long long n) {
+    return inteiro(ModeloZn(n));
+}
+
+inline std::string modelo_zn_inicio(long long n, std::size_t bytes) {
+    return inicio(ModeloZn(n), bytes);
 }
 
 // The same tables as Cayley grids: under each header, the operator and the
@@ -216,21 +223,6 @@ class ModeloFileira {
     std::string prefixo_;
     long long j_ = 0;
 };
-
-template <typename Modelo> std::string inteiro(Modelo m) {
-    std::string s;
-    while (m.proxima(s)) {
-    }
-    return s;
-}
-
-// The first `bytes` bytes of what a model gives, or all of it if shorter.
-template <typename Modelo> std::string inicio(Modelo m, std::size_t bytes) {
-    std::string s;
-    while (s.size() < bytes && m.proxima(s)) {
-    }
-    return s.substr(0, bytes);
-}
 
 // Compares an output that arrives block by block with a model, holding
 // only a little of either in memory.

@@ -166,7 +166,6 @@ TEST(Dialogo, PromptAntesDaLeitura) {
 
 namespace {
 
-using teste::so_ascii;
 using teste::Uso;
 
 teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
@@ -174,43 +173,12 @@ teste::Resultado executar_com(std::vector<std::string> argumentos, const std::st
     return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
 }
 
-// --help and --version answer at once, whatever follows them, and read
-// nothing: the input holds a number that would otherwise be answered.
 TEST(LinhaDeComando, AjudaEVersao) {
-    for (const auto &argumentos : std::vector<std::vector<std::string>>{
-             {"--help"}, {"--help", "-x"}, {"--version"}, {"--version", "--help"}}) {
-        SCOPED_TRACE(argumentos[0]);
-        const auto r = executar_com(argumentos, "3\n");
-        EXPECT_EQ(r.erro, "");
-        EXPECT_EQ(r.status, 0);
-        EXPECT_TRUE(so_ascii(r.saida)) << r.saida;
-        EXPECT_EQ(r.saida.find("Tabela Z_3"), std::string::npos);
-        if (argumentos[0] == "--help") {
-            EXPECT_EQ(r.saida.rfind("Uso: tabelas_zn", 0), 0U) << r.saida;
-            for (const char *parte : {"Digite um numero: ", "--help", "--version",
-                                      "Status de saida", "  2  ", "man tabelas_zn"}) {
-                EXPECT_NE(r.saida.find(parte), std::string::npos) << parte;
-            }
-        } else {
-            EXPECT_EQ(r.saida, "tabelas_zn (divisibilidade-zn) " VERSAO "\n"
-                               "Copyright (C) 2026 Os autores de divisibilidade-zn\n"
-                               "Licenca MIT: voce pode usar, copiar, modificar e distribuir este\n"
-                               "programa; ele vem sem garantia nenhuma.\n");
-        }
-    }
+    teste::verificar_ajuda_e_versao(programa, "tabelas_zn", prompt, "3\n", "Tabela Z_3");
 }
 
 TEST(LinhaDeComando, AjudaEVersaoSemOndeEscrever) {
-    for (const char *opcao : {"--help", "--version"}) {
-        for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
-            SCOPED_TRACE(opcao);
-            teste::Opcoes o;
-            o.saida = saida;
-            const auto r = executar_com({opcao}, "", o);
-            EXPECT_EQ(r.erro, erro_escrita);
-            EXPECT_EQ(r.status, 1);
-        }
-    }
+    teste::verificar_ajuda_e_versao_sem_onde_escrever(programa, erro_escrita);
 }
 
 class UsoErrado : public testing::TestWithParam<Uso> {};
