@@ -222,12 +222,6 @@ int escrever(char *p, const ResiduoSomado &r) {
     return k;
 }
 
-// The residue r0 that grows by passo modulo n (passo < n).
-ResiduoSomado residuo_somado(int r0, int passo, int n) {
-    const Digitos volta = para_digitos(n - passo);
-    return {para_digitos(r0), volta, Digitos{0} - volta, para_digitos(passo) + cada_byte * 246};
-}
-
 void avancar(ResiduoSomado &r) {
     // Whether r wraps is hard to predict, so both steps share one correction
     // and only the operand is chosen.
@@ -294,13 +288,16 @@ bool escrever_fileira(Saida &s, const char *op, int i, int n, Residuo r) {
 // this way needs no division and never leaves the int range: the sum and
 // the product themselves would overflow for large n.
 bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, int passo) {
+    const int volta = n - passo;
     if (n < limite_digitos && passo == 1) {
         return escrever_fileira(s, op, i, n, ResiduoContado{contador(r0), n - r0, n});
     }
     if (n < limite_digitos) {
-        return escrever_fileira(s, op, i, n, residuo_somado(r0, passo, n));
+        const Digitos d_volta = para_digitos(volta);
+        return escrever_fileira(s, op, i, n,
+                                ResiduoSomado{para_digitos(r0), d_volta, Digitos{0} - d_volta,
+                                              para_digitos(passo) + cada_byte * 246});
     }
-    const int volta = n - passo;
     int r = r0;
     for (int j = 0; j < n; ++j) {
         escrever_numero(s, i);
@@ -357,8 +354,11 @@ int largura(int n) {
 // The n cells of one row and its line break: the first cell holds r0, and
 // each next one passo more, modulo n (passo < n), carried as in the lines.
 bool escrever_celulas(Saida &s, int n, int w, int r0, int passo) {
+    const int volta = n - passo;
     if (n < limite_digitos) {
-        ResiduoSomado r = residuo_somado(r0, passo, n);
+        const Digitos d_volta = para_digitos(volta);
+        ResiduoSomado r{para_digitos(r0), d_volta, Digitos{0} - d_volta,
+                        para_digitos(passo) + cada_byte * 246};
         char *p = s.p;
         char *const fim = s.dados + Saida::tamanho;
         for (int j = 0; j < n; ++j) {
@@ -378,7 +378,6 @@ bool escrever_celulas(Saida &s, int n, int w, int r0, int passo) {
         s.p = p;
         return true;
     }
-    const int volta = n - passo;
     int r = r0;
     for (int j = 0; j < n; ++j) {
         *s.p++ = ' ';
