@@ -20,6 +20,11 @@ const std::string erro_intervalo =
     "divisibilidade: numero fora do intervalo de -2147483648 a 2147483647\n";
 const std::string erro_escrita = "divisibilidade: erro de escrita na saida padrao\n";
 
+teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
+                              teste::Opcoes o = {}) {
+    return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
+}
+
 struct Caso {
     const char *entrada;
     const char *mdc;
@@ -94,11 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso{"+012 -018", "MDC(12, -18) = -6", "MMC(12, -18) = 36"},
                     Caso{"12 18 99", "MDC(12, 18) = 6", "MMC(12, 18) = 36"},
                     Caso{"12 18abc", "MDC(12, 18) = 6", "MMC(12, 18) = 36"},
-                    Caso{"12 18", "MDC(12, 18) = 6", "MMC(12, 18) = 36"},
                     Caso{"-0 +0", "MDC(0, 0) = 0", "MMC(0, 0) = 0"},
-                    Caso{"000000000000000000012 18", "MDC(12, 18) = 6", "MMC(12, 18) = 36"},
-                    Caso{"2147483647 -2147483648", "MDC(2147483647, -2147483648) = -1",
-                         "MMC(2147483647, -2147483648) = 4611686016279904256"}));
+                    Caso{"000000000000000000012 18", "MDC(12, 18) = 6", "MMC(12, 18) = 36"}));
 
 struct Falha {
     const char *entrada;
@@ -134,7 +136,6 @@ INSTANTIATE_TEST_SUITE_P(ForaDoIntervalo, Erros,
                                          Falha{"1 4294967296", &erro_intervalo},
                                          Falha{"-99999999999999999999999999 x", &erro_intervalo}));
 
-// A full disk (/dev/full) and a closed standard output.
 TEST(Escrita, DiscoCheioOuSaidaFechada) {
     for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
         SCOPED_TRACE(saida == teste::Saida::cheia ? "/dev/full" : "closed stdout");
@@ -196,16 +197,7 @@ TEST(Modelo, ParesAleatorios) {
     }
 }
 
-} // namespace
-
-namespace {
-
 using teste::Uso;
-
-teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
-                              teste::Opcoes o = {}) {
-    return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
-}
 
 TEST(LinhaDeComando, AjudaEVersao) {
     teste::verificar_ajuda_e_versao(programa, "divisibilidade", prompt, "12 18\n", "MDC(12");
@@ -247,12 +239,21 @@ TEST(Leitura, ErroDeLeitura) {
     EXPECT_EQ(r.status, 1);
 }
 
-} // namespace
-
-namespace {
+// A read that fails after some digits, of the first number or the second:
+// the number read so far is not the operand.
+TEST(Leitura, ErroNoMeioDoNumero) {
+    for (const char *digitos : {"12", "12 18", "12\n-18", "-2147483648 2147483647"}) {
+        teste::Opcoes o;
+        o.entrada_que_falha = digitos;
+        const auto r = teste::executar(programa, "", o);
+        EXPECT_EQ(r.saida, prompt) << '"' << digitos << '"';
+        EXPECT_EQ(r.erro, "divisibilidade: erro de leitura na entrada padrao\n");
+        EXPECT_EQ(r.status, 1);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Operandos, UsoErrado,
+    ContagemDeOperandos, UsoErrado,
     testing::Values(Uso{{"12"}, "divisibilidade: falta o segundo numero depois de 12"},
                     Uso{{"-p", "-8"}, "divisibilidade: falta o segundo numero depois de -8"},
                     Uso{{"1", "2", "3"}, "divisibilidade: operando a mais: 3"},
@@ -283,16 +284,20 @@ const char *const passos_252_198 = "252 = 1 * 198 + 54\n"
 
 class Operandos : public testing::TestWithParam<ComOperandos> {};
 
-// No prompt, and standard input (which holds other numbers) is not read.
+// No prompt, and standard input, a pipe that never ends, is not read.
 TEST_P(Operandos, SemPromptESemLer) {
-    const auto r = executar_com(GetParam().argumentos, "7 7\n");
+    teste::Opcoes o;
+    o.entrada_aberta = true;
+    o.limite = std::chrono::seconds(20);
+    const auto r = executar_com(GetParam().argumentos, "", o);
+    EXPECT_FALSE(r.esgotado);
     EXPECT_EQ(r.saida, GetParam().saida);
     EXPECT_EQ(r.erro, "");
     EXPECT_EQ(r.status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Resultados, Operandos,
+    Valores, Operandos,
     testing::Values(ComOperandos{{"12", "18"}, "MDC(12, 18) = 6\nMMC(12, 18) = 36\n"},
                     ComOperandos{{"-8", "-12"}, "MDC(-8, -12) = -4\nMMC(-8, -12) = -24\n"},
                     ComOperandos{{"--", "-8", "-12"}, "MDC(-8, -12) = -4\nMMC(-8, -12) = -24\n"},
@@ -342,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Bezout: -1 = 1 * (-2147483648) + 1 * 2147483647\n"}));
 
 // The steps from the dialogue: after the prompt, the same lines.
-TEST(Passos, NoDialogo) {
+TEST(Euclides, PassosNoDialogo) {
     const auto r = executar_com({"-p"}, "252 198\n");
     EXPECT_EQ(r.saida, prompt + passos_252_198);
     EXPECT_EQ(r.status, 0);
@@ -354,7 +359,7 @@ TEST(Passos, NoDialogo) {
 
 // An operand must be a whole integer; the messages are the dialogue's, and
 // nothing at all reaches standard output.
-TEST(Operandos, Invalidos) {
+TEST(OperandoInvalido, NadaNaSaida) {
     struct Caso {
         const char *a;
         const char *b;
@@ -374,7 +379,7 @@ TEST(Operandos, Invalidos) {
     }
 }
 
-TEST(Operandos, SemOndeEscrever) {
+TEST(Escrita, OperandosSemOndeEscrever) {
     for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
         teste::Opcoes o;
         o.saida = saida;
@@ -414,7 +419,7 @@ Euclides modelo_euclides(std::int64_t a, std::int64_t b) {
     return e;
 }
 
-TEST(Passos, BezoutEmParesAleatorios) {
+TEST(Euclides, BezoutEmParesAleatorios) {
     std::mt19937 gerador(20261223);
     for (int k = 0; k < 300; ++k) {
         const std::int64_t a = sortear(gerador);

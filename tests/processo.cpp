@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +29,38 @@ void fechar(int &fd) {
 
 } // namespace
 
+// A descriptor that reads `dados` and then fails with EIO. It reads this
+// process's own memory through /proc/self/mem, from where the bytes end a
+// page of a file mapping whose next page lies past the end of the file:
+// reading that page fails. The mapping stays until the process is done.
+int Processo::abrir_entrada_que_falha(const char *dados) {
+    const auto pagina = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t k = std::strlen(dados);
+    if (k > pagina) {
+        throw std::invalid_argument("entrada_que_falha: longer than a page");
+    }
+    const int arquivo = ::memfd_create("entrada_que_falha", MFD_CLOEXEC);
+    if (arquivo < 0 || ::ftruncate(arquivo, static_cast<off_t>(pagina)) != 0) {
+        erro_do_sistema("memfd_create");
+    }
+    tamanho_do_mapa_ = 2 * pagina;
+    mapa_ = ::mmap(nullptr, tamanho_do_mapa_, PROT_READ | PROT_WRITE, MAP_SHARED, arquivo, 0);
+    ::close(arquivo);
+    if (mapa_ == MAP_FAILED) {
+        mapa_ = nullptr;
+        erro_do_sistema("mmap");
+    }
+    char *const inicio = static_cast<char *>(mapa_) + pagina - k;
+    std::memcpy(inicio, dados, k);
+    const int memoria = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    if (memoria < 0 ||
+        ::lseek(memoria, static_cast<off_t>(reinterpret_cast<std::uintptr_t>(inicio)), SEEK_SET) <
+            0) {
+        erro_do_sistema("/proc/self/mem");
+    }
+    return memoria;
+}
+
 Processo::Processo(const std::string &programa, const Opcoes &opcoes)
     : opcoes_(opcoes), fim_(std::chrono::steady_clock::now() + opcoes.limite) {
     // The test writes to the program's standard input, which the program may
@@ -39,9 +74,14 @@ Processo::Processo(const std::string &programa, const Opcoes &opcoes)
         ::pipe2(err, O_CLOEXEC) != 0) {
         erro_do_sistema("pipe2");
     }
-    // Built before the fork: the child only calls what is safe there.
+    if (opcoes.entrada_que_falha != nullptr) {
+        memoria_ = abrir_entrada_que_falha(opcoes.entrada_que_falha);
+    }
+    // Built before the fork: between fork and exec the child calls only
+    // async-signal-safe functions (execv among them, but not execvp, which
+    // may allocate while it searches PATH), so the paths are whole.
     std::vector<std::string> linha;
-    if (!std::string_view(EMULADOR).empty()) {
+    if (!opcoes.nativo && !std::string_view(EMULADOR).empty()) {
         linha.emplace_back(EMULADOR);
     }
     linha.push_back(programa);
@@ -59,29 +99,35 @@ Processo::Processo(const std::string &programa, const Opcoes &opcoes)
     }
     if (pid_ == 0) {
         std::signal(SIGPIPE, opcoes.ignorar_sigpipe ? SIG_IGN : SIG_DFL);
+        // Any descriptor that cannot be set up fails the child with 126:
+        // the program must never run with the test's own in its place.
+        int entrada = in[0];
         if (opcoes.arquivo_de_entrada != nullptr) {
-            const int arquivo = ::open(opcoes.arquivo_de_entrada, O_RDONLY);
-            if (arquivo < 0 || ::dup2(arquivo, 0) < 0) {
-                ::_exit(126);
-            }
-        } else {
-            ::dup2(in[0], 0);
+            entrada = ::open(opcoes.arquivo_de_entrada, O_RDONLY);
+        } else if (memoria_ >= 0) {
+            entrada = memoria_;
         }
-        ::dup2(err[1], 2);
+        if (entrada < 0 || ::dup2(entrada, 0) < 0 || ::dup2(err[1], 2) < 0) {
+            ::_exit(126);
+        }
         switch (opcoes.saida) {
         case Saida::pipe:
-            ::dup2(out[1], 1);
+            if (::dup2(out[1], 1) < 0) {
+                ::_exit(126);
+            }
             break;
         case Saida::cheia: {
-            const int full = ::open("/dev/full", O_WRONLY);
-            ::dup2(full, 1);
+            const int cheia = ::open("/dev/full", O_WRONLY);
+            if (cheia < 0 || ::dup2(cheia, 1) < 0) {
+                ::_exit(126);
+            }
             break;
         }
         case Saida::fechada:
             ::close(1);
             break;
         }
-        ::execvp(argv[0], argv.data());
+        ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(in[0]);
@@ -101,6 +147,10 @@ Processo::~Processo() {
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
+    }
+    fechar(memoria_);
+    if (mapa_ != nullptr) {
+        ::munmap(mapa_, tamanho_do_mapa_);
     }
 }
 
@@ -190,7 +240,9 @@ const std::string &Processo::ler_saida(std::size_t bytes, std::chrono::milliseco
 }
 
 Resultado Processo::terminar() {
-    fechar_entrada();
+    if (!opcoes_.entrada_aberta) {
+        fechar_entrada();
+    }
     while (saida_ >= 0 || erro_ >= 0) {
         const int espera = resta_ms();
         if (espera == 0) {
@@ -217,9 +269,15 @@ Resultado Processo::terminar() {
     return resultado_;
 }
 
+std::string emulador() {
+    return EMULADOR;
+}
+
 Resultado executar(const std::string &programa, const std::string &entrada, const Opcoes &opcoes) {
     Processo p(programa, opcoes);
-    p.escrever(entrada);
+    if (!opcoes.entrada_aberta) {
+        p.escrever(entrada);
+    }
     return p.terminar();
 }
 

@@ -23,6 +23,12 @@ struct Opcoes {
     // When set, standard input is this file (a directory, say) instead of
     // the pipe the test writes to.
     const char *arquivo_de_entrada = nullptr;
+    // When set, standard input gives these bytes and then fails with EIO, as
+    // a failing disk or device would: a read error part-way through a number.
+    const char *entrada_que_falha = nullptr;
+    // Standard input is a pipe that is never written nor closed: a program
+    // that reads it waits until the time limit.
+    bool entrada_aberta = false;
     Saida saida = Saida::pipe;
     // Close the reading end of the output pipe once this many bytes have been
     // read, as `head -c` would. 0 reads everything.
@@ -31,6 +37,9 @@ struct Opcoes {
     // When set, standard output is handed to this function block by block
     // instead of being kept in Resultado::saida, for outputs too large to keep.
     std::function<void(std::string_view)> ao_ler;
+    // The program is one of this machine's (a shell, say), run without the
+    // emulator of the programs under test.
+    bool nativo = false;
     // For the whole run, writing the input included.
     std::chrono::milliseconds limite{60000};
 };
@@ -57,10 +66,12 @@ class Processo {
     // Reads standard output until it holds at least `bytes` bytes, the
     // stream ends, or the time runs out; returns what was read so far.
     const std::string &ler_saida(std::size_t bytes, std::chrono::milliseconds limite);
-    // Closes standard input, reads both streams to their end and waits.
+    // Closes standard input (unless it is to stay open), reads both streams
+    // to their end and waits.
     Resultado terminar();
 
   private:
+    int abrir_entrada_que_falha(const char *dados);
     bool ler_uma_vez(int espera_ms);
     int resta_ms() const;
 
@@ -68,6 +79,9 @@ class Processo {
     int entrada_ = -1;
     int saida_ = -1;
     int erro_ = -1;
+    int memoria_ = -1; // what gives entrada_que_falha, or -1
+    void *mapa_ = nullptr;
+    std::size_t tamanho_do_mapa_ = 0;
     Opcoes opcoes_;
     std::chrono::steady_clock::time_point fim_;
     Resultado resultado_;
@@ -75,5 +89,8 @@ class Processo {
 
 Resultado executar(const std::string &programa, const std::string &entrada,
                    const Opcoes &opcoes = {});
+
+// The whole path of the emulator that runs the programs under test, or "".
+std::string emulador();
 
 } // namespace teste

@@ -19,6 +19,11 @@ const std::string erro_intervalo =
     "tabelas_zn: numero fora do intervalo de -2147483648 a 2147483647\n";
 const std::string erro_escrita = "tabelas_zn: erro de escrita na saida padrao\n";
 
+teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
+                              teste::Opcoes o = {}) {
+    return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
+}
+
 void esperar_saida(const std::string &entrada, const std::string &saida) {
     const auto r = teste::executar(programa, entrada);
     EXPECT_EQ(r.saida, saida) << "entrada: " << entrada;
@@ -26,7 +31,7 @@ void esperar_saida(const std::string &entrada, const std::string &saida) {
     EXPECT_EQ(r.status, 0);
 }
 
-TEST(Fixtures, Z3) {
+TEST(Tabelas, Z3) {
     esperar_saida("3\n", "Digite um numero: Tabela Z_3 para adicao modular\n"
                          "0 + 0 = 0\n0 + 1 = 1\n0 + 2 = 2\n"
                          "1 + 0 = 1\n1 + 1 = 2\n1 + 2 = 0\n"
@@ -37,14 +42,14 @@ TEST(Fixtures, Z3) {
                          "2 * 0 = 0\n2 * 1 = 2\n2 * 2 = 1\n");
 }
 
-TEST(Fixtures, Z1) {
+TEST(Tabelas, Z1) {
     esperar_saida("1\n", "Digite um numero: Tabela Z_1 para adicao modular\n"
                          "0 + 0 = 0\n"
                          "Tabela Z_1 para multiplicacao modular\n"
                          "0 * 0 = 0\n");
 }
 
-TEST(Fixtures, ZeroENegativoSoCabecalhos) {
+TEST(Tabelas, ZeroENegativoSoCabecalhos) {
     esperar_saida("0\n", "Digite um numero: Tabela Z_0 para adicao modular\n"
                          "Tabela Z_0 para multiplicacao modular\n");
     esperar_saida("-2\n", "Digite um numero: Tabela Z_-2 para adicao modular\n"
@@ -117,27 +122,35 @@ INSTANTIATE_TEST_SUITE_P(ForaDoIntervalo, Erros,
                                          Falha{"99999999999999999999", &erro_intervalo},
                                          Falha{"4294967299", &erro_intervalo}));
 
-// A full disk (/dev/full) and a closed standard output.
+// Every failed write ends the run at once with the message and status 1.
+// In the dialogue the prompt's own write fails first; from the operand the
+// first write is a block of the table of n = 2147483647, which no run could
+// finish within the time limit, so that a failure noticed only at the end
+// is caught as well.
 TEST(Escrita, DiscoCheioOuSaidaFechada) {
     for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
         SCOPED_TRACE(saida == teste::Saida::cheia ? "/dev/full" : "closed stdout");
-        teste::Opcoes o;
-        o.saida = saida;
-        const auto r = teste::executar(programa, "5\n", o);
-        EXPECT_EQ(r.erro, erro_escrita);
-        EXPECT_EQ(r.status, 1);
+        for (const auto &argumentos : std::vector<std::vector<std::string>>{{}, {"2147483647"}}) {
+            teste::Opcoes o;
+            o.saida = saida;
+            o.limite = std::chrono::seconds(30);
+            const auto r = executar_com(argumentos, "5\n", o);
+            EXPECT_FALSE(r.esgotado);
+            EXPECT_EQ(r.erro, erro_escrita);
+            EXPECT_EQ(r.status, 1);
+        }
     }
 }
 
-// A reader that goes away after the first lines, as `head -n 2` does. With
+// A reader that goes away after the first byte, as `head -c 1` does. With
 // SIGPIPE ignored the program must notice the failed write and stop, not
-// compute 86 GB into a dead pipe; the time limit is generous on purpose.
+// compute the rest of n = 2147483647 into a dead pipe.
 TEST(Escrita, LeitorFechaOPipeComSigpipeIgnorado) {
     teste::Opcoes o;
     o.fechar_apos = 1;
     o.ignorar_sigpipe = true;
-    o.limite = std::chrono::seconds(60);
-    const auto r = teste::executar(programa, "46341\n", o);
+    o.limite = std::chrono::seconds(30);
+    const auto r = executar_com({"2147483647"}, "", o);
     EXPECT_FALSE(r.esgotado);
     EXPECT_EQ(r.erro, erro_escrita);
     EXPECT_EQ(r.status, 1);
@@ -146,8 +159,8 @@ TEST(Escrita, LeitorFechaOPipeComSigpipeIgnorado) {
 TEST(Escrita, LeitorFechaOPipeComSigpipePadrao) {
     teste::Opcoes o;
     o.fechar_apos = 1;
-    o.limite = std::chrono::seconds(60);
-    const auto r = teste::executar(programa, "46341\n", o);
+    o.limite = std::chrono::seconds(30);
+    const auto r = executar_com({"2147483647"}, "", o);
     EXPECT_FALSE(r.esgotado);
     EXPECT_EQ(r.sinal, SIGPIPE);
     EXPECT_EQ(r.erro, "");
@@ -162,16 +175,7 @@ TEST(Dialogo, PromptAntesDaLeitura) {
     EXPECT_EQ(r.status, 0);
 }
 
-} // namespace
-
-namespace {
-
 using teste::Uso;
-
-teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
-                              teste::Opcoes o = {}) {
-    return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
-}
 
 TEST(LinhaDeComando, AjudaEVersao) {
     teste::verificar_ajuda_e_versao(programa, "tabelas_zn", prompt, "3\n", "Tabela Z_3");
@@ -219,12 +223,21 @@ TEST(Leitura, ErroDeLeitura) {
     EXPECT_EQ(r.status, 1);
 }
 
-} // namespace
-
-namespace {
+// A read that fails after some digits: the number read so far is not n.
+TEST(Leitura, ErroNoMeioDoNumero) {
+    for (const char *digitos : {"12", " -4", "2147483647"}) {
+        teste::Opcoes o;
+        o.entrada_que_falha = digitos;
+        o.limite = std::chrono::seconds(10);
+        const auto r = teste::executar(programa, "", o);
+        EXPECT_EQ(r.saida, prompt) << '"' << digitos << '"';
+        EXPECT_EQ(r.erro, "tabelas_zn: erro de leitura na entrada padrao\n");
+        EXPECT_EQ(r.status, 1);
+    }
+}
 
 // The operand: the output is what the dialogue writes after its prompt,
-// and standard input, which holds another number, is not read.
+// and standard input, a pipe that never ends, is not read.
 TEST(Operando, ComoODialogoSemOPrompt) {
     struct Caso {
         std::vector<std::string> argumentos;
@@ -240,7 +253,11 @@ TEST(Operando, ComoODialogoSemOPrompt) {
                                            {{"-0"}, 0},
                                            {{"-2147483648"}, -2147483648LL},
                                            {{"60"}, 60}}) {
-        const auto r = executar_com(c.argumentos, "5\n");
+        teste::Opcoes o;
+        o.entrada_aberta = true;
+        o.limite = std::chrono::seconds(10);
+        const auto r = executar_com(c.argumentos, "", o);
+        EXPECT_FALSE(r.esgotado) << c.argumentos[0];
         EXPECT_EQ(r.saida, teste::modelo_zn(c.n).substr(prompt.size())) << c.argumentos[0];
         EXPECT_EQ(r.erro, "");
         EXPECT_EQ(r.status, 0);
@@ -343,19 +360,27 @@ TEST(Grade, FilasInteirasMaioresQueUmBloco) {
     }
 }
 
+// As for the lines: a small grid, and n = 2147483647, whose first row
+// alone is some 23 GB.
 TEST(Grade, FalhasDeEscrita) {
     for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
-        teste::Opcoes o;
-        o.saida = saida;
-        const auto r = executar_com({"-g", "5"}, "", o);
-        EXPECT_EQ(r.erro, erro_escrita);
-        EXPECT_EQ(r.status, 1);
+        for (const char *n : {"5", "2147483647"}) {
+            SCOPED_TRACE(n);
+            teste::Opcoes o;
+            o.saida = saida;
+            o.limite = std::chrono::seconds(30);
+            const auto r = executar_com({"-g", n}, "", o);
+            EXPECT_FALSE(r.esgotado);
+            EXPECT_EQ(r.erro, erro_escrita);
+            EXPECT_EQ(r.status, 1);
+        }
     }
-    // A reader that goes away within the first row of 280 KB.
+    // A reader that goes away within the first row.
     teste::Opcoes o;
     o.fechar_apos = 1;
     o.ignorar_sigpipe = true;
-    const auto r = executar_com({"-g", "46341"}, "", o);
+    o.limite = std::chrono::seconds(30);
+    const auto r = executar_com({"-g", "2147483647"}, "", o);
     EXPECT_FALSE(r.esgotado);
     EXPECT_EQ(r.erro, erro_escrita);
     EXPECT_EQ(r.status, 1);
