@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+// The build sets the version; a program compiled on its own says that it
+// does not know it.
 #ifndef VERSAO
-#error "VERSAO must be the version string; the build sets it from CMakeLists.txt"
+#define VERSAO "versao desconhecida"
 #endif
 
 // Euclid's algorithm on signed operands. The remainder by -1 is always 0;
@@ -251,12 +253,14 @@ bool opcao(const char *arg) {
     return arg[0] == '-' && arg[1] != '\0' && (arg[1] < '0' || arg[1] > '9');
 }
 
-// --help and --version answer at once, and the first argument that is not
-// understood ends the reading; operands and options mix in any order until
-// "--", after which everything is an operand.
+// Options are read in order up to "--", as GNU tools read them: --help and
+// --version answer where they stand, whatever follows them, and an unknown
+// option before them is a usage error. Operands mix with the options; their
+// count is checked once every option has been read.
 Comando ler_comando(int argc, char **argv) {
     Comando c;
     int contados = 0;
+    const char *a_mais = nullptr;
     bool opcoes = true;
     for (int k = 1; k < argc; ++k) {
         const char *arg = argv[k];
@@ -272,11 +276,14 @@ Comando ler_comando(int argc, char **argv) {
             } else {
                 return {Pedido::uso_errado, false, {}, "opcao desconhecida: ", arg};
             }
-        } else if (contados == 2) {
-            return {Pedido::uso_errado, false, {}, "operando a mais: ", arg};
-        } else {
+        } else if (contados < 2) {
             c.operandos[contados++] = arg;
+        } else if (a_mais == nullptr) {
+            a_mais = arg;
         }
+    }
+    if (a_mais != nullptr) {
+        return {Pedido::uso_errado, false, {}, "operando a mais: ", a_mais};
     }
     if (contados == 1) {
         return {Pedido::uso_errado, false, {}, "falta o segundo numero depois de ", c.operandos[0]};
@@ -285,16 +292,31 @@ Comando ler_comando(int argc, char **argv) {
     return c;
 }
 
-// The argument is echoed with every byte outside printable ASCII shown as
-// '?', so that the message stays plain text whatever was typed.
+// An argument echoed in a message, with every byte outside printable ASCII
+// shown as '?', so that the message stays plain text whatever was typed.
+void escrever_argumento(const char *argumento) {
+    for (const char *p = argumento; *p != '\0'; ++p) {
+        std::fputc(*p >= ' ' && *p <= '~' ? *p : '?', stderr);
+    }
+}
+
 int uso_errado(const Comando &c) {
     std::fputs("divisibilidade: ", stderr);
     std::fputs(c.erro, stderr);
-    for (const char *p = c.argumento; *p != '\0'; ++p) {
-        std::fputc(*p >= ' ' && *p <= '~' ? *p : '?', stderr);
-    }
+    escrever_argumento(c.argumento);
     std::fputs("\nTente 'divisibilidade --help' para mais informacoes.\n", stderr);
     return 2;
+}
+
+// An operand that is not a whole integer in the int range names itself.
+int operando_errado(Leitura l, const char *operando) {
+    std::fputs(l == Leitura::fora_do_intervalo
+                   ? "divisibilidade: operando fora do intervalo de -2147483648 a 2147483647: "
+                   : "divisibilidade: operando invalido: ",
+               stderr);
+    escrever_argumento(operando);
+    std::fputs("\n", stderr);
+    return 1;
 }
 
 int falha_de_leitura(Leitura l) {
@@ -326,11 +348,12 @@ int main(int argc, char **argv) {
         return uso_errado(comando);
     case Pedido::operandos: {
         Leitura l = converter_operando(comando.operandos[0], a);
-        if (l == Leitura::ok) {
-            l = converter_operando(comando.operandos[1], b);
-        }
         if (l != Leitura::ok) {
-            return falha_de_leitura(l);
+            return operando_errado(l, comando.operandos[0]);
+        }
+        l = converter_operando(comando.operandos[1], b);
+        if (l != Leitura::ok) {
+            return operando_errado(l, comando.operandos[1]);
         }
         break;
     }

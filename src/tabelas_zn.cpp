@@ -9,8 +9,10 @@
 #include <cstring>
 #include <limits>
 
+// The build sets the version; a program compiled on its own says that it
+// does not know it.
 #ifndef VERSAO
-#error "VERSAO must be the version string; the build sets it from CMakeLists.txt"
+#define VERSAO "versao desconhecida"
 #endif
 
 namespace {
@@ -633,11 +635,13 @@ bool opcao(const char *arg) {
     return arg[0] == '-' && arg[1] != '\0' && (arg[1] < '0' || arg[1] > '9');
 }
 
-// --help and --version answer at once, and the first argument that is not
-// understood ends the reading; the operand and the options mix in any order
-// until "--", after which everything is an operand.
+// Options are read in order up to "--", as GNU tools read them: --help and
+// --version answer where they stand, whatever follows them, and an unknown
+// option before them is a usage error. The operand mixes with the options;
+// a second one is reported once every option has been read.
 Comando ler_comando(int argc, char **argv) {
     Comando c;
+    const char *a_mais = nullptr;
     bool opcoes = true;
     for (int k = 1; k < argc; ++k) {
         const char *arg = argv[k];
@@ -653,26 +657,44 @@ Comando ler_comando(int argc, char **argv) {
             } else {
                 return {Pedido::uso_errado, false, nullptr, "opcao desconhecida: ", arg};
             }
-        } else if (c.operando != nullptr) {
-            return {Pedido::uso_errado, false, nullptr, "operando a mais: ", arg};
-        } else {
+        } else if (c.operando == nullptr) {
             c.operando = arg;
+        } else if (a_mais == nullptr) {
+            a_mais = arg;
         }
+    }
+    if (a_mais != nullptr) {
+        return {Pedido::uso_errado, false, nullptr, "operando a mais: ", a_mais};
     }
     c.pedido = c.operando != nullptr ? Pedido::operando : Pedido::dialogo;
     return c;
 }
 
-// The argument is echoed with every byte outside printable ASCII shown as
-// '?', so that the message stays plain text whatever was typed.
+// An argument echoed in a message, with every byte outside printable ASCII
+// shown as '?', so that the message stays plain text whatever was typed.
+void escrever_argumento(const char *argumento) {
+    for (const char *p = argumento; *p != '\0'; ++p) {
+        std::fputc(*p >= ' ' && *p <= '~' ? *p : '?', stderr);
+    }
+}
+
 int uso_errado(const Comando &c) {
     std::fputs("tabelas_zn: ", stderr);
     std::fputs(c.erro, stderr);
-    for (const char *p = c.argumento; *p != '\0'; ++p) {
-        std::fputc(*p >= ' ' && *p <= '~' ? *p : '?', stderr);
-    }
+    escrever_argumento(c.argumento);
     std::fputs("\nTente 'tabelas_zn --help' para mais informacoes.\n", stderr);
     return 2;
+}
+
+// An operand that is not a whole integer in the int range names itself.
+int operando_errado(Leitura l, const char *operando) {
+    std::fputs(l == Leitura::fora_do_intervalo
+                   ? "tabelas_zn: operando fora do intervalo de -2147483648 a 2147483647: "
+                   : "tabelas_zn: operando invalido: ",
+               stderr);
+    escrever_argumento(operando);
+    std::fputs("\n", stderr);
+    return 1;
 }
 
 int falha_de_leitura(Leitura l) {
@@ -710,17 +732,19 @@ int main(int argc, char **argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
 
     int n = 0;
-    Leitura l = Leitura::ok;
     if (comando.pedido == Pedido::operando) {
-        l = converter_operando(comando.operando, n);
+        const Leitura l = converter_operando(comando.operando, n);
+        if (l != Leitura::ok) {
+            return operando_errado(l, comando.operando);
+        }
     } else {
         if (escrever_tudo("Digite um numero: ") != 0) {
             return 1;
         }
-        l = ler_inteiro(n);
-    }
-    if (l != Leitura::ok) {
-        return falha_de_leitura(l);
+        const Leitura l = ler_inteiro(n);
+        if (l != Leitura::ok) {
+            return falha_de_leitura(l);
+        }
     }
 
     void (*const adicao)(int) = comando.grade ? grade_adicao_modular : tabela_adicao_modular;

@@ -225,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Uso{{"--help=1"}, "divisibilidade: opcao desconhecida: --help=1"},
                     Uso{{"-h"}, "divisibilidade: opcao desconhecida: -h"},
                     Uso{{"-x", "--help"}, "divisibilidade: opcao desconhecida: -x"},
+                    Uso{{"12", "-x", "--version"}, "divisibilidade: opcao desconhecida: -x"},
+                    Uso{{"1", "2", "3", "-x"}, "divisibilidade: opcao desconhecida: -x"},
                     Uso{{"--passo"}, "divisibilidade: opcao desconhecida: --passo"},
                     Uso{{"--\x1b[31m\xc3\xa9"}, "divisibilidade: opcao desconhecida: --?[31m??"}));
 
@@ -258,6 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Uso{{"-p", "-8"}, "divisibilidade: falta o segundo numero depois de -8"},
                     Uso{{"1", "2", "3"}, "divisibilidade: operando a mais: 3"},
                     Uso{{"1", "--", "2", "-p"}, "divisibilidade: operando a mais: -p"},
+                    Uso{{"1", "2", "3", "4", "--", "--help"}, "divisibilidade: operando a mais: 3"},
                     Uso{{"12", "18", "--grade"}, "divisibilidade: opcao desconhecida: --grade"},
                     Uso{{"-g"}, "divisibilidade: opcao desconhecida: -g"},
                     Uso{{"--8", "2"}, "divisibilidade: opcao desconhecida: --8"}));
@@ -357,24 +360,36 @@ TEST(Euclides, PassosNoDialogo) {
     EXPECT_EQ(e.status, 1);
 }
 
-// An operand must be a whole integer; the messages are the dialogue's, and
+// An operand must be a whole integer within the int range. The first one
+// that is not names itself, shown as usage errors show an argument, and
 // nothing at all reaches standard output.
-TEST(OperandoInvalido, NadaNaSaida) {
+TEST(OperandoInvalido, NomeiaOOperando) {
+    const std::string invalido = "divisibilidade: operando invalido: ";
+    const std::string fora =
+        "divisibilidade: operando fora do intervalo de -2147483648 a 2147483647: ";
     struct Caso {
-        const char *a;
-        const char *b;
-        const std::string *erro;
+        std::vector<std::string> argumentos;
+        std::string erro;
     };
     for (const auto &c :
-         {Caso{"12x", "18", &erro_entrada}, Caso{"12", "", &erro_entrada},
-          Caso{"-", "5", &erro_entrada}, Caso{"+", "5", &erro_entrada},
-          Caso{" 12", "18", &erro_entrada}, Caso{"12", "18 ", &erro_entrada},
-          Caso{"12-18", "1", &erro_entrada}, Caso{"1.5", "2", &erro_entrada},
-          Caso{"2147483648", "1", &erro_intervalo}, Caso{"1", "-2147483649", &erro_intervalo},
-          Caso{"99999999999999999999", "x", &erro_intervalo}}) {
-        const auto r = executar_com({"-p", "--", c.a, c.b}, "12 18\n");
-        EXPECT_EQ(r.saida, "") << '"' << c.a << "\" \"" << c.b << '"';
-        EXPECT_EQ(r.erro, *c.erro) << '"' << c.a << "\" \"" << c.b << '"';
+         std::vector<Caso>{{{"12", "x"}, invalido + "x"},
+                           {{"12", "99999999999"}, fora + "99999999999"},
+                           {{"12x", "18"}, invalido + "12x"},
+                           {{"--", "12", ""}, invalido},
+                           {{"-", "5"}, invalido + "-"},
+                           {{"+", "5"}, invalido + "+"},
+                           {{" 12", "18"}, invalido + " 12"},
+                           {{"12", "18 "}, invalido + "18 "},
+                           {{"-p", "12-18", "1"}, invalido + "12-18"},
+                           {{"1.5", "2"}, invalido + "1.5"},
+                           {{"2147483648", "1"}, fora + "2147483648"},
+                           {{"1", "-2147483649", "-p"}, fora + "-2147483649"},
+                           {{"99999999999999999999", "x"}, fora + "99999999999999999999"},
+                           {{"x", "99999999999999999999"}, invalido + "x"},
+                           {{"12", "\x1b[31m\xc3\xa9"}, invalido + "?[31m??"}}) {
+        const auto r = executar_com(c.argumentos, "12 18\n");
+        EXPECT_EQ(r.saida, "") << testing::PrintToString(c.argumentos);
+        EXPECT_EQ(r.erro, c.erro + "\n") << testing::PrintToString(c.argumentos);
         EXPECT_EQ(r.status, 1);
     }
 }

@@ -25,21 +25,32 @@ inline bool so_ascii(const std::string &texto) {
                        [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); });
 }
 
-// --help and --version of the program `nome` answer at once, whatever
-// follows them, and read nothing: `entrada` would otherwise be answered with
-// a text that holds `resposta`. The help names the program's prompt.
+// --help and --version of the program `nome` answer wherever they stand
+// before "--", whatever follows them and whatever operands stand before
+// them, and read nothing: `entrada` would otherwise be answered with a text
+// that holds `resposta`. The help names the program's prompt.
 inline void verificar_ajuda_e_versao(const std::string &programa, const std::string &nome,
                                      const std::string &prompt, const std::string &entrada,
                                      const std::string &resposta) {
-    for (const auto &argumentos : std::vector<std::vector<std::string>>{
-             {"--help"}, {"--help", "-x"}, {"--version"}, {"--version", "--help"}}) {
-        SCOPED_TRACE(argumentos[0]);
+    for (const auto &argumentos :
+         std::vector<std::vector<std::string>>{{"--help"},
+                                               {"--help", "-x"},
+                                               {"1", "2", "3", "--help"},
+                                               {"x", "--help", "--", "y"},
+                                               {"--version"},
+                                               {"--version", "--help"},
+                                               {"99999999999", "-7", "--version"}}) {
+        const auto pedido = std::find_if(argumentos.begin(), argumentos.end(), [](const auto &a) {
+            return a == "--help" || a == "--version";
+        });
+        const bool ajuda = *pedido == "--help";
+        SCOPED_TRACE(testing::PrintToString(argumentos));
         const auto r = executar_com(programa, argumentos, entrada);
         EXPECT_EQ(r.erro, "");
         EXPECT_EQ(r.status, 0);
         EXPECT_TRUE(so_ascii(r.saida)) << r.saida;
         EXPECT_EQ(r.saida.find(resposta), std::string::npos);
-        if (argumentos[0] == "--help") {
+        if (ajuda) {
             EXPECT_EQ(r.saida.rfind("Uso: " + nome, 0), 0U) << r.saida;
             for (const std::string &parte :
                  {prompt, std::string("--help"), std::string("--version"),

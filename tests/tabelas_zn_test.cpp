@@ -201,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Uso{{"-x"}, "tabelas_zn: opcao desconhecida: -x"},
                     Uso{{"--versao"}, "tabelas_zn: opcao desconhecida: --versao"},
                     Uso{{"-x", "--version"}, "tabelas_zn: opcao desconhecida: -x"},
+                    Uso{{"1", "2", "-x", "--help"}, "tabelas_zn: opcao desconhecida: -x"},
                     Uso{{"-\x1b[1m\xc3\xa9"}, "tabelas_zn: opcao desconhecida: -?[1m??"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Uso{{"1", "2"}, "tabelas_zn: operando a mais: 2"},
                     Uso{{"-g", "5", "-g", "6"}, "tabelas_zn: operando a mais: 6"},
                     Uso{{"--", "5", "--grade"}, "tabelas_zn: operando a mais: --grade"},
+                    Uso{{"5", "6", "7", "--", "--help"}, "tabelas_zn: operando a mais: 6"},
                     Uso{{"5", "--passos"}, "tabelas_zn: opcao desconhecida: --passos"},
                     Uso{{"-p"}, "tabelas_zn: opcao desconhecida: -p"},
                     Uso{{"--5"}, "tabelas_zn: opcao desconhecida: --5"}));
@@ -264,22 +266,33 @@ TEST(Operando, ComoODialogoSemOPrompt) {
     }
 }
 
-// An operand must be a whole integer; the messages are the dialogue's, and
-// nothing at all reaches standard output.
+// The operand must be a whole integer within the int range; if not, it
+// names itself, shown as usage errors show an argument, and nothing at all
+// reaches standard output.
 TEST(Operando, Invalido) {
+    const std::string invalido = "tabelas_zn: operando invalido: ";
+    const std::string fora = "tabelas_zn: operando fora do intervalo de -2147483648 a 2147483647: ";
     struct Caso {
         const char *operando;
-        const std::string *erro;
+        std::string erro;
     };
     for (const auto &c :
-         {Caso{"", &erro_entrada}, Caso{"abc", &erro_entrada}, Caso{"5x", &erro_entrada},
-          Caso{" 5", &erro_entrada}, Caso{"5 ", &erro_entrada}, Caso{"-", &erro_entrada},
-          Caso{"+", &erro_entrada}, Caso{"+-5", &erro_entrada}, Caso{"0x10", &erro_entrada},
-          Caso{"\t\xff", &erro_entrada}, Caso{"2147483648", &erro_intervalo},
-          Caso{"-2147483649", &erro_intervalo}, Caso{"99999999999999999999999", &erro_intervalo}}) {
+         std::vector<Caso>{{"", invalido},
+                           {"abc", invalido + "abc"},
+                           {"5x", invalido + "5x"},
+                           {" 5", invalido + " 5"},
+                           {"5 ", invalido + "5 "},
+                           {"-", invalido + "-"},
+                           {"+", invalido + "+"},
+                           {"+-5", invalido + "+-5"},
+                           {"0x10", invalido + "0x10"},
+                           {"\t\xff", invalido + "??"},
+                           {"2147483648", fora + "2147483648"},
+                           {"-2147483649", fora + "-2147483649"},
+                           {"99999999999999999999999", fora + "99999999999999999999999"}}) {
         const auto r = executar_com({"--", c.operando}, "5\n");
         EXPECT_EQ(r.saida, "") << '"' << c.operando << '"';
-        EXPECT_EQ(r.erro, *c.erro) << '"' << c.operando << '"';
+        EXPECT_EQ(r.erro, c.erro + "\n") << '"' << c.operando << '"';
         EXPECT_EQ(r.status, 1);
     }
 }
