@@ -12,15 +12,29 @@
 #define VERSAO "versao desconhecida"
 #endif
 
-// Euclid's algorithm on signed operands. The remainder by -1 is always 0;
-// it is taken as such because -2147483648 % -1 overflows.
-int mdc(int a, int b) {
+namespace {
+
+// Euclid's algorithm on signed operands: while b is not 0, a = q * b + r
+// with q truncated toward zero, and (a, b) becomes (b, r). Each step is
+// handed to passo(a, b, q, r); the result is the last a. The quotient is
+// formed in 64 bits, since -2147483648 / -1 is 2147483648, and the
+// remainder by -1, always 0, is taken as such because -2147483648 % -1
+// overflows.
+template <typename Passo> int euclides(int a, int b, Passo passo) {
     while (b != 0) {
+        const long long q = static_cast<long long>(a) / b;
         const int r = b == -1 ? 0 : a % b;
+        passo(a, b, q, r);
         a = b;
         b = r;
     }
     return a;
+}
+
+} // namespace
+
+int mdc(int a, int b) {
+    return euclides(a, b, [](int, int, long long, int) {});
 }
 
 // The product is formed in 64 bits, so the result is exact even where it
@@ -42,26 +56,22 @@ struct Bezout {
     long long y;
 };
 
-// Quotients are formed in 64 bits: -2147483648 / -1 is 2147483648. Every
-// coefficient stays below 2^32 in magnitude, so no product here overflows.
+// Every coefficient stays below 2^32 in magnitude, so no product here
+// overflows.
 Bezout bezout(int a, int b) {
     long long x0 = 1;
     long long y0 = 0;
     long long x1 = 0;
     long long y1 = 1;
-    while (b != 0) {
-        const long long q = static_cast<long long>(a) / b;
-        const int r = b == -1 ? 0 : a % b;
+    const int d = euclides(a, b, [&](int, int, long long q, int) {
         const long long x2 = x0 - q * x1;
         const long long y2 = y0 - q * y1;
-        a = b;
-        b = r;
         x0 = x1;
         y0 = y1;
         x1 = x2;
         y1 = y2;
-    }
-    return {a, x0, y0};
+    });
+    return {d, x0, y0};
 }
 
 namespace {
@@ -73,19 +83,15 @@ void escrever_termo(long long v) {
 
 // One line "a = q * b + r" for each division step of mdc.
 void escrever_passos(int a, int b) {
-    while (b != 0) {
-        const long long q = static_cast<long long>(a) / b;
-        const int r = b == -1 ? 0 : a % b;
-        std::printf("%d = ", a);
+    euclides(a, b, [](int x, int y, long long q, int r) {
+        std::printf("%d = ", x);
         escrever_termo(q);
         std::fputs(" * ", stdout);
-        escrever_termo(b);
+        escrever_termo(y);
         std::fputs(" + ", stdout);
         escrever_termo(r);
         std::fputs("\n", stdout);
-        a = b;
-        b = r;
-    }
+    });
 }
 
 void escrever_bezout(int a, int b) {
@@ -103,40 +109,27 @@ void escrever_bezout(int a, int b) {
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
 
-// Reads one integer as scanf's "%d" does (white space skipped, optional sign,
-// digits up to the first character that cannot continue the number, which is
-// left unread), but reports a number outside the int range instead of
-// leaving it undefined.
-Leitura ler_inteiro(int &x) {
-    int c = std::getchar();
-    while (c != EOF && std::isspace(c) != 0) {
-        c = std::getchar();
-    }
+// An optional sign and decimal digits, from the character c on, each next
+// character given by proximo(); c is left at the first character that does
+// not continue the number. A number outside the int range is reported
+// instead of being left undefined; its digits are read to the end all the
+// same.
+template <typename Proximo> Leitura ler_numero(int &c, Proximo proximo, int &x) {
     bool negativo = false;
     if (c == '+' || c == '-') {
         negativo = c == '-';
-        c = std::getchar();
+        c = proximo();
     }
     if (c < '0' || c > '9') {
-        if (c != EOF) {
-            std::ungetc(c, stdin);
-        }
-        return std::ferror(stdin) != 0 ? Leitura::erro_de_leitura : Leitura::invalida;
+        return Leitura::invalida;
     }
     long long v = 0;
     bool fora = false;
-    for (; c >= '0' && c <= '9'; c = std::getchar()) {
+    for (; c >= '0' && c <= '9'; c = proximo()) {
         if (!fora) {
             v = v * 10 + (c - '0');
             fora = v > 2147483648LL;
         }
-    }
-    if (c != EOF) {
-        std::ungetc(c, stdin);
-    }
-    // A failed read can end a number early as well as before it starts.
-    if (std::ferror(stdin) != 0) {
-        return Leitura::erro_de_leitura;
     }
     if (fora || (!negativo && v == 2147483648LL)) {
         return Leitura::fora_do_intervalo;
@@ -145,33 +138,32 @@ Leitura ler_inteiro(int &x) {
     return Leitura::ok;
 }
 
-// An operand is a whole integer: an optional sign and decimal digits,
-// nothing before or after them.
+// Reads one integer as scanf's "%d" does: white space skipped, then the
+// number, and the character that ends it left unread.
+Leitura ler_inteiro(int &x) {
+    int c = std::getchar();
+    while (c != EOF && std::isspace(c) != 0) {
+        c = std::getchar();
+    }
+    const Leitura l = ler_numero(
+        c, [] { return std::getchar(); }, x);
+    if (c != EOF) {
+        std::ungetc(c, stdin);
+    }
+    // A failed read can end a number early as well as before it starts.
+    if (std::ferror(stdin) != 0) {
+        return Leitura::erro_de_leitura;
+    }
+    return l;
+}
+
+// An operand is a whole integer: nothing before the number or after it.
 Leitura converter_operando(const char *texto, int &x) {
-    const char *c = texto;
-    const bool negativo = *c == '-';
-    if (*c == '+' || *c == '-') {
-        ++c;
-    }
-    if (*c == '\0') {
-        return Leitura::invalida;
-    }
-    long long v = 0;
-    bool fora = false;
-    for (; *c != '\0'; ++c) {
-        if (*c < '0' || *c > '9') {
-            return Leitura::invalida;
-        }
-        if (!fora) {
-            v = v * 10 + (*c - '0');
-            fora = v > 2147483648LL;
-        }
-    }
-    if (fora || (!negativo && v == 2147483648LL)) {
-        return Leitura::fora_do_intervalo;
-    }
-    x = static_cast<int>(negativo ? -v : v);
-    return Leitura::ok;
+    const char *p = texto;
+    int c = static_cast<unsigned char>(*p);
+    const Leitura l = ler_numero(
+        c, [&p] { return static_cast<unsigned char>(*++p); }, x);
+    return c != '\0' ? Leitura::invalida : l;
 }
 
 int falha(const char *mensagem) {

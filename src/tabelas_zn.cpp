@@ -486,40 +486,27 @@ namespace {
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
 
-// Reads one integer as scanf's "%d" does (white space skipped, optional sign,
-// digits up to the first character that cannot continue the number, which is
-// left unread), but reports a number outside the int range instead of
-// leaving it undefined.
-Leitura ler_inteiro(int &x) {
-    int c = std::getchar();
-    while (c != EOF && std::isspace(c) != 0) {
-        c = std::getchar();
-    }
+// An optional sign and decimal digits, from the character c on, each next
+// character given by proximo(); c is left at the first character that does
+// not continue the number. A number outside the int range is reported
+// instead of being left undefined; its digits are read to the end all the
+// same.
+template <typename Proximo> Leitura ler_numero(int &c, Proximo proximo, int &x) {
     bool negativo = false;
     if (c == '+' || c == '-') {
         negativo = c == '-';
-        c = std::getchar();
+        c = proximo();
     }
     if (c < '0' || c > '9') {
-        if (c != EOF) {
-            std::ungetc(c, stdin);
-        }
-        return std::ferror(stdin) != 0 ? Leitura::erro_de_leitura : Leitura::invalida;
+        return Leitura::invalida;
     }
     long long v = 0;
     bool fora = false;
-    for (; c >= '0' && c <= '9'; c = std::getchar()) {
+    for (; c >= '0' && c <= '9'; c = proximo()) {
         if (!fora) {
             v = v * 10 + (c - '0');
             fora = v > 2147483648LL;
         }
-    }
-    if (c != EOF) {
-        std::ungetc(c, stdin);
-    }
-    // A failed read can end a number early as well as before it starts.
-    if (std::ferror(stdin) != 0) {
-        return Leitura::erro_de_leitura;
     }
     if (fora || (!negativo && v == 2147483648LL)) {
         return Leitura::fora_do_intervalo;
@@ -528,33 +515,32 @@ Leitura ler_inteiro(int &x) {
     return Leitura::ok;
 }
 
-// An operand is a whole integer: an optional sign and decimal digits,
-// nothing before or after them.
+// Reads one integer as scanf's "%d" does: white space skipped, then the
+// number, and the character that ends it left unread.
+Leitura ler_inteiro(int &x) {
+    int c = std::getchar();
+    while (c != EOF && std::isspace(c) != 0) {
+        c = std::getchar();
+    }
+    const Leitura l = ler_numero(
+        c, [] { return std::getchar(); }, x);
+    if (c != EOF) {
+        std::ungetc(c, stdin);
+    }
+    // A failed read can end a number early as well as before it starts.
+    if (std::ferror(stdin) != 0) {
+        return Leitura::erro_de_leitura;
+    }
+    return l;
+}
+
+// An operand is a whole integer: nothing before the number or after it.
 Leitura converter_operando(const char *texto, int &x) {
-    const char *c = texto;
-    const bool negativo = *c == '-';
-    if (*c == '+' || *c == '-') {
-        ++c;
-    }
-    if (*c == '\0') {
-        return Leitura::invalida;
-    }
-    long long v = 0;
-    bool fora = false;
-    for (; *c != '\0'; ++c) {
-        if (*c < '0' || *c > '9') {
-            return Leitura::invalida;
-        }
-        if (!fora) {
-            v = v * 10 + (*c - '0');
-            fora = v > 2147483648LL;
-        }
-    }
-    if (fora || (!negativo && v == 2147483648LL)) {
-        return Leitura::fora_do_intervalo;
-    }
-    x = static_cast<int>(negativo ? -v : v);
-    return Leitura::ok;
+    const char *p = texto;
+    int c = static_cast<unsigned char>(*p);
+    const Leitura l = ler_numero(
+        c, [&p] { return static_cast<unsigned char>(*++p); }, x);
+    return c != '\0' ? Leitura::invalida : l;
 }
 
 int falha(const char *mensagem) {
