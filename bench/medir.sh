@@ -106,7 +106,8 @@ if [[ -n $empacotado ]]; then
     printf '| %-36s | %12.3f s | %12.3f s | %+6.2f%% |\n' "packaged, n=3000 into /dev/null" \
         "$t_pac" "$t_prog2" "$(awk -v a="$t_pac" -v b="$t_prog2" 'BEGIN { print 100 * (a - b) / b }')"
 else
-    echo "(no package in '$dir_pacote': build it with 'cmake --workflow --preset pacote' to compare)"
+    echo "(no package${dir_pacote:+ in '$dir_pacote'}: build it with 'cmake --workflow --preset pacote'" \
+        "and give its directory as PACKAGE_DIR to compare)"
 fi
 echo
 echo "ratios: baseline/program for time and instructions (higher is better);"

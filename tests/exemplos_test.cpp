@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -110,9 +110,24 @@ std::string diretorio_dos_programas() {
 
 // A program named by a path in the text (build/default/tabelas_zn, say)
 // is the one under test.
-std::string com_os_programas_sob_teste(const std::string &comando) {
-    static const std::regex caminho(R"([^\s|;&<>'"]*/(divisibilidade|tabelas_zn)\b)");
-    return std::regex_replace(comando, caminho, "$1");
+std::string com_os_programas_sob_teste(std::string comando) {
+    const auto fim_de_palavra = [&](std::size_t k) {
+        return k == comando.size() ||
+               std::string_view(" \t|;&<>)").find(comando[k]) != std::string_view::npos;
+    };
+    for (const std::string nome : {"/divisibilidade", "/tabelas_zn"}) {
+        for (std::size_t k = comando.find(nome); k != std::string::npos;
+             k = comando.find(nome, k + 1)) {
+            if (!fim_de_palavra(k + nome.size())) {
+                continue;
+            }
+            const std::size_t inicio = comando.find_last_of(" \t|;&<>(", k);
+            const std::size_t de = inicio == std::string::npos ? 0 : inicio + 1;
+            comando.erase(de, k + 1 - de);
+            k = de;
+        }
+    }
+    return comando;
 }
 
 // A command that reads from the terminal shows, after a program's prompt,
