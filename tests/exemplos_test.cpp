@@ -85,27 +85,24 @@ std::vector<Exemplo> exemplos(const std::filesystem::path &arquivo) {
     return v;
 }
 
-// A directory on PATH where each program's name runs the program under
-// test, through its emulator if it has one.
-std::string diretorio_dos_programas() {
-    static const std::string diretorio = [] {
-        std::string modelo = std::filesystem::temp_directory_path() / "exemplos.XXXXXX";
-        if (::mkdtemp(modelo.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp");
-        }
-        const std::string emulador = teste::emulador();
-        for (const auto &[nome, caminho] :
-             {std::pair<std::string, std::string>{"divisibilidade", DIVISIBILIDADE},
-              {"tabelas_zn", TABELAS_ZN}}) {
-            const std::string script = modelo + "/" + nome;
-            std::ofstream(script) << "#!/bin/sh\nexec "
-                                  << (emulador.empty() ? "" : "'" + emulador + "' ") << "'"
-                                  << caminho << "' \"$@\"\n";
-            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-        }
-        return modelo;
-    }();
-    return diretorio;
+// A new directory where each program's name runs the program under test,
+// through its emulator if it has one.
+std::filesystem::path diretorio_dos_programas() {
+    std::string modelo = std::filesystem::temp_directory_path() / "exemplos.XXXXXX";
+    if (::mkdtemp(modelo.data()) == nullptr) {
+        throw std::runtime_error("mkdtemp");
+    }
+    const std::string emulador = teste::emulador();
+    for (const auto &[nome, caminho] :
+         {std::pair<std::string, std::string>{"divisibilidade", DIVISIBILIDADE},
+          {"tabelas_zn", TABELAS_ZN}}) {
+        const auto script = std::filesystem::path(modelo) / nome;
+        std::ofstream(script) << "#!/bin/sh\nexec "
+                              << (emulador.empty() ? "" : "'" + emulador + "' ") << "'" << caminho
+                              << "' \"$@\"\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    }
+    return modelo;
 }
 
 // A program named by a path in the text (build/default/tabelas_zn, say)
@@ -165,9 +162,9 @@ std::vector<std::filesystem::path> documentos() {
 }
 
 TEST(Documentacao, ExemplosComoMostrados) {
+    const auto programas = diretorio_dos_programas();
     const char *path = std::getenv("PATH");
-    ::setenv("PATH", (diretorio_dos_programas() + ":" + (path != nullptr ? path : "/bin")).c_str(),
-             1);
+    ::setenv("PATH", (programas.string() + ":" + (path != nullptr ? path : "/bin")).c_str(), 1);
     for (const auto &documento : documentos()) {
         SCOPED_TRACE(documento.filename().string());
         const auto v = exemplos(documento);
@@ -189,6 +186,7 @@ TEST(Documentacao, ExemplosComoMostrados) {
             EXPECT_EQ(r.saida, esperado);
         }
     }
+    std::filesystem::remove_all(programas);
 }
 
 } // namespace
