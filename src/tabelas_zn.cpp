@@ -480,6 +480,232 @@ void grade_multiplicacao_modular(int n) {
     escrever_grade(n, "multiplicacao", '*', true);
 }
 
+// The units of Z_n with their inverses, then the zero divisors with their
+// smallest nonzero partner, then the counts. Every a from 1 to n - 1 is
+// tested with the distinct primes of n, each carried as a mod p from one a
+// to the next, so that telling a unit from a zero divisor takes no division.
+
+namespace {
+
+// The distinct primes of n and the power of each that divides n; nine at
+// most, since the product of the first ten primes exceeds 2^31.
+struct Fatores {
+    int primo[9];
+    int potencia[9];
+    int quantos = 0;
+};
+
+Fatores fatorar(int n) {
+    Fatores f{};
+    int m = n;
+    for (int p = 2; p <= m / p; p += p == 2 ? 1 : 2) {
+        if (m % p == 0) {
+            int q = 1;
+            while (m % p == 0) {
+                m /= p;
+                q *= p;
+            }
+            f.primo[f.quantos] = p;
+            f.potencia[f.quantos] = q;
+            ++f.quantos;
+        }
+    }
+    if (m > 1) {
+        f.primo[f.quantos] = m;
+        f.potencia[f.quantos] = m;
+        ++f.quantos;
+    }
+    return f;
+}
+
+// a mod p for each prime p of n, for one a after another.
+struct Restos {
+    int r[9];
+    int quantos;
+};
+
+Restos restos(const Fatores &f, int a) {
+    Restos r{};
+    r.quantos = f.quantos;
+    for (int k = 0; k < f.quantos; ++k) {
+        r.r[k] = a % f.primo[k];
+    }
+    return r;
+}
+
+// Whether a shares no prime with n.
+bool invertivel(const Restos &r) {
+    for (int k = 0; k < r.quantos; ++k) {
+        if (r.r[k] == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void seguir(Restos &r, const Fatores &f) {
+    for (int k = 0; k < r.quantos; ++k) {
+        if (++r.r[k] == f.primo[k]) {
+            r.r[k] = 0;
+        }
+    }
+}
+
+// The inverse of a unit a modulo n, from 1 to n - 1, by the extended
+// algorithm: s is the coefficient of a along the remainders, which never
+// exceed n, so nothing leaves 64 bits. It stops at remainder 1, whose
+// coefficient is the inverse, one division before the remainder 0.
+int inverso(int a, int n) {
+    std::uint32_t r0 = static_cast<std::uint32_t>(n);
+    std::uint32_t r1 = static_cast<std::uint32_t>(a);
+    std::int64_t s0 = 0;
+    std::int64_t s1 = 1;
+    while (r1 > 1) {
+        const std::uint32_t q = r0 / r1;
+        const std::uint32_t r2 = r0 - q * r1;
+        const std::int64_t s2 = s0 - static_cast<std::int64_t>(q) * s1;
+        r0 = r1;
+        r1 = r2;
+        s0 = s1;
+        s1 = s2;
+    }
+    return static_cast<int>(s1 < 0 ? s1 + n : s1);
+}
+
+// The smallest b > 0 with a * b = 0 modulo n, for a zero divisor a: n over
+// the greatest common divisor, built from the primes that a shares with n.
+int parceiro(int a, int n, const Fatores &f, const Restos &r) {
+    int d = 1;
+    for (int k = 0; k < f.quantos; ++k) {
+        if (r.r[k] == 0) {
+            const int p = f.primo[k];
+            int q = p;
+            while (q < f.potencia[k] && a % (q * p) == 0) {
+                q *= p;
+            }
+            d *= q;
+        }
+    }
+    return n / d;
+}
+
+// The longest text written between two checks of room: the last line, with
+// every number at its widest.
+constexpr std::size_t maior_texto_dos_inversos =
+    sizeof("Z_-2147483648: phi(-2147483648) = -2147483648 elementos invertiveis, "
+           "-2147483648 divisores de zero\n");
+static_assert(maior_texto_dos_inversos + sizeof(std::uint64_t) <= Saida::folga,
+              "a line of --inversos, and the 8-byte store past its end, fit in the slack");
+
+// Ends a piece of output at p: the one place where room is made.
+bool ate(Saida &s, char *p) {
+    s.p = p;
+    return reservar(s);
+}
+
+char *escrever_em(char *p, const char *texto) {
+    const std::size_t k = std::strlen(texto);
+    std::memcpy(p, texto, k);
+    return p + k;
+}
+
+char *escrever_em(char *p, int x) {
+    return std::to_chars(p, p + 11, x).ptr;
+}
+
+bool escrever_titulo(Saida &s, const char *titulo, int n) {
+    char *p = escrever_em(s.p, titulo);
+    p = escrever_em(p, n);
+    *p++ = '\n';
+    return ate(s, p);
+}
+
+// The lines "a * b = 1" of the units a from a0 to n - 1 (n >= 2), counted
+// in `quantos`.
+bool escrever_inversos(Saida &s, int n, int a0, int &quantos) {
+    const Fatores f = fatorar(n);
+    Restos r = restos(f, a0);
+    quantos = 0;
+    for (int a = a0; a < n; ++a, seguir(r, f)) {
+        if (!invertivel(r)) {
+            continue;
+        }
+        ++quantos;
+        char *p = escrever_em(s.p, a);
+        p = escrever_em(p, " * ");
+        p = escrever_em(p, inverso(a, n));
+        p = escrever_em(p, " = 1\n");
+        if (!ate(s, p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The lines "a * b = 0" of the zero divisors a from a0 to n - 1 (n >= 2).
+bool escrever_divisores_de_zero(Saida &s, int n, int a0, int &quantos) {
+    const Fatores f = fatorar(n);
+    Restos r = restos(f, a0);
+    quantos = 0;
+    for (int a = a0; a < n; ++a, seguir(r, f)) {
+        if (invertivel(r)) {
+            continue;
+        }
+        ++quantos;
+        char *p = escrever_em(s.p, a);
+        p = escrever_em(p, " * ");
+        p = escrever_em(p, parceiro(a, n, f, r));
+        p = escrever_em(p, " = 0\n");
+        if (!ate(s, p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool escrever_contagens(Saida &s, int n, int unidades, int divisores) {
+    char *p = escrever_em(s.p, "Z_");
+    p = escrever_em(p, n);
+    p = escrever_em(p, ": phi(");
+    p = escrever_em(p, n);
+    p = escrever_em(p, ") = ");
+    p = escrever_em(p, unidades);
+    p = escrever_em(p, unidades == 1 ? " elemento invertivel, " : " elementos invertiveis, ");
+    p = escrever_em(p, divisores);
+    p = escrever_em(p, divisores == 1 ? " divisor de zero\n" : " divisores de zero\n");
+    return ate(s, p);
+}
+
+} // namespace
+
+// Z_1 is {0}, where 0 = 1: its one element is its own inverse.
+void inversos_modulares(int n) {
+    Saida s;
+    int unidades = 0;
+    int divisores = 0;
+    if (!escrever_titulo(s, "Inversos em Z_", n)) {
+        return;
+    }
+    if (n == 1) {
+        unidades = 1;
+        if (!ate(s, escrever_em(s.p, "0 * 0 = 0\n"))) {
+            return;
+        }
+    } else if (n > 1 && !escrever_inversos(s, n, 1, unidades)) {
+        return;
+    }
+    if (!escrever_titulo(s, "Divisores de zero em Z_", n)) {
+        return;
+    }
+    if (n > 1 && !escrever_divisores_de_zero(s, n, 1, divisores)) {
+        return;
+    }
+    if (n >= 1 && !escrever_contagens(s, n, unidades, divisores)) {
+        return;
+    }
+    despejar(s);
+}
+
 namespace {
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -621,6 +847,7 @@ struct Comando {
     // What made it a usage error: the message and the argument it names.
     const char *erro = nullptr;
     const char *argumento = nullptr;
+    bool inversos = false;
 };
 
 bool igual(const char *a, const char *b) {
@@ -650,6 +877,8 @@ Comando ler_comando(int argc, char **argv) {
                 return {Pedido::versao};
             } else if (igual(arg, "--grade") || igual(arg, "-g")) {
                 c.grade = true;
+            } else if (igual(arg, "--inversos") || igual(arg, "-i")) {
+                c.inversos = true;
             } else {
                 return {Pedido::uso_errado, false, nullptr, "opcao desconhecida: ", arg};
             }
@@ -658,6 +887,10 @@ Comando ler_comando(int argc, char **argv) {
         } else {
             c.operando = arg;
         }
+    }
+    if (c.grade && c.inversos) {
+        return {Pedido::uso_errado, false, nullptr,
+                "opcoes incompativeis: ", "--grade e --inversos"};
     }
     c.pedido = c.operando != nullptr ? Pedido::operando : Pedido::dialogo;
     return c;
@@ -726,9 +959,13 @@ int main(int argc, char **argv) {
     void (*const adicao)(int) = comando.grade ? grade_adicao_modular : tabela_adicao_modular;
     void (*const multiplicacao)(int) =
         comando.grade ? grade_multiplicacao_modular : tabela_multiplicacao_modular;
-    adicao(n);
-    if (std::ferror(stdout) == 0) {
-        multiplicacao(n);
+    if (comando.inversos) {
+        inversos_modulares(n);
+    } else {
+        adicao(n);
+        if (std::ferror(stdout) == 0) {
+            multiplicacao(n);
+        }
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         return falha_de_escrita();
