@@ -620,44 +620,68 @@ bool escrever_titulo(Saida &s, const char *titulo, int n) {
     return ate(s, p);
 }
 
-// The lines "a * b = 1" of the units a from a0 to n - 1 (n >= 2), counted
-// in `quantos`.
-bool escrever_inversos(Saida &s, int n, int a0, int &quantos) {
-    const Fatores f = fatorar(n);
-    Restos r = restos(f, a0);
-    quantos = 0;
-    for (int a = a0; a < n; ++a, seguir(r, f)) {
-        if (!invertivel(r)) {
-            continue;
-        }
-        ++quantos;
-        char *p = escrever_em(s.p, a);
-        p = escrever_em(p, " * ");
-        p = escrever_em(p, inverso(a, n));
-        p = escrever_em(p, " = 1\n");
-        if (!ate(s, p)) {
-            return false;
-        }
-    }
-    return true;
+// a counts up by one through each section. Below 10^8 its text is kept in
+// a register and its last digit bumped in place; the text is rebuilt from a
+// only when that digit passes 9, and written with one 8-byte store.
+constexpr int limite_do_texto = 100000000;
+
+struct Texto {
+    std::uint64_t t;
+    std::uint64_t um; // adds 1 to the last digit of t
+    int k;
+    int ultimo; // the last digit
+};
+
+Texto texto_de(int a) {
+    const Digitos d = para_digitos(a);
+    const int k = contar_digitos(d);
+    return {texto(d, k), texto(para_digitos(1), k) - texto(0, k), k, a % 10};
 }
 
-// The lines "a * b = 0" of the zero divisors a from a0 to n - 1 (n >= 2).
-bool escrever_divisores_de_zero(Saida &s, int n, int a0, int &quantos) {
+void seguir(Texto &x, int proximo) {
+    if (++x.ultimo < 10) {
+        x.t += x.um;
+    } else {
+        x = texto_de(proximo);
+    }
+}
+
+std::uint64_t em_registro(const char *texto) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, texto, std::strlen(texto));
+    return v;
+}
+
+// One section, for n >= 2 and a from a0 to n - 1: the lines "a * b = 1" of
+// the units, with b the inverse, or the lines "a * b = 0" of the zero
+// divisors, with b the smallest partner; the lines are counted in `quantos`.
+template <bool unidades> bool escrever_secao(Saida &s, int n, int a0, int &quantos) {
     const Fatores f = fatorar(n);
     Restos r = restos(f, a0);
+    const bool curto = n < limite_do_texto;
+    Texto x = texto_de(curto ? a0 : 0);
+    const std::uint64_t vezes = em_registro(" * ");
+    const std::uint64_t fim = em_registro(unidades ? " = 1\n" : " = 0\n");
     quantos = 0;
     for (int a = a0; a < n; ++a, seguir(r, f)) {
-        if (invertivel(r)) {
-            continue;
+        if (invertivel(r) == unidades) {
+            ++quantos;
+            char *p = s.p;
+            if (curto) {
+                guardar(p, x.t);
+                p += x.k;
+            } else {
+                p = escrever_em(p, a);
+            }
+            guardar(p, vezes);
+            p = escrever_em(p + 3, unidades ? inverso(a, n) : parceiro(a, n, f, r));
+            guardar(p, fim);
+            if (!ate(s, p + 5)) {
+                return false;
+            }
         }
-        ++quantos;
-        char *p = escrever_em(s.p, a);
-        p = escrever_em(p, " * ");
-        p = escrever_em(p, parceiro(a, n, f, r));
-        p = escrever_em(p, " = 0\n");
-        if (!ate(s, p)) {
-            return false;
+        if (curto) {
+            seguir(x, a + 1);
         }
     }
     return true;
@@ -691,13 +715,13 @@ void inversos_modulares(int n) {
         if (!ate(s, escrever_em(s.p, "0 * 0 = 0\n"))) {
             return;
         }
-    } else if (n > 1 && !escrever_inversos(s, n, 1, unidades)) {
+    } else if (n > 1 && !escrever_secao<true>(s, n, 1, unidades)) {
         return;
     }
     if (!escrever_titulo(s, "Divisores de zero em Z_", n)) {
         return;
     }
-    if (n > 1 && !escrever_divisores_de_zero(s, n, 1, divisores)) {
+    if (n > 1 && !escrever_secao<false>(s, n, 1, divisores)) {
         return;
     }
     if (n >= 1 && !escrever_contagens(s, n, unidades, divisores)) {
