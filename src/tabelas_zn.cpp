@@ -1,6 +1,7 @@
 // tabelas_zn: asks for n and writes the whole addition table and then the
 // whole multiplication table of Z_n, one line for each ordered pair (i, j).
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstddef>
@@ -604,9 +605,7 @@ bool ate(Saida &s, char *p) {
 }
 
 char *escrever_em(char *p, const char *texto) {
-    const std::size_t k = std::strlen(texto);
-    std::memcpy(p, texto, k);
-    return p + k;
+    return std::copy_n(texto, std::strlen(texto), p);
 }
 
 char *escrever_em(char *p, int x) {
