@@ -556,21 +556,46 @@ void seguir(Restos &r, const Fatores &f) {
 // algorithm: s is the coefficient of a along the remainders, which never
 // exceed n, so nothing leaves 64 bits. It stops at remainder 1, whose
 // coefficient is the inverse, one division before the remainder 0.
-int inverso(int a, int n) {
-    std::uint32_t r0 = static_cast<std::uint32_t>(n);
-    std::uint32_t r1 = static_cast<std::uint32_t>(a);
-    std::int64_t s0 = 0;
-    std::int64_t s1 = 1;
-    while (r1 > 1) {
-        const std::uint32_t q = r0 / r1;
-        const std::uint32_t r2 = r0 - q * r1;
-        const std::int64_t s2 = s0 - static_cast<std::int64_t>(q) * s1;
-        r0 = r1;
-        r1 = r2;
-        s0 = s1;
-        s1 = s2;
+struct Euclides {
+    std::uint32_t r0;
+    std::uint32_t r1;
+    std::int64_t s0;
+    std::int64_t s1;
+};
+
+Euclides euclides(int a, int n) {
+    return {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(a), 0, 1};
+}
+
+void passo(Euclides &e) {
+    const std::uint32_t q = e.r0 / e.r1;
+    const std::uint32_t r2 = e.r0 - q * e.r1;
+    const std::int64_t s2 = e.s0 - static_cast<std::int64_t>(q) * e.s1;
+    e.r0 = e.r1;
+    e.r1 = r2;
+    e.s0 = e.s1;
+    e.s1 = s2;
+}
+
+int inverso(Euclides e, int n) {
+    while (e.r1 > 1) {
+        passo(e);
     }
-    return static_cast<int>(s1 < 0 ? s1 + n : s1);
+    return static_cast<int>(e.s1 < 0 ? e.s1 + n : e.s1);
+}
+
+// Each step waits for its division, so two units are taken at once: their
+// chains do not depend on each other and the processor overlaps them (half
+// again as fast as one after the other).
+void inversos(int a, int b, int n, int &x, int &y) {
+    Euclides e = euclides(a, n);
+    Euclides f = euclides(b, n);
+    while (e.r1 > 1 && f.r1 > 1) {
+        passo(e);
+        passo(f);
+    }
+    x = inverso(e, n);
+    y = inverso(f, n);
 }
 
 // The smallest b > 0 with a * b = 0 modulo n, for a zero divisor a: n over
@@ -651,36 +676,97 @@ std::uint64_t em_registro(const char *texto) {
     return v;
 }
 
-// One section, for n >= 2 and a from a0 to n - 1: the lines "a * b = 1" of
-// the units, with b the inverse, or the lines "a * b = 0" of the zero
-// divisors, with b the smallest partner; the lines are counted in `quantos`.
-template <bool unidades> bool escrever_secao(Saida &s, int n, int a0, int &quantos) {
-    const Fatores f = fatorar(n);
-    Restos r = restos(f, a0);
+// Where a section stands: a, its text, and a mod each prime of n; and the
+// texts of its lines, built once (built on each line, their bytes would be
+// stored one by one and loaded back as a word, which stalls).
+struct Cursor {
+    int a;
+    Texto x;
+    int n;
+    bool curto; // n < 10^8: a is kept as text
+    Fatores f;
+    Restos r;
+    std::uint64_t vezes; // " * "
+    std::uint64_t fim;   // " = 1\n" or " = 0\n"
+};
+
+Cursor cursor(int n, int a0, const char *fim) {
     const bool curto = n < limite_do_texto;
-    Texto x = texto_de(curto ? a0 : 0);
-    const std::uint64_t vezes = em_registro(" * ");
-    const std::uint64_t fim = em_registro(unidades ? " = 1\n" : " = 0\n");
+    const Fatores f = fatorar(n);
+    return {a0,
+            texto_de(curto ? a0 : 0),
+            n,
+            curto,
+            f,
+            restos(f, a0),
+            em_registro(" * "),
+            em_registro(fim)};
+}
+
+void passar(Cursor &c) {
+    ++c.a;
+    seguir(c.r, c.f);
+    if (c.curto) {
+        seguir(c.x, c.a);
+    }
+}
+
+// Moves to the next unit (or zero divisor) from a on; false past n - 1.
+bool achar(Cursor &c, bool unidade) {
+    while (c.a < c.n && invertivel(c.r) != unidade) {
+        passar(c);
+    }
+    return c.a < c.n;
+}
+
+// The line "a * b = r" of the a where c stood, with its text x.
+bool escrever_linha(Saida &s, const Cursor &c, int a, const Texto &x, int b) {
+    char *p = s.p;
+    if (c.curto) {
+        guardar(p, x.t);
+        p += x.k;
+    } else {
+        p = escrever_em(p, a);
+    }
+    guardar(p, c.vezes);
+    p = escrever_em(p + 3, b);
+    guardar(p, c.fim);
+    return ate(s, p + 5);
+}
+
+// The lines "a * b = 1" of the units a from a0 to n - 1 (n >= 2), two at a
+// time, counted in `quantos`.
+bool escrever_inversos(Saida &s, int n, int a0, int &quantos) {
+    Cursor c = cursor(n, a0, " = 1\n");
     quantos = 0;
-    for (int a = a0; a < n; ++a, seguir(r, f)) {
-        if (invertivel(r) == unidades) {
-            ++quantos;
-            char *p = s.p;
-            if (curto) {
-                guardar(p, x.t);
-                p += x.k;
-            } else {
-                p = escrever_em(p, a);
-            }
-            guardar(p, vezes);
-            p = escrever_em(p + 3, unidades ? inverso(a, n) : parceiro(a, n, f, r));
-            guardar(p, fim);
-            if (!ate(s, p + 5)) {
-                return false;
-            }
+    while (achar(c, true)) {
+        const int a = c.a;
+        const Texto x = c.x;
+        passar(c);
+        ++quantos;
+        if (!achar(c, true)) {
+            return escrever_linha(s, c, a, x, inverso(euclides(a, n), n));
         }
-        if (curto) {
-            seguir(x, a + 1);
+        int b = 0;
+        int d = 0;
+        inversos(a, c.a, n, b, d);
+        ++quantos;
+        if (!escrever_linha(s, c, a, x, b) || !escrever_linha(s, c, c.a, c.x, d)) {
+            return false;
+        }
+        passar(c);
+    }
+    return true;
+}
+
+// The lines "a * b = 0" of the zero divisors a from a0 to n - 1 (n >= 2).
+bool escrever_divisores_de_zero(Saida &s, int n, int a0, int &quantos) {
+    Cursor c = cursor(n, a0, " = 0\n");
+    quantos = 0;
+    for (; achar(c, false); passar(c)) {
+        ++quantos;
+        if (!escrever_linha(s, c, c.a, c.x, parceiro(c.a, n, c.f, c.r))) {
+            return false;
         }
     }
     return true;
@@ -714,13 +800,13 @@ void inversos_modulares(int n) {
         if (!ate(s, escrever_em(s.p, "0 * 0 = 0\n"))) {
             return;
         }
-    } else if (n > 1 && !escrever_secao<true>(s, n, 1, unidades)) {
+    } else if (n > 1 && !escrever_inversos(s, n, 1, unidades)) {
         return;
     }
     if (!escrever_titulo(s, "Divisores de zero em Z_", n)) {
         return;
     }
-    if (n > 1 && !escrever_secao<false>(s, n, 1, divisores)) {
+    if (n > 1 && !escrever_divisores_de_zero(s, n, 1, divisores)) {
         return;
     }
     if (n >= 1 && !escrever_contagens(s, n, unidades, divisores)) {

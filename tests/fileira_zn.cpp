@@ -34,8 +34,8 @@ int main(int argc, char **argv) {
     bool escrito = false;
     int quantos = 0;
     if (op == "i" || op == "d") {
-        escrito = op == "i" ? escrever_secao<true>(s, n, i, quantos)
-                            : escrever_secao<false>(s, n, i, quantos);
+        escrito = op == "i" ? escrever_inversos(s, n, i, quantos)
+                            : escrever_divisores_de_zero(s, n, i, quantos);
     } else if (op == "+" || op == "*") {
         escrito =
             escrever_linha_da_tabela(s, soma ? " + " : " * ", i, n, soma ? i : 0, soma ? 1 : i);
