@@ -694,7 +694,7 @@ Cursor cursor(int n, int a0, const char *fim) {
     const bool curto = n < limite_do_texto;
     const Fatores f = fatorar(n);
     return {a0,
-            texto_de(curto ? a0 : 0),
+            texto_de(curto && a0 < n ? a0 : 0),
             n,
             curto,
             f,

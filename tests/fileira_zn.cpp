@@ -9,7 +9,7 @@
 // label). Status 0, or 1 when the output could not be written.
 //
 // fileira_zn i N A and fileira_zn d N A write the lines of --inversos for a
-// from A to N - 1 (N >= 2): those of the units with their inverses (i), or
+// from A to N - 1 (N >= 2, A >= 1): those of the units with their inverses (i), or
 // those of the zero divisors with their partners (d).
 
 #define main principal_de_tabelas_zn

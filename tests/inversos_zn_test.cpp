@@ -265,7 +265,8 @@ TEST(Inversos, InicioParaNGrande) {
 // The last lines of each section, that no whole run reaches, written by the
 // program's own section writer (fileira_zn i|d N A): n = 2147483647 and a
 // prime near 10^9; n with seven and nine distinct primes; 2^30; a square;
-// and a passing from 7 to 8 and from 8 to 9 digits.
+// and a passing from 7 to 8 and from 8 to 9 digits. The first has an odd
+// count of units, so that its last unit is written alone.
 struct Secao {
     const char *op; // i: the units, d: the zero divisors
     long long n;
@@ -293,7 +294,7 @@ TEST_P(Secoes, IguaisAoModelo) {
 INSTANTIATE_TEST_SUITE_P(
     PertoDoFim, Secoes,
     testing::Values(
-        Secao{"i", 2147483647, 2147483647 - 30000}, Secao{"d", 2147483647, 2147483647 - 30000},
+        Secao{"i", 2147483647, 2147483647 - 29999}, Secao{"d", 2147483647, 2147483647 - 30000},
         Secao{"i", 999999937, 999999937 - 30000}, Secao{"i", 2147483646, 2147483646 - 30000},
         Secao{"d", 2147483646, 2147483646 - 30000}, Secao{"i", 2007835830, 2007835830 - 30000},
         Secao{"d", 2007835830, 2007835830 - 30000}, Secao{"i", 1073741824, 1073741824 - 30000},
