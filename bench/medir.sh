@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures tabelas_zn against the one-printf-per-line baseline, against cat
 # moving the same bytes from the page cache through the same kind of pipe,
-# its grid against its lines, and the packaged (hardened) tabelas_zn against
-# the build.
+# its grid against its lines, the packaged (hardened) tabelas_zn against the
+# build, and times --inversos for n = 10^7.
 # Usage: medir.sh TABELAS_ZN BASELINE [PACKAGE_DIR [RUNS]]
 # PACKAGE_DIR holds the .deb built by `cmake --workflow --preset pacote`.
 # Every figure is the median of RUNS runs (default 7); every comparison is
@@ -100,6 +100,12 @@ printf '| %-36s | %14d | %14d | %6.2fx |\n' "n=1000 instructions vs baseline" \
     "$i_prog" "$i_base" "$(razao "$i_base" "$i_prog")"
 printf '| %-36s | %11d KiB | %11d KiB | %+5d KiB |\n' "peak memory, n=3000 vs n=300" \
     "$m3000" "$m300" "$((m3000 - m300))"
+# --inversos for n = 10^7 into /dev/null: 4 * 10^6 units, each inverse by
+# the extended algorithm, and 6 * 10^6 zero divisors; no reference to
+# compare with.
+t_inversos=$(medianas "'$programa' --inversos 10000000 >/dev/null")
+printf '| %-36s | %12.3f s | %14s | %7s |\n' "--inversos n=10^7 into /dev/null" \
+    "$t_inversos" "-" "-"
 if [[ -n $empacotado ]]; then
     printf '| %-36s | %14d | %14d | %+6.2f%% |\n' "packaged, n=1000 instructions" \
         "$i_pac" "$i_prog" "$(awk -v a="$i_pac" -v b="$i_prog" 'BEGIN { print 100 * (a - b) / b }')"

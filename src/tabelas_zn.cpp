@@ -1,6 +1,7 @@
 // tabelas_zn: asks for n and writes the whole addition table and then the
 // whole multiplication table of Z_n, one line for each ordered pair (i, j).
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstddef>
@@ -482,6 +483,340 @@ void grade_multiplicacao_modular(int n) {
     escrever_grade(n, "multiplicacao", '*', true);
 }
 
+// The units of Z_n with their inverses, then the zero divisors with their
+// smallest nonzero partner, then the counts. Every a from 1 to n - 1 is
+// tested with the distinct primes of n, each carried as a mod p from one a
+// to the next, so that telling a unit from a zero divisor takes no division.
+
+namespace {
+
+// The distinct primes of n and the power of each that divides n; nine at
+// most, since the product of the first ten primes exceeds 2^31.
+struct Fatores {
+    int primo[9];
+    int potencia[9];
+    int quantos = 0;
+};
+
+Fatores fatorar(int n) {
+    Fatores f{};
+    int m = n;
+    for (int p = 2; p <= m / p; p += p == 2 ? 1 : 2) {
+        if (m % p == 0) {
+            int q = 1;
+            while (m % p == 0) {
+                m /= p;
+                q *= p;
+            }
+            f.primo[f.quantos] = p;
+            f.potencia[f.quantos] = q;
+            ++f.quantos;
+        }
+    }
+    if (m > 1) {
+        f.primo[f.quantos] = m;
+        f.potencia[f.quantos] = m;
+        ++f.quantos;
+    }
+    return f;
+}
+
+// a mod p for each prime p of n, for one a after another.
+struct Restos {
+    int r[9];
+    int quantos;
+};
+
+Restos restos(const Fatores &f, int a) {
+    Restos r{};
+    r.quantos = f.quantos;
+    for (int k = 0; k < f.quantos; ++k) {
+        r.r[k] = a % f.primo[k];
+    }
+    return r;
+}
+
+// Whether a shares no prime with n.
+bool invertivel(const Restos &r) {
+    for (int k = 0; k < r.quantos; ++k) {
+        if (r.r[k] == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void seguir(Restos &r, const Fatores &f) {
+    for (int k = 0; k < r.quantos; ++k) {
+        if (++r.r[k] == f.primo[k]) {
+            r.r[k] = 0;
+        }
+    }
+}
+
+// The inverse of a unit a modulo n, from 1 to n - 1, by the extended
+// algorithm: s is the coefficient of a along the remainders, which never
+// exceed n, so nothing leaves 64 bits. It stops at remainder 1, whose
+// coefficient is the inverse, one division before the remainder 0.
+struct Euclides {
+    std::uint32_t r0;
+    std::uint32_t r1;
+    std::int64_t s0;
+    std::int64_t s1;
+};
+
+Euclides euclides(int a, int n) {
+    return {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(a), 0, 1};
+}
+
+void passo(Euclides &e) {
+    const std::uint32_t q = e.r0 / e.r1;
+    const std::uint32_t r2 = e.r0 - q * e.r1;
+    const std::int64_t s2 = e.s0 - static_cast<std::int64_t>(q) * e.s1;
+    e.r0 = e.r1;
+    e.r1 = r2;
+    e.s0 = e.s1;
+    e.s1 = s2;
+}
+
+int inverso(Euclides e, int n) {
+    while (e.r1 > 1) {
+        passo(e);
+    }
+    return static_cast<int>(e.s1 < 0 ? e.s1 + n : e.s1);
+}
+
+// Each step waits for its division, so two units are taken at once: their
+// chains do not depend on each other and the processor overlaps them (half
+// again as fast as one after the other).
+void inversos(int a, int b, int n, int &x, int &y) {
+    Euclides e = euclides(a, n);
+    Euclides f = euclides(b, n);
+    while (e.r1 > 1 && f.r1 > 1) {
+        passo(e);
+        passo(f);
+    }
+    x = inverso(e, n);
+    y = inverso(f, n);
+}
+
+// The smallest b > 0 with a * b = 0 modulo n, for a zero divisor a: n over
+// the greatest common divisor, built from the primes that a shares with n.
+int parceiro(int a, int n, const Fatores &f, const Restos &r) {
+    int d = 1;
+    for (int k = 0; k < f.quantos; ++k) {
+        if (r.r[k] == 0) {
+            const int p = f.primo[k];
+            int q = p;
+            while (q < f.potencia[k] && a % (q * p) == 0) {
+                q *= p;
+            }
+            d *= q;
+        }
+    }
+    return n / d;
+}
+
+// The longest text written between two checks of room: the last line, with
+// every number at its widest.
+constexpr std::size_t maior_texto_dos_inversos =
+    sizeof("Z_-2147483648: phi(-2147483648) = -2147483648 elementos invertiveis, "
+           "-2147483648 divisores de zero\n");
+static_assert(maior_texto_dos_inversos + sizeof(std::uint64_t) <= Saida::folga,
+              "a line of --inversos, and the 8-byte store past its end, fit in the slack");
+
+// Ends a piece of output at p: the one place where room is made.
+bool ate(Saida &s, char *p) {
+    s.p = p;
+    return reservar(s);
+}
+
+char *escrever_em(char *p, const char *texto) {
+    return std::copy_n(texto, std::strlen(texto), p);
+}
+
+char *escrever_em(char *p, int x) {
+    return std::to_chars(p, p + 11, x).ptr;
+}
+
+bool escrever_titulo(Saida &s, const char *titulo, int n) {
+    char *p = escrever_em(s.p, titulo);
+    p = escrever_em(p, n);
+    *p++ = '\n';
+    return ate(s, p);
+}
+
+// a counts up by one through each section. Below 10^8 its text is kept in
+// a register and its last digit bumped in place; the text is rebuilt from a
+// only when that digit passes 9, and written with one 8-byte store.
+constexpr int limite_do_texto = 100000000;
+
+struct Texto {
+    std::uint64_t t;
+    std::uint64_t um; // adds 1 to the last digit of t
+    int k;
+    int ultimo; // the last digit
+};
+
+Texto texto_de(int a) {
+    const Digitos d = para_digitos(a);
+    const int k = contar_digitos(d);
+    return {texto(d, k), texto(para_digitos(1), k) - texto(0, k), k, a % 10};
+}
+
+void seguir(Texto &x, int proximo) {
+    if (++x.ultimo < 10) {
+        x.t += x.um;
+    } else {
+        x = texto_de(proximo);
+    }
+}
+
+std::uint64_t em_registro(const char *texto) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, texto, std::strlen(texto));
+    return v;
+}
+
+// Where a section stands: a, its text, and a mod each prime of n; and the
+// texts of its lines, built once (built on each line, their bytes would be
+// stored one by one and loaded back as a word, which stalls).
+struct Cursor {
+    int a;
+    Texto x;
+    int n;
+    bool curto; // n < 10^8: a is kept as text
+    Fatores f;
+    Restos r;
+    std::uint64_t vezes; // " * "
+    std::uint64_t fim;   // " = 1\n" or " = 0\n"
+};
+
+Cursor cursor(int n, int a0, const char *fim) {
+    const bool curto = n < limite_do_texto;
+    const Fatores f = fatorar(n);
+    return {a0,
+            texto_de(curto && a0 < n ? a0 : 0),
+            n,
+            curto,
+            f,
+            restos(f, a0),
+            em_registro(" * "),
+            em_registro(fim)};
+}
+
+void passar(Cursor &c) {
+    ++c.a;
+    seguir(c.r, c.f);
+    if (c.curto) {
+        seguir(c.x, c.a);
+    }
+}
+
+// Moves to the next unit (or zero divisor) from a on; false past n - 1.
+bool achar(Cursor &c, bool unidade) {
+    while (c.a < c.n && invertivel(c.r) != unidade) {
+        passar(c);
+    }
+    return c.a < c.n;
+}
+
+// The line "a * b = r" of the a where c stood, with its text x.
+bool escrever_linha(Saida &s, const Cursor &c, int a, const Texto &x, int b) {
+    char *p = s.p;
+    if (c.curto) {
+        guardar(p, x.t);
+        p += x.k;
+    } else {
+        p = escrever_em(p, a);
+    }
+    guardar(p, c.vezes);
+    p = escrever_em(p + 3, b);
+    guardar(p, c.fim);
+    return ate(s, p + 5);
+}
+
+// The lines "a * b = 1" of the units a from a0 to n - 1 (n >= 2), two at a
+// time, counted in `quantos`.
+bool escrever_inversos(Saida &s, int n, int a0, int &quantos) {
+    Cursor c = cursor(n, a0, " = 1\n");
+    quantos = 0;
+    while (achar(c, true)) {
+        const int a = c.a;
+        const Texto x = c.x;
+        passar(c);
+        ++quantos;
+        if (!achar(c, true)) {
+            return escrever_linha(s, c, a, x, inverso(euclides(a, n), n));
+        }
+        int b = 0;
+        int d = 0;
+        inversos(a, c.a, n, b, d);
+        ++quantos;
+        if (!escrever_linha(s, c, a, x, b) || !escrever_linha(s, c, c.a, c.x, d)) {
+            return false;
+        }
+        passar(c);
+    }
+    return true;
+}
+
+// The lines "a * b = 0" of the zero divisors a from a0 to n - 1 (n >= 2).
+bool escrever_divisores_de_zero(Saida &s, int n, int a0, int &quantos) {
+    Cursor c = cursor(n, a0, " = 0\n");
+    quantos = 0;
+    for (; achar(c, false); passar(c)) {
+        ++quantos;
+        if (!escrever_linha(s, c, c.a, c.x, parceiro(c.a, n, c.f, c.r))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool escrever_contagens(Saida &s, int n, int unidades, int divisores) {
+    char *p = escrever_em(s.p, "Z_");
+    p = escrever_em(p, n);
+    p = escrever_em(p, ": phi(");
+    p = escrever_em(p, n);
+    p = escrever_em(p, ") = ");
+    p = escrever_em(p, unidades);
+    p = escrever_em(p, unidades == 1 ? " elemento invertivel, " : " elementos invertiveis, ");
+    p = escrever_em(p, divisores);
+    p = escrever_em(p, divisores == 1 ? " divisor de zero\n" : " divisores de zero\n");
+    return ate(s, p);
+}
+
+} // namespace
+
+// Z_1 is {0}, where 0 = 1: its one element is its own inverse.
+void inversos_modulares(int n) {
+    Saida s;
+    int unidades = 0;
+    int divisores = 0;
+    if (!escrever_titulo(s, "Inversos em Z_", n)) {
+        return;
+    }
+    if (n == 1) {
+        unidades = 1;
+        if (!ate(s, escrever_em(s.p, "0 * 0 = 0\n"))) {
+            return;
+        }
+    } else if (n > 1 && !escrever_inversos(s, n, 1, unidades)) {
+        return;
+    }
+    if (!escrever_titulo(s, "Divisores de zero em Z_", n)) {
+        return;
+    }
+    if (n > 1 && !escrever_divisores_de_zero(s, n, 1, divisores)) {
+        return;
+    }
+    if (n >= 1 && !escrever_contagens(s, n, unidades, divisores)) {
+        return;
+    }
+    despejar(s);
+}
+
 namespace {
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -576,12 +911,32 @@ int mostrar_ajuda() {
         "Opcoes:\n"
         "  -g, --grade    escreve cada tabela como uma grade (tabua de Cayley): uma\n"
         "                 linha para cada i, uma coluna para cada j\n"
+        "  -i, --inversos escreve, em vez das tabelas, cada elemento invertivel a de\n"
+        "                 Z_n com seu inverso b (a * b = 1), cada divisor de zero a\n"
+        "                 com o menor b nao nulo tal que a * b = 0, e as contagens;\n"
+        "                 nao se combina com --grade\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
         "Exemplos:\n"
         "  tabelas_zn 5 | grep '^3 \\*'    as linhas de 3 * j em Z_5\n"
         "  tabelas_zn -g 4                as duas tabelas de Z_4 em grade\n"
+        "\n"
+        "  $ tabelas_zn --inversos 12\n"
+        "  Inversos em Z_12\n"
+        "  1 * 1 = 1\n"
+        "  5 * 5 = 1\n"
+        "  7 * 7 = 1\n"
+        "  11 * 11 = 1\n"
+        "  Divisores de zero em Z_12\n"
+        "  2 * 6 = 0\n"
+        "  3 * 4 = 0\n"
+        "  4 * 3 = 0\n"
+        "  6 * 2 = 0\n"
+        "  8 * 3 = 0\n"
+        "  9 * 4 = 0\n"
+        "  10 * 6 = 0\n"
+        "  Z_12: phi(12) = 4 elementos invertiveis, 7 divisores de zero\n"
         "\n"
         "Status de saida:\n"
         "  0  as tabelas foram escritas\n"
@@ -609,6 +964,7 @@ struct Comando {
     // What made it a usage error: the message and the argument it names.
     const char *erro = nullptr;
     const char *argumento = nullptr;
+    bool inversos = false;
 };
 
 bool igual(const char *a, const char *b) {
@@ -640,6 +996,8 @@ Comando ler_comando(int argc, char **argv) {
                 return {Pedido::versao};
             } else if (igual(arg, "--grade") || igual(arg, "-g")) {
                 c.grade = true;
+            } else if (igual(arg, "--inversos") || igual(arg, "-i")) {
+                c.inversos = true;
             } else {
                 return {Pedido::uso_errado, false, nullptr, "opcao desconhecida: ", arg};
             }
@@ -651,6 +1009,10 @@ Comando ler_comando(int argc, char **argv) {
     }
     if (a_mais != nullptr) {
         return {Pedido::uso_errado, false, nullptr, "operando a mais: ", a_mais};
+    }
+    if (c.grade && c.inversos) {
+        return {Pedido::uso_errado, false, nullptr,
+                "opcoes incompativeis: ", "--grade e --inversos"};
     }
     c.pedido = c.operando != nullptr ? Pedido::operando : Pedido::dialogo;
     return c;
@@ -736,9 +1098,13 @@ int main(int argc, char **argv) {
     void (*const adicao)(int) = comando.grade ? grade_adicao_modular : tabela_adicao_modular;
     void (*const multiplicacao)(int) =
         comando.grade ? grade_multiplicacao_modular : tabela_multiplicacao_modular;
-    adicao(n);
-    if (std::ferror(stdout) == 0) {
-        multiplicacao(n);
+    if (comando.inversos) {
+        inversos_modulares(n);
+    } else {
+        adicao(n);
+        if (std::ferror(stdout) == 0) {
+            multiplicacao(n);
+        }
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         return falha_de_escrita();

@@ -7,6 +7,10 @@
 // Usage: fileira_zn OP N I, where OP is + or * for the lines "i op j = r"
 // of row I, and g+ or g* for the cells of row I of a grid (without the row's
 // label). Status 0, or 1 when the output could not be written.
+//
+// fileira_zn i N A and fileira_zn d N A write the lines of --inversos for a
+// from A to N - 1 (N >= 2, A >= 1): those of the units with their inverses (i), or
+// those of the zero divisors with their partners (d).
 
 #define main principal_de_tabelas_zn
 #include "../src/tabelas_zn.cpp" // NOLINT(bugprone-suspicious-include): on purpose
@@ -17,7 +21,7 @@
 
 int main(int argc, char **argv) {
     if (argc != 4) {
-        std::fputs("uso: fileira_zn {+|*|g+|g*} N I\n", stderr);
+        std::fputs("uso: fileira_zn {+|*|g+|g*|i|d} N I\n", stderr);
         return 2;
     }
     const std::string_view op = argv[1];
@@ -28,7 +32,11 @@ int main(int argc, char **argv) {
 
     Saida s;
     bool escrito = false;
-    if (op == "+" || op == "*") {
+    int quantos = 0;
+    if (op == "i" || op == "d") {
+        escrito = op == "i" ? escrever_inversos(s, n, i, quantos)
+                            : escrever_divisores_de_zero(s, n, i, quantos);
+    } else if (op == "+" || op == "*") {
         escrito =
             escrever_linha_da_tabela(s, soma ? " + " : " * ", i, n, soma ? i : 0, soma ? 1 : i);
     } else {
