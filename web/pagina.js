@@ -13,7 +13,10 @@ const urlDoTrabalhador = URL.createObjectURL(
     new Blob([document.getElementById('trabalhador').textContent], { type: 'text/javascript' }),
 );
 const formato = new Intl.NumberFormat('pt-BR', { maximumFractionDigits: 1 });
-const tamanho = (n) => (n < 1e6 ? `${formato.format(n)} bytes` : `${formato.format(n / 1e6)} MB`);
+function tamanho(n) {
+    if (n < 1e6) return `${formato.format(n)} bytes`;
+    return n < 1e9 ? `${formato.format(n / 1e6)} MB` : `${formato.format(n / 1e9)} GB`;
+}
 for (const e of document.querySelectorAll('.limite-tela')) e.textContent = tamanho(LIMITE_TELA);
 for (const e of document.querySelectorAll('.limite-salvar')) e.textContent = tamanho(LIMITE_SALVAR);
 
@@ -110,14 +113,17 @@ function criarPainel(nome, { opcoes, wasm }) {
         let texto = saida.appendChild(document.createTextNode(''));
         const decodificar = new TextDecoder();
         const decodificarErro = new TextDecoder();
-        const execucao = { partes: [], escritos: 0, mostrados: 0, estado, artigo };
+        const execucao = { partes: [], escritos: 0, mostrados: 0, estado, artigo, linha };
+        // Like a terminal, the transcript follows the output, unless it was
+        // scrolled up to read; redrawn at most once a frame.
         let pintura = 0;
+        let seguir = false;
         const pintar = () => {
             pintura ||= requestAnimationFrame(() => {
                 pintura = 0;
-                const fundo = log.scrollHeight - log.scrollTop - log.clientHeight < 40;
                 estado.textContent = `Executando… ${tamanho(execucao.escritos)} escritos`;
-                if (fundo) log.scrollTop = log.scrollHeight;
+                if (seguir) log.scrollTop = log.scrollHeight;
+                seguir = false;
             });
         };
         execucao.fim = (descricao) => {
@@ -140,6 +146,7 @@ function criarPainel(nome, { opcoes, wasm }) {
             if (!painel.hidden) entrada.focus();
         };
         execucao.trabalhador = iniciar(bytes, args, `${linha}\n`, false, (m) => {
+            seguir ||= log.scrollHeight - log.scrollTop - log.clientHeight < 40;
             if (m.tipo === 'saida') {
                 execucao.escritos = m.escritos;
                 if (m.bloco.length) execucao.partes.push(m.bloco);
@@ -180,7 +187,7 @@ function criarPainel(nome, { opcoes, wasm }) {
     parar.addEventListener('click', () => {
         if (atual) {
             atual.artigo.dataset.status = 'parado';
-            atual.fim('Parado pelo botão Parar.');
+            atual.fim('Execução interrompida.');
         }
     });
     salvar.addEventListener('click', () => {
@@ -191,7 +198,7 @@ function criarPainel(nome, { opcoes, wasm }) {
         }
         const a = document.createElement('a');
         a.href = URL.createObjectURL(new Blob(ultima.partes, { type: 'text/plain' }));
-        a.download = `${nome}.txt`;
+        a.download = `${nome}-${ultima.linha.replace(/[^0-9A-Za-z-]+/g, '_')}.txt`;
         a.click();
         setTimeout(() => URL.revokeObjectURL(a.href), 60000);
         aviso.textContent = `Salvo: ${tamanho(ultima.escritos)} em ${a.download}.`;
