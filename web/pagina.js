@@ -81,7 +81,8 @@ function criarPainel(nome, { opcoes, wasm }) {
         const t = iniciar(bytes, argumentos(), '', true, (m) => {
             if (m.tipo === 'saida') partes.push(m.bloco);
             if (m.tipo === 'leitura' || m.tipo === 'fim' || m.tipo === 'falha') {
-                const texto = new TextDecoder().decode(concatenar(partes));
+                const d = new TextDecoder();
+                const texto = partes.map((p) => d.decode(p, { stream: true })).join('') + d.decode();
                 prompts.set(chave, texto);
                 t.terminate();
                 if (sonda === t) {
@@ -91,12 +92,6 @@ function criarPainel(nome, { opcoes, wasm }) {
             }
         });
         sonda = t;
-    }
-
-    function concatenar(partes) {
-        const tudo = new Uint8Array(partes.reduce((s, p) => s + p.length, 0));
-        partes.reduce((p, parte) => (tudo.set(parte, p), p + parte.length), 0);
-        return tudo;
     }
 
     function executar(linha) {
