@@ -212,9 +212,25 @@ for (const [origem, url] of Object.entries(origens)) {
             });
         });
 
-        test('Escape stops a run from the keyboard', async () => {
+        test('keyboard alone: Tab reaches the field, Enter runs, Escape stops', async () => {
             await abrir();
-            const p = await aba('tabelas_zn');
+            await page.evaluate(() => document.activeElement.blur());
+            const focado = () => page.evaluate(() => document.activeElement?.id);
+            for (let k = 0; k < 10 && (await focado()) !== 'entrada-divisibilidade'; k++) {
+                await page.keyboard.press('Tab');
+            }
+            assert.equal(await focado(), 'entrada-divisibilidade');
+            await page.keyboard.type('12 18');
+            await page.keyboard.press('Enter');
+            await painel('divisibilidade').locator('[data-status="0"]').waitFor();
+            await page.getByRole('tab', { name: 'divisibilidade' }).focus();
+            await page.keyboard.press('ArrowRight');
+            assert.equal(await page.getByRole('tab', { name: 'tabelas_zn' }).getAttribute('aria-selected'), 'true');
+            for (let k = 0; k < 10 && (await focado()) !== 'entrada-tabelas_zn'; k++) {
+                await page.keyboard.press('Tab');
+            }
+            assert.equal(await focado(), 'entrada-tabelas_zn');
+            const p = painel('tabelas_zn');
             await page.keyboard.type('46341');
             await page.keyboard.press('Enter');
             await p.locator('.estado').filter({ hasText: /MB/ }).waitFor();
