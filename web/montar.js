@@ -43,7 +43,8 @@ const pagina = ler('pagina.html')
     .replace('/*@PROGRAMAS@*/', () => JSON.stringify(programas))
     .replace('/*@TRABALHADOR@*/', () => ler('wasi.js') + ler('trabalhador.js'))
     .replace('/*@PAGINA@*/', () => ler('pagina.js'));
-if (/<\/script/i.test(ler('wasi.js') + ler('trabalhador.js') + ler('pagina.js'))) {
-    throw new Error('a script holds </script');
+// Text that would end or unsettle an inline script in HTML's parser.
+if (/<\/script|<!--/i.test(ler('wasi.js') + ler('trabalhador.js') + ler('pagina.js'))) {
+    throw new Error('a script holds </script or <!--');
 }
 fs.writeFileSync(saida, pagina);
