@@ -269,19 +269,18 @@ for (const [origem, url] of Object.entries(origens)) {
                 ['tabelas_zn', ['--grade'], '40'],
             ]) {
                 await dialogo(programa, opcoes, linha);
-                const medidas = await page.evaluate((p) => {
+                const medidas = await page.evaluate(() => {
                     const log = document.querySelector(`[role="tabpanel"]:not([hidden]) [role="log"]`);
                     return {
                         pagina: document.documentElement.scrollWidth - document.documentElement.clientWidth,
                         log: log.scrollWidth - log.clientWidth,
-                        p,
                     };
-                }, programa);
+                });
                 assert.equal(medidas.pagina, 0, `${programa}: the page scrolls sideways`);
                 if (programa === 'tabelas_zn') {
                     assert.ok(medidas.log > 0, 'a wide grid scrolls inside the output area');
                 }
-                for (const controle of await page.locator('[role="tabpanel"]:not([hidden]) button, [role="tab"]').all()) {
+                for (const controle of await page.locator('[role="tabpanel"]:not([hidden]) :is(button, .opcao), [role="tab"]').all()) {
                     const caixa = await controle.boundingBox();
                     assert.ok(caixa.height >= 44, 'controls are large enough to tap');
                 }
