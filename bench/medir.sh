@@ -135,11 +135,13 @@ else
     echo "(no $wasm: build it with 'cmake --workflow --preset wasm' to compare)"
 fi
 if [[ -f $pagina && -d $raiz/web/node_modules ]]; then
-    read -r ms_prompt ms_clique < <(node "$raiz/bench/pagina.js" "$pagina" "$vezes")
+    read -r ms_prompt ms_clique ms_grade < <(node "$raiz/bench/pagina.js" "$pagina" "$vezes")
     printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: opened to prompt on screen" "$ms_prompt" "" ""
-    printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: click answered, n=46341" "$ms_clique" "" ""
+    printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: slowest click, n=46341" "$ms_clique" "" ""
+    printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: slowest click, grid 46341" "$ms_grade" "" ""
 else
     echo "(no $pagina or web/node_modules: 'cmake --workflow --preset web' and 'npm ci --prefix web')"
 fi
 echo "wasm/native for the WebAssembly build (lower is better); the page's"
-echo "times are medians in chromium, from the navigation's start and from the click."
+echo "times are in chromium: the median from the navigation's start to the prompt,"
+echo "and the slowest of the clicks on a tab (two a run) until the tab is shown."

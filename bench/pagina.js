@@ -1,7 +1,8 @@
 // Figures of the web page in Debian's chromium: the time from opening the
-// page (file://) to its prompt on screen, and, while tabelas_zn writes
-// n = 46341, the time from a click on a tab to the tab being shown.
-// Usage: node pagina.js PAGE.html RUNS; prints the two medians in ms.
+// page (file://) to its prompt on screen (the median), and, while tabelas_zn
+// writes n = 46341 as lines and as a grid, the time from a click on a tab to
+// the tab being shown (the slowest of all the clicks).
+// Usage: node pagina.js PAGE.html RUNS; prints the three figures in ms.
 'use strict';
 const path = require('node:path');
 const { chromium } = require(path.join(__dirname, '..', 'web', 'node_modules', 'playwright-core'));
@@ -19,6 +20,7 @@ const mediana = (v) => {
     });
     const abrir = [];
     const clique = [];
+    const cliqueGrade = [];
     for (let k = 0; k < Number(vezes); k++) {
         const contexto = await navegador.newContext();
         const page = await contexto.newPage();
@@ -31,24 +33,32 @@ const mediana = (v) => {
             { polling: 'raf' },
         );
         abrir.push(await prompt.jsonValue());
-        await page.getByRole('tab', { name: 'tabelas_zn' }).click();
-        await page.getByLabel('Entrada').last().fill('46341');
-        await page.getByLabel('Entrada').last().press('Enter');
-        await page.locator('.estado').filter({ hasText: /MB/ }).waitFor();
-        const aba = page.getByRole('tab', { name: 'divisibilidade' });
-        const caixa = await aba.boundingBox();
-        const t = await page.evaluate(() => performance.now());
-        await page.mouse.click(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2);
-        const fim = await page.waitForFunction(
-            () => document.querySelector('#aba-divisibilidade[aria-selected="true"]') && performance.now(),
-            null,
-            { polling: 'raf' },
-        );
-        clique.push((await fim.jsonValue()) - t);
+        // The lines, then the grid, whose rows of 280 KB cost the most to
+        // show: a click on the other tab, and one back.
+        for (const grade of [false, true]) {
+            await page.getByRole('tab', { name: 'tabelas_zn' }).click();
+            await page.getByRole('checkbox', { name: '--grade' }).setChecked(grade);
+            await page.getByLabel('Entrada').last().fill('46341');
+            await page.getByLabel('Entrada').last().press('Enter');
+            await page.locator('.estado').filter({ hasText: /MB/ }).last().waitFor();
+            for (const nome of ['divisibilidade', 'tabelas_zn']) {
+                const caixa = await page.getByRole('tab', { name: nome }).boundingBox();
+                const t = await page.evaluate(() => performance.now());
+                await page.mouse.click(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2);
+                const fim = await page.waitForFunction(
+                    (n) => document.querySelector(`#aba-${n}[aria-selected="true"]`) && performance.now(),
+                    nome,
+                    { polling: 'raf' },
+                );
+                (grade ? cliqueGrade : clique).push((await fim.jsonValue()) - t);
+            }
+            await page.getByRole('button', { name: 'Parar' }).click();
+        }
         await contexto.close();
     }
     await navegador.close();
-    console.log(mediana(abrir).toFixed(0), mediana(clique).toFixed(0));
+    const pior = (v) => Math.max(...v).toFixed(0);
+    console.log(mediana(abrir).toFixed(0), pior(clique), pior(cliqueGrade));
 })().catch((e) => {
     console.error(e);
     process.exit(1);

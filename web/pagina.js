@@ -7,6 +7,7 @@
 
 const LIMITE_TELA = 2e6; // bytes of output kept on screen, per run
 const LIMITE_SALVAR = 256e6; // bytes of output kept for Salvar, last run only
+const PEDACO = 4096; // characters of output in one text node
 
 const programas = JSON.parse(document.getElementById('programas').textContent);
 const urlDoTrabalhador = URL.createObjectURL(
@@ -105,7 +106,6 @@ function criarPainel(nome, { opcoes, wasm }) {
         erro.hidden = true;
         log.append(artigo);
         log.scrollTop = log.scrollHeight;
-        let texto = saida.appendChild(document.createTextNode(''));
         const decodificar = new TextDecoder();
         const decodificarErro = new TextDecoder();
         const execucao = { partes: [], escritos: 0, mostrados: 0, estado, artigo, linha };
@@ -148,13 +148,16 @@ function criarPainel(nome, { opcoes, wasm }) {
                 const resta = LIMITE_TELA - execucao.mostrados;
                 if (resta > 0 && m.bloco.length) {
                     const parte = m.bloco.subarray(0, resta);
-                    texto.appendData(decodificar.decode(parte, { stream: true }));
+                    // In pieces: the browser paints only the pieces in view,
+                    // where one text of a grid's 280 KB rows would be painted
+                    // whole, and slowly.
+                    const t = decodificar.decode(parte, { stream: true });
+                    for (let k = 0; k < t.length; k += PEDACO) saida.append(t.slice(k, k + PEDACO));
                     execucao.mostrados += parte.length;
                 }
                 pintar();
             } else if (m.tipo === 'leitura') {
                 saida.append(elemento('span', 'digitado', `${linha}\n`));
-                texto = saida.appendChild(document.createTextNode(''));
             } else if (m.tipo === 'erro') {
                 erro.hidden = false;
                 erro.append(decodificarErro.decode(m.bloco, { stream: true }));
