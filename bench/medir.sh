@@ -121,3 +121,34 @@ echo "program/cat for the pipe (below 1.00: faster than cat moving the same byte
 echo "from the page cache); grid/lines for the grid, whose output is 3.6 times"
 echo "smaller; n=3000 minus n=300 for memory; packaged minus build, in per cent of"
 echo "the build, for the packaged binary."
+
+# WebAssembly: tabelas_zn n = 3000 built for WASI and run under Node, against
+# this build; and the web page in chromium, from opening it (file://) to its
+# prompt on screen, and from a click to its answer while n = 46341 runs.
+# Each needs its build: `cmake --workflow --preset wasm`, and
+# `cmake --workflow --preset web` with `npm ci --prefix web`.
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+wasm=$raiz/build/wasm/alvo/tabelas_zn
+pagina=$raiz/build/web/divisibilidade-zn.html
+echo
+if [[ -f $wasm ]]; then
+    echo 3000 | "$raiz/web/executar_wasm" "$wasm" | cmp -s - "$trabalho/saida" ||
+        { echo "the WebAssembly build and the program disagree for n = 3000" >&2; exit 1; }
+    read -r t_wasm t_nativo < <(medianas "echo 3000 | '$raiz/web/executar_wasm' '$wasm' >/dev/null" \
+        "echo 3000 | '$programa' >/dev/null" | paste -sd' ')
+    printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "wasm under Node n=3000 vs native" \
+        "$t_wasm" "$t_nativo" "$(razao "$t_wasm" "$t_nativo")"
+else
+    echo "(no $wasm: build it with 'cmake --workflow --preset wasm' to compare)"
+fi
+if [[ -f $pagina && -d $raiz/web/node_modules ]]; then
+    read -r ms_prompt ms_clique ms_grade < <(node "$raiz/bench/pagina.js" "$pagina" "$vezes")
+    printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: opened to prompt on screen" "$ms_prompt" "" ""
+    printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: slowest click, n=46341" "$ms_clique" "" ""
+    printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: slowest click, grid 46341" "$ms_grade" "" ""
+else
+    echo "(no $pagina or web/node_modules: 'cmake --workflow --preset web' and 'npm ci --prefix web')"
+fi
+echo "wasm/native for the WebAssembly build (lower is better); the page's"
+echo "times are in chromium: the median from the navigation's start to the prompt,"
+echo "and the slowest of the clicks on a tab (two a run) until the tab is shown."

@@ -1,0 +1,50 @@
+// Builds the web page: one HTML file that holds its style, its script, the
+// workers' script and both programs as WebAssembly, in base64.
+// Usage: node montar.js PAGE.html DIVISIBILIDADE.wasm TABELAS_ZN.wasm
+// Each program's options are the long options that its --help lists, so
+// that the page offers every option the programs have.
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const { executarWasi } = require('./wasi.js');
+
+const [saida, divisibilidade, tabelas_zn] = process.argv.slice(2);
+const ler = (nome) => fs.readFileSync(path.join(__dirname, nome), 'utf8');
+
+function ajuda(modulo, nome) {
+    let texto = '';
+    const status = executarWasi(modulo, {
+        argumentos: [nome, '--help'],
+        ler: () => 0,
+        escrever: (fd, b) => {
+            texto += Buffer.from(b).toString('latin1');
+            return b.length;
+        },
+    });
+    if (status !== 0) {
+        throw new Error(`${nome} --help: status ${status}`);
+    }
+    return texto;
+}
+
+const programas = {};
+for (const [nome, arquivo] of [['divisibilidade', divisibilidade], ['tabelas_zn', tabelas_zn]]) {
+    const bytes = fs.readFileSync(arquivo);
+    const texto = ajuda(new WebAssembly.Module(bytes), nome);
+    const opcoes = [...texto.matchAll(/^ +(?:-\w, +)?(--[a-z][a-z-]*) /gm)]
+        .map((m) => m[1])
+        .filter((o) => o !== '--help' && o !== '--version');
+    programas[nome] = { opcoes, wasm: bytes.toString('base64') };
+}
+
+// A function as the replacement: no $ pattern in the inserted text applies.
+const pagina = ler('pagina.html')
+    .replace('/*@ESTILO@*/', () => ler('pagina.css'))
+    .replace('/*@PROGRAMAS@*/', () => JSON.stringify(programas))
+    .replace('/*@TRABALHADOR@*/', () => ler('wasi.js') + ler('trabalhador.js'))
+    .replace('/*@PAGINA@*/', () => ler('pagina.js'));
+// Text that would end or unsettle an inline script in HTML's parser.
+if (/<\/script|<!--/i.test(ler('wasi.js') + ler('trabalhador.js') + ler('pagina.js'))) {
+    throw new Error('a script holds </script or <!--');
+}
+fs.writeFileSync(saida, pagina);
