@@ -23,7 +23,10 @@ function executarWasi(modulo, { argumentos, ler, escrever }) {
     let memoria = null;
     const dados = () => new DataView(memoria.buffer);
     const bytes = (p, n) => new Uint8Array(memoria.buffer, p, n);
-    const args = argumentos.map((a) => new TextEncoder().encode(a + '\0'));
+    // An argument is text, or bytes as they stood on a native command line.
+    const args = argumentos.map((a) =>
+        typeof a === 'string' ? new TextEncoder().encode(a + '\0') : Uint8Array.of(...a, 0),
+    );
 
     // Each buffer of an iovec array in turn, while the callback keeps up.
     function porPartes(iovs, n, mover) {

@@ -1,5 +1,6 @@
 // Runs a program built for WASI under Node, on this process's standard
-// streams: node wasi_node.js CLOSED SIGPIPE PROGRAM [ARGUMENT...]. CLOSED
+// streams: node wasi_node.js CLOSED SIGPIPE PROGRAM [ARGUMENT...], each ARGUMENT
+// in hexadecimal, byte for byte as it stood on the command line. CLOSED
 // lists the standard descriptors that were closed before Node started (Node
 // puts /dev/null in their place); SIGPIPE is "padrao" when a write to a pipe
 // with no reader should end the run by that signal (Node itself ignores it),
@@ -36,7 +37,7 @@ function chamar(fd, f) {
 
 const modulo = new WebAssembly.Module(fs.readFileSync(programa));
 process.exitCode = executarWasi(modulo, {
-    argumentos: [programa, ...argumentos],
+    argumentos: [programa, ...argumentos.map((h) => Buffer.from(h, 'hex'))],
     ler: (b) => chamar(0, () => fs.readSync(0, b)),
     escrever: (fd, b) => chamar(fd, () => fs.writeSync(fd, b)),
 });
