@@ -288,13 +288,23 @@ void avancar(ResiduoContado &r) {
 }
 
 // With any other step it jumps, so it is counted in Digitos and converted to
-// text on each line.
+// text on each line. A step takes some seven cycles, each waiting for the
+// last, and whether it wraps is hard to predict: so the even and the odd
+// lines are carried as two residues, each stepping by twice passo, and the
+// operand of the step is chosen without a branch. One residue's step then
+// runs while the other's does.
 struct ResiduoSomado {
-    Digitos r;
-    Digitos volta;          // n - passo: from there on, adding passo wraps
-    Digitos menos_volta;    // adds -(n - passo)
-    Digitos passo_com_vies; // adds passo
+    Digitos r;              // this line's
+    Digitos seguinte;       // the next line's
+    Digitos volta;          // n - 2 passo: from there on, adding 2 passo wraps
+    Digitos menos_volta;    // adds -(n - 2 passo)
+    Digitos passo_com_vies; // adds 2 passo
 };
+
+// (a + b) modulo n, for a and b below n.
+int somar_modulo(int a, int b, int n) {
+    return a >= n - b ? a - (n - b) : a + b;
+}
 
 int escrever(char *p, const ResiduoSomado &r) {
     const int k = contar_digitos(r.r);
@@ -303,9 +313,11 @@ int escrever(char *p, const ResiduoSomado &r) {
 }
 
 void avancar(ResiduoSomado &r) {
-    // Whether r wraps is hard to predict, so both steps share one correction
-    // and only the operand is chosen.
-    r.r = corrigir(r.r + (r.r >= r.volta ? r.menos_volta : r.passo_com_vies));
+    const Digitos voltando = r.r + r.menos_volta;
+    const Digitos subindo = r.r + r.passo_com_vies;
+    const Digitos depois = corrigir(r.r >= r.volta ? voltando : subindo);
+    r.r = r.seguinte;
+    r.seguinte = depois;
 }
 
 // From n = 10^8 on, every number is an int converted on each line. Adding
@@ -450,10 +462,12 @@ bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo)
     }
     // Written out here and in escrever_celulas, not built by one helper: the
     // helper cost 1.3 % more instructions in the row loop.
-    const Digitos d_volta = para_digitos(n - passo);
-    return escrever_fileira(s, antes, n, ColunaDigitos{},
-                            ResiduoSomado{para_digitos(r0), d_volta, Digitos{0} - d_volta,
-                                          para_digitos(passo) + cada_byte * 246});
+    const int dois_passos = somar_modulo(passo, passo, n);
+    const Digitos d_volta = para_digitos(n - dois_passos);
+    return escrever_fileira(
+        s, antes, n, ColunaDigitos{},
+        ResiduoSomado{para_digitos(r0), para_digitos(somar_modulo(r0, passo, n)), d_volta,
+                      Digitos{0} - d_volta, para_digitos(dois_passos) + cada_byte * 246});
 }
 
 // A table: its header and the n rows of n lines.
@@ -613,11 +627,14 @@ bool escrever_celulas(Saida &s, int n, int w, int r0, int passo) {
     // Written out here and in escrever_fileira, not built by one helper: the
     // helper cost 1.3 % more instructions in the row loop.
     const int c = w + 1;
-    const Digitos d_volta = a_esquerda(para_digitos(n - passo), c);
+    const int dois_passos = somar_modulo(passo, passo, n);
+    const Digitos d_volta = a_esquerda(para_digitos(n - dois_passos), c);
     return escrever_celulas(
         s, n,
-        CelulaSomada{{a_esquerda(para_digitos(r0), c), d_volta, Digitos{0} - d_volta,
-                      a_esquerda(para_digitos(passo), c) + cada_byte * 246},
+        CelulaSomada{{a_esquerda(para_digitos(r0), c),
+                      a_esquerda(para_digitos(somar_modulo(r0, passo, n)), c), d_volta,
+                      Digitos{0} - d_volta,
+                      a_esquerda(para_digitos(dois_passos), c) + cada_byte * 246},
                      ate_a_unidade(c),
                      c});
 }
