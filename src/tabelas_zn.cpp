@@ -509,31 +509,25 @@ int escrever_alinhado(char *p, int x, int w) {
     return w;
 }
 
-// The cells of a residue that counts up by one (the addition grid and the
-// column labels): the cell's text in a register, its last digit bumped in
-// place; once per run, when that digit has passed 9 or the residue has
-// reached n, the text is rebuilt from the digits.
+// The cells of a residue that counts up by one, without wrapping (the
+// addition grid and the column labels): the cell's text in a register, its
+// last digit bumped in place; once per ten, when that digit has passed 9,
+// the text is rebuilt from the digits.
 struct CelulaContada {
     std::uint64_t texto;
     std::uint64_t um;
     std::uint64_t ate_a_unidade;
-    Digitos dezena; // the residue at the start of the run, last digit 0
-    int fim;        // the residue where the run ends: the next ten, or n
-    int ate_virar;  // cells left in the run
-    int n;
-    int w; // of the cell, its blank included
+    Digitos dezena; // a_esquerda, the residue with its last digit set to 0
+    int ate_virar;  // cells left until the last digit passes 9
+    int w;          // of the cell, its blank included
 };
 
-CelulaContada celula_contada(int r0, int n, int w) {
-    const int dezena = r0 - r0 % 10;
-    const int fim = n - dezena <= 10 ? n : dezena + 10;
+CelulaContada celula_contada(int r0, int w) {
     return {alinhado(a_esquerda(para_digitos(r0), w), ate_a_unidade(w)),
             unidade(w),
             ate_a_unidade(w),
-            a_esquerda(para_digitos(dezena), w),
-            fim,
-            fim - r0,
-            n,
+            a_esquerda(para_digitos(r0 - r0 % 10), w),
+            10 - r0 % 10,
             w};
 }
 
@@ -547,15 +541,8 @@ void avancar(CelulaContada &c) {
         c.texto += c.um;
         return;
     }
-    int r = 0;
-    if (c.fim == c.n) {
-        c.dezena = 0;
-    } else {
-        c.dezena = somar(c.dezena, a_esquerda(para_digitos(10), c.w));
-        r = c.fim;
-    }
-    c.fim = c.n - r <= 10 ? c.n : r + 10;
-    c.ate_virar = c.fim - r;
+    c.dezena = somar(c.dezena, a_esquerda(para_digitos(10), c.w));
+    c.ate_virar = 10;
     c.texto = alinhado(c.dezena, c.ate_a_unidade);
 }
 
@@ -590,27 +577,25 @@ void avancar(CelulaConvertida &c) {
 }
 
 // A cell, and the cells written between two calls of reservar, with the
-// line break after the last of a row.
+// line break after the last run of a row.
 constexpr std::size_t celula_max = 1 + numero_max;
 constexpr int celulas_por_vez = 32;
 static_assert(celulas_por_vez * celula_max + alem_do_texto + 1 <= Saida::folga,
               "a run of cells and a line break must fit in the slack");
 
-// The one loop of cells: the n cells of a row and its line break; room is
-// checked once per run of cells.
-template <typename Celula> bool escrever_celulas(Saida &s, int n, Celula c) {
+// The one loop of cells: k cells of a row; room is checked once per run.
+template <typename Celula> bool escrever_celulas(Saida &s, int k, Celula c) {
     char *p = s.p;
-    for (int j = 0; j < n;) {
+    for (int j = 0; j < k;) {
         if (!reservar(s, p)) {
             return false;
         }
-        const int ate = n - j < celulas_por_vez ? n : j + celulas_por_vez;
+        const int ate = k - j < celulas_por_vez ? k : j + celulas_por_vez;
         for (; j < ate; ++j) {
             p += escrever(p, c);
             avancar(c);
         }
     }
-    *p++ = '\n';
     s.p = p;
     return true;
 }
@@ -618,25 +603,33 @@ template <typename Celula> bool escrever_celulas(Saida &s, int n, Celula c) {
 // The n cells of one row and its line break (n >= 1): the first cell holds
 // r0, and each next one passo more, modulo n (passo < n).
 bool escrever_celulas(Saida &s, int n, int w, int r0, int passo) {
-    if (w + 1 > 8) {
-        return escrever_celulas(s, n, CelulaConvertida{{r0, n - passo, passo}, w + 1});
-    }
-    if (passo == 1) {
-        return escrever_celulas(s, n, celula_contada(r0, n, w + 1));
-    }
-    // Written out here and in escrever_fileira, not built by one helper: the
-    // helper cost 1.3 % more instructions in the row loop.
     const int c = w + 1;
-    const int dois_passos = somar_modulo(passo, passo, n);
-    const Digitos d_volta = a_esquerda(para_digitos(n - dois_passos), c);
-    return escrever_celulas(
-        s, n,
-        CelulaSomada{{a_esquerda(para_digitos(r0), c),
-                      a_esquerda(para_digitos(somar_modulo(r0, passo, n)), c), d_volta,
-                      Digitos{0} - d_volta,
-                      a_esquerda(para_digitos(dois_passos), c) + cada_byte * 246},
-                     ate_a_unidade(c),
-                     c});
+    bool escrito = false;
+    if (c > 8) {
+        escrito = escrever_celulas(s, n, CelulaConvertida{{r0, n - passo, passo}, c});
+    } else if (passo == 1) {
+        // r0 up to n - 1, then 0 up to r0 - 1.
+        escrito = escrever_celulas(s, n - r0, celula_contada(r0, c)) &&
+                  escrever_celulas(s, r0, celula_contada(0, c));
+    } else {
+        // Written out here and in escrever_fileira, not built by one helper:
+        // the helper cost 1.3 % more instructions in the row loop.
+        const int dois_passos = somar_modulo(passo, passo, n);
+        const Digitos d_volta = a_esquerda(para_digitos(n - dois_passos), c);
+        escrito = escrever_celulas(
+            s, n,
+            CelulaSomada{{a_esquerda(para_digitos(r0), c),
+                          a_esquerda(para_digitos(somar_modulo(r0, passo, n)), c), d_volta,
+                          Digitos{0} - d_volta,
+                          a_esquerda(para_digitos(dois_passos), c) + cada_byte * 246},
+                         ate_a_unidade(c),
+                         c});
+    }
+    if (!escrito) {
+        return false;
+    }
+    *s.p++ = '\n';
+    return true;
 }
 
 // A label: the start of the line of column labels, w - 1 blanks and the
