@@ -289,10 +289,8 @@ void avancar(ResiduoContado &r) {
 
 // With any other step it jumps, so it is counted in Digitos and converted to
 // text on each line. A step takes some seven cycles, each waiting for the
-// last, and whether it wraps is hard to predict: so the even and the odd
-// lines are carried as two residues, each stepping by twice passo, and the
-// operand of the step is chosen without a branch. One residue's step then
-// runs while the other's does.
+// last: so the even and the odd lines are carried as two residues, each
+// stepping by twice passo, and one's step runs while the other's does.
 struct ResiduoSomado {
     Digitos r;              // this line's
     Digitos seguinte;       // the next line's
@@ -313,9 +311,9 @@ int escrever(char *p, const ResiduoSomado &r) {
 }
 
 void avancar(ResiduoSomado &r) {
-    const Digitos voltando = r.r + r.menos_volta;
-    const Digitos subindo = r.r + r.passo_com_vies;
-    const Digitos depois = corrigir(r.r >= r.volta ? voltando : subindo);
+    // Whether r wraps is hard to predict, so both steps share one correction
+    // and only the operand is chosen.
+    const Digitos depois = corrigir(r.r + (r.r >= r.volta ? r.menos_volta : r.passo_com_vies));
     r.r = r.seguinte;
     r.seguinte = depois;
 }
@@ -536,14 +534,15 @@ int escrever(char *p, const CelulaContada &c) {
     return c.w;
 }
 
+// Written so that the nine common steps fall through: one taken branch per
+// cell fewer than the other way round.
 void avancar(CelulaContada &c) {
-    if (--c.ate_virar != 0) {
-        c.texto += c.um;
-        return;
+    c.texto += c.um;
+    if (--c.ate_virar == 0) {
+        c.dezena = somar(c.dezena, a_esquerda(para_digitos(10), c.w));
+        c.ate_virar = 10;
+        c.texto = alinhado(c.dezena, c.ate_a_unidade);
     }
-    c.dezena = somar(c.dezena, a_esquerda(para_digitos(10), c.w));
-    c.ate_virar = 10;
-    c.texto = alinhado(c.dezena, c.ate_a_unidade);
 }
 
 // The cells of a residue that jumps (the multiplication grid), its Digitos
