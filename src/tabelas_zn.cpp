@@ -88,14 +88,19 @@ void escrever_texto(Saida &s, const char *texto) {
     s.p += k;
 }
 
-// The header, "Tabela Z_n para adicao modular" or its multiplication.
+// The header, "Tabela Z_n para adicao modular" or its multiplication: the
+// texts around n and the operation's name.
+constexpr const char *cabecalho_inicio = "Tabela Z_";
+constexpr const char *cabecalho_meio = " para ";
+constexpr const char *cabecalho_fim = " modular\n";
+
 constexpr const char *nome_da_operacao(bool multiplicacao) {
     return multiplicacao ? "multiplicacao" : "adicao";
 }
 
-constexpr std::size_t cabecalho_max = comprimento("Tabela Z_") + 1 + numero_max +
-                                      comprimento(" para ") + comprimento(nome_da_operacao(true)) +
-                                      comprimento(" modular\n");
+constexpr std::size_t cabecalho_max =
+    comprimento(cabecalho_inicio) + 1 + numero_max + comprimento(cabecalho_meio) +
+    comprimento(nome_da_operacao(true)) + comprimento(cabecalho_fim);
 static_assert(cabecalho_max <= Saida::folga, "a header must fit in the slack");
 static_assert(comprimento(nome_da_operacao(false)) <= comprimento(nome_da_operacao(true)),
               "cabecalho_max counts the longer name");
@@ -104,11 +109,11 @@ bool escrever_cabecalho(Saida &s, int n, bool multiplicacao) {
     if (!reservar(s, s.p)) {
         return false;
     }
-    escrever_texto(s, "Tabela Z_");
+    escrever_texto(s, cabecalho_inicio);
     s.p = std::to_chars(s.p, s.p + 1 + numero_max, n).ptr;
-    escrever_texto(s, " para ");
+    escrever_texto(s, cabecalho_meio);
     escrever_texto(s, nome_da_operacao(multiplicacao));
-    escrever_texto(s, " modular\n");
+    escrever_texto(s, cabecalho_fim);
     return true;
 }
 
@@ -209,10 +214,12 @@ std::uint64_t unidade(int k) {
 // 8 - w bytes, the units in byte 8 - w (`a_esquerda`): adding and taking
 // away work the same there, and once the bytes are swapped the field stands
 // in the order it is written, the first byte lowest, with no shift. Its
-// leading zeros are then the bytes below the lowest nonzero one: adding
-// `ate_a_unidade`, ones in every bit below the units byte, borrows through
-// exactly those bytes and sets bit 4 in each of them, a bit no digit has;
-// there a '0' becomes a blank.
+// leading zeros are then the bytes below the first nonzero digit. Adding
+// `ate_a_unidade`, every bit below the units byte, takes 1 away and adds 1
+// to the units digit: the 1 taken away borrows through exactly the leading
+// zeros, which become 0xFF, and the units digit reaches at most 10. So bit
+// 4, which no digit has, is set in exactly the leading zeros, and there a
+// '0' becomes a blank; the units digit is never one of them.
 Digitos a_esquerda(Digitos d, int w) {
     return d << (8 * (8 - w));
 }
@@ -386,11 +393,18 @@ constexpr const char *operador(bool multiplicacao) {
     return multiplicacao ? " * " : " + ";
 }
 
-constexpr std::size_t linha_max =
-    numero_max + comprimento(operador(true)) + numero_max + comprimento(" = ") + numero_max + 1;
+constexpr const char *sinal_de_igual = " = ";
+
+constexpr std::size_t linha_max = numero_max + comprimento(operador(true)) + numero_max +
+                                  comprimento(sinal_de_igual) + numero_max + 1;
 constexpr int linhas_por_vez = 10;
 static_assert(linhas_por_vez * linha_max + alem_do_texto <= Saida::folga,
               "a run of lines must fit in the slack");
+static_assert(linhas_por_vez == 10, "j is counted up in its last digit, 0 to 9, in each run");
+static_assert(comprimento(operador(false)) == comprimento(operador(true)),
+              "linha_max counts either operator");
+static_assert(comprimento(sinal_de_igual) <= sizeof(std::uint64_t),
+              "\" = \" is stored from one register");
 
 // "i op ", the same on every line of a row: at most 13 bytes, stored from
 // two registers.
@@ -420,7 +434,7 @@ Prefixo prefixo(int i, const char *op) {
 template <typename Coluna, typename Residuo>
 bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo r) {
     std::uint64_t igual = 0;
-    std::memcpy(&igual, " = ", 3);
+    std::memcpy(&igual, sinal_de_igual, comprimento(sinal_de_igual));
     char *p = s.p;
     for (int c = 0; c < n;) {
         if (!reservar(s, p)) {
@@ -434,7 +448,7 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
             p += prefixo.k;
             p += escrever(p, j);
             guardar(p, igual);
-            p += 3;
+            p += comprimento(sinal_de_igual);
             p += escrever(p, r);
             *p++ = '\n';
             avancar(j);
@@ -633,7 +647,8 @@ bool escrever_celulas(Saida &s, int n, int w, int r0, int passo) {
 
 // A label: the start of the line of column labels, w - 1 blanks and the
 // operator, or a row's i right-aligned in w columns; then " |".
-constexpr std::size_t rotulo_max = numero_max + comprimento(" |");
+constexpr const char *barra = " |";
+constexpr std::size_t rotulo_max = numero_max + comprimento(barra);
 static_assert(rotulo_max + alem_do_texto <= Saida::folga, "a label must fit in the slack");
 
 bool escrever_rotulo(Saida &s, int i, int w) {
@@ -646,15 +661,15 @@ bool escrever_rotulo(Saida &s, int i, int w) {
     } else {
         s.p += escrever_alinhado(s.p, i, w);
     }
-    escrever_texto(s, " |");
+    escrever_texto(s, barra);
     return true;
 }
 
-// The rule under the column labels: w + 1 dashes, '+', then n * (w + 1)
-// dashes in pieces, and the line break with the last piece.
+// The rule under the column labels: w + 1 dashes and '+', as long as a
+// label, then n * (w + 1) dashes in pieces, and the line break with the
+// last piece.
 constexpr std::size_t pedaco_da_regua = 256;
 static_assert(pedaco_da_regua + 1 <= Saida::folga, "a piece of the rule must fit in the slack");
-static_assert(numero_max + 2 <= pedaco_da_regua, "the rule's first piece must be a piece");
 
 bool escrever_regua(Saida &s, int n, int w) {
     if (!reservar(s, s.p)) {
@@ -693,7 +708,7 @@ void escrever_grade(int n, bool multiplicacao) {
         std::memset(s.p, ' ', static_cast<std::size_t>(w - 1));
         s.p += w - 1;
         *s.p++ = operador(multiplicacao)[1];
-        escrever_texto(s, " |");
+        escrever_texto(s, barra);
         if (!escrever_celulas(s, n, w, 0, 1) || !escrever_regua(s, n, w)) {
             return;
         }
