@@ -40,7 +40,7 @@ void despejar(const Saida &s) {
 }
 
 // Writes the full block and moves what stands past it to the start.
-char *entregar(Saida &s, char *p) {
+char *entregar(Saida &s, const char *p) {
     if (std::fwrite(s.dados, 1, Saida::tamanho, stdout) != Saida::tamanho) {
         return nullptr;
     }
@@ -675,7 +675,7 @@ bool escrever_regua(Saida &s, int n, int w) {
     if (!reservar(s, s.p)) {
         return false;
     }
-    std::memset(s.p, '-', static_cast<std::size_t>(w + 1));
+    std::memset(s.p, '-', static_cast<std::size_t>(w) + 1);
     s.p += w + 1;
     *s.p++ = '+';
     auto resta = static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(w + 1);
