@@ -597,6 +597,7 @@ static_assert(celulas_por_vez * celula_max + alem_do_texto + 1 <= Saida::folga,
               "a run of cells and a line break must fit in the slack");
 
 // The one loop of cells: k cells of a row; room is checked once per run.
+// Every kind of cell has its width, w, so a run ends where its bytes do.
 template <typename Celula> bool escrever_celulas(Saida &s, int k, Celula c) {
     char *p = s.p;
     for (int j = 0; j < k;) {
@@ -604,10 +605,11 @@ template <typename Celula> bool escrever_celulas(Saida &s, int k, Celula c) {
             return false;
         }
         const int ate = k - j < celulas_por_vez ? k : j + celulas_por_vez;
-        for (; j < ate; ++j) {
+        for (const char *const fim = p + static_cast<std::ptrdiff_t>(ate - j) * c.w; p < fim;) {
             p += escrever(p, c);
             avancar(c);
         }
+        j = ate;
     }
     s.p = p;
     return true;
