@@ -51,17 +51,28 @@ echo "lintian --pedantic -I -E: silent"
 # hardening-check on both programs, but for one check it cannot make here:
 # the start files of this release's C library carry no IBT/SHSTK note, so no
 # program linked with them can have one (/usr/bin/ls has none either). That
-# check is made by hand instead: the programs' own functions must start with
-# endbr64, which -fcf-protection puts there.
+# check is made by hand instead: every function that another object can
+# reach through a pointer must start with endbr64, which -fcf-protection
+# puts there. Those are main and every other function of external linkage
+# in the program's text, whatever the sources call them; functions local to
+# a source file and called only directly need none, and the compiler gives
+# them none. The start files' own _start, _init and _fini have none, as
+# said, and are left out by name.
 hardening-check --nocfprotection "$bin/divisibilidade" "$bin/tabelas_zn"
+start_files=(_start _init _fini)
 if [[ $(dpkg --print-architecture) == amd64 ]]; then
     for programa in divisibilidade tabelas_zn; do
         objdump -d --no-show-raw-insn "$construcao/$programa" >"$raiz/$programa.s"
-        sem=$(awk '/^[0-9a-f]+ <(main|_Z[0-9]+(mdc|mmc|tabela_[a-z_]+)[a-z]*)>:$/ {
-                       f = $2; getline; if ($2 != "endbr64") print f }' "$raiz/$programa.s")
-        com=$(grep -c -E '^[0-9a-f]+ <(main|_Z[0-9]+(mdc|mmc|tabela_[a-z_]+)[a-z]*)>:$' \
-            "$raiz/$programa.s")
-        [[ -z $sem && $com -ge 2 ]] || { echo "$programa: no endbr64 at $sem"; exit 1; }
+        mapfile -t globais < <(nm --defined-only "$construcao/$programa" |
+            awk '$2 == "T" { print $3 }' | grep -v -x -F "${start_files[@]/#/-e}")
+        printf '%s\n' "${globais[@]}" | grep -q -x main ||
+            { echo "$programa: no global function main in its symbols"; exit 1; }
+        for f in "${globais[@]}"; do
+            primeira=$(awk -v f="<$f>:" '$2 == f { getline; print $2; exit }' "$raiz/$programa.s")
+            [[ $primeira == endbr64 ]] ||
+                { echo "$programa: $f starts with ${primeira:-nothing}, not endbr64"; exit 1; }
+        done
+        echo "$programa: endbr64 at ${globais[*]}"
     done
     # The 64 KiB block of tabelas_zn is reached page by page.
     grep -q -E 'orq +\$0x0,\(%rsp\)' "$raiz/tabelas_zn.s" || { echo "tabelas_zn: no stack probes"; exit 1; }

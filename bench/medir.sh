@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures tabelas_zn against the one-printf-per-line baseline, against cat
 # moving the same bytes from the page cache through the same kind of pipe,
-# its grid against its lines, the packaged (hardened) tabelas_zn against the
-# build, and times --inversos for n = 10^7.
+# its grid against its lines and against cat, the packaged (hardened)
+# tabelas_zn against the build, and times --inversos for n = 10^7.
 # Usage: medir.sh TABELAS_ZN BASELINE [PACKAGE_DIR [RUNS]]
 # PACKAGE_DIR holds the .deb built by `cmake --workflow --preset pacote`.
 # Every figure is the median of RUNS runs (default 7); every comparison is
@@ -65,12 +65,20 @@ read -r t_grade t_linhas < <(medianas "'$programa' --grade 3000 >/dev/null" \
 read -r t_pipe t_cat < <(medianas "echo 3000 | '$programa' | cat >/dev/null" \
     "cat '$trabalho/saida' | cat >/dev/null" | paste -sd' ')
 
+# Instructions of a run for n = 1000: the program and its arguments.
 instrucoes() {
-    echo 1000 | valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+    echo 1000 | valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
         awk '/Collected/ { print $NF }'
 }
 i_prog=$(instrucoes "$programa")
 i_base=$(instrucoes "$baseline")
+
+# The grid: its instructions beside the lines', and the grid into a pipe
+# against cat moving the same bytes through the same kind of pipe.
+"$programa" --grade 3000 >"$trabalho/grade"
+i_grade=$(instrucoes "$programa" --grade)
+read -r t_grade_pipe t_grade_cat < <(medianas "'$programa' --grade 3000 | cat >/dev/null" \
+    "cat '$trabalho/grade' | cat >/dev/null" | paste -sd' ')
 if [[ -n $empacotado ]]; then
     i_pac=$(instrucoes "$empacotado")
     read -r t_pac t_prog2 < <(medianas "echo 3000 | '$empacotado' >/dev/null" \
@@ -98,6 +106,10 @@ printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "grid n=3000 into /dev/null 
     "$t_grade" "$t_linhas" "$(razao "$t_grade" "$t_linhas")"
 printf '| %-36s | %14d | %14d | %6.2fx |\n' "n=1000 instructions vs baseline" \
     "$i_prog" "$i_base" "$(razao "$i_base" "$i_prog")"
+printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "grid n=3000 into a pipe vs cat" \
+    "$t_grade_pipe" "$t_grade_cat" "$(razao "$t_grade_pipe" "$t_grade_cat")"
+printf '| %-36s | %14d | %14d | %6.2fx |\n' "grid n=1000 instructions vs lines" \
+    "$i_grade" "$i_prog" "$(razao "$i_grade" "$i_prog")"
 printf '| %-36s | %11d KiB | %11d KiB | %+5d KiB |\n' "peak memory, n=3000 vs n=300" \
     "$m3000" "$m300" "$((m3000 - m300))"
 # --inversos for n = 10^7 into /dev/null: 4 * 10^6 units, each inverse by
@@ -117,7 +129,7 @@ else
 fi
 echo
 echo "ratios: baseline/program for time and instructions (higher is better);"
-echo "program/cat for the pipe (below 1.00: faster than cat moving the same bytes"
+echo "program/cat for the pipes (below 1.00: faster than cat moving the same bytes"
 echo "from the page cache); grid/lines for the grid, whose output is 3.6 times"
 echo "smaller; n=3000 minus n=300 for memory; packaged minus build, in per cent of"
 echo "the build, for the packaged binary."

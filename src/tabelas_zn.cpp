@@ -20,9 +20,9 @@ namespace {
 
 // Lines are gathered in a fixed block and handed to the system in writes of
 // exactly `tamanho` bytes, the size of a pipe's buffer on common systems;
-// the slack past it takes the lines that cross the boundary. A failed write
-// sets the error indicator of stdout, which main reports, and the tables stop
-// at once instead of computing the rest into a dead stream.
+// the slack past it takes what crosses the boundary. A failed write sets the
+// error indicator of stdout, which main reports, and the tables stop at once
+// instead of computing the rest into a dead stream.
 // The block is left unset: only what has been written is ever handed over,
 // and its pages are touched only as far as a table reaches. It points into
 // itself, so it is never copied.
@@ -42,19 +42,47 @@ void despejar(const Saida &s) {
     std::fwrite(s.dados, 1, static_cast<std::size_t>(s.p - s.dados), stdout);
 }
 
-// Once a full block is gathered, writes it and moves what stands past it to
-// the start; the slack always keeps room for the next line.
-bool reservar(Saida &s) {
-    if (s.p < s.dados + Saida::tamanho) {
+// Writes the full block and moves what stands past it to the start.
+char *entregar(Saida &s, const char *p) {
+    if (std::fwrite(s.dados, 1, Saida::tamanho, stdout) != Saida::tamanho) {
+        return nullptr;
+    }
+    const auto resto = static_cast<std::size_t>(p - (s.dados + Saida::tamanho));
+    std::memmove(s.dados, s.dados + Saida::tamanho, resto);
+    return s.dados + resto;
+}
+
+// The one way to make room in the block: every writer calls it, with the
+// place p where it writes next (s.p, or a copy of it kept in a register),
+// before it writes at most `folga` bytes from p, counting the bytes that its
+// 8-byte stores reach past its text. Once a full block is gathered it is
+// handed over and p moves back to the start. False when that write failed:
+// then nothing more may be written. Each thing written has its worst case
+// below, checked against the slack when the program is compiled.
+bool reservar(Saida &s, char *&p) {
+    if (p < s.dados + Saida::tamanho) {
         return true;
     }
-    if (std::fwrite(s.dados, 1, Saida::tamanho, stdout) != Saida::tamanho) {
+    char *const q = entregar(s, p);
+    if (q == nullptr) {
         return false;
     }
-    const auto resto = static_cast<std::size_t>(s.p - (s.dados + Saida::tamanho));
-    std::memmove(s.dados, s.dados + Saida::tamanho, resto);
-    s.p = s.dados + resto;
+    p = q;
     return true;
+}
+
+// A number has at most 10 digits, and 11 bytes with its sign; only the
+// header's n can be negative. A text stored 8 bytes at a time may reach 7
+// bytes past its end.
+constexpr std::size_t numero_max = std::numeric_limits<int>::digits10 + 1;
+constexpr std::size_t alem_do_texto = sizeof(std::uint64_t) - 1;
+
+constexpr std::size_t comprimento(const char *texto) {
+    std::size_t k = 0;
+    while (texto[k] != '\0') {
+        ++k;
+    }
+    return k;
 }
 
 void escrever_texto(Saida &s, const char *texto) {
@@ -63,17 +91,43 @@ void escrever_texto(Saida &s, const char *texto) {
     s.p += k;
 }
 
-void escrever_numero(Saida &s, int x) {
-    s.p = std::to_chars(s.p, s.dados + Saida::tamanho + Saida::folga, x).ptr;
+// The header, "Tabela Z_n para adicao modular" or its multiplication: the
+// texts around n and the operation's name.
+constexpr const char *cabecalho_inicio = "Tabela Z_";
+constexpr const char *cabecalho_meio = " para ";
+constexpr const char *cabecalho_fim = " modular\n";
+
+constexpr const char *nome_da_operacao(bool multiplicacao) {
+    return multiplicacao ? "multiplicacao" : "adicao";
 }
 
-// The header starts an empty block, so it always fits.
-void escrever_cabecalho(Saida &s, int n, const char *operacao) {
-    escrever_texto(s, "Tabela Z_");
-    escrever_numero(s, n);
-    escrever_texto(s, " para ");
-    escrever_texto(s, operacao);
-    escrever_texto(s, " modular\n");
+constexpr std::size_t cabecalho_max =
+    comprimento(cabecalho_inicio) + 1 + numero_max + comprimento(cabecalho_meio) +
+    comprimento(nome_da_operacao(true)) + comprimento(cabecalho_fim);
+static_assert(cabecalho_max <= Saida::folga, "a header must fit in the slack");
+static_assert(comprimento(nome_da_operacao(false)) <= comprimento(nome_da_operacao(true)),
+              "cabecalho_max counts the longer name");
+
+bool escrever_cabecalho(Saida &s, int n, bool multiplicacao) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    escrever_texto(s, cabecalho_inicio);
+    s.p = std::to_chars(s.p, s.p + 1 + numero_max, n).ptr;
+    escrever_texto(s, cabecalho_meio);
+    escrever_texto(s, nome_da_operacao(multiplicacao));
+    escrever_texto(s, cabecalho_fim);
+    return true;
+}
+
+// Row i of either table, or of either grid, is the residues that start at
+// r0 and grow by passo modulo n.
+int primeiro_residuo(bool multiplicacao, int i) {
+    return multiplicacao ? 0 : i;
+}
+
+int passo_do_residuo(bool multiplicacao, int i) {
+    return multiplicacao ? i : 1;
 }
 
 // A number below 10^8 held as eight decimal digits, one per byte, the units
@@ -132,6 +186,13 @@ bool little_endian() {
     return primeiro == 1;
 }
 
+// A byte swap, in the form compilers turn into one instruction.
+std::uint64_t trocar_bytes(std::uint64_t a) {
+    std::uint64_t r = ((a & 0x00FF00FF00FF00FF) << 8) | ((a >> 8) & 0x00FF00FF00FF00FF);
+    r = ((r & 0x0000FFFF0000FFFF) << 16) | ((r >> 16) & 0x0000FFFF0000FFFF);
+    return (r << 32) | (r >> 32);
+}
+
 // The k digits of d as text, the first digit in the first byte in memory.
 std::uint64_t texto(Digitos d, int k) {
     const Digitos a = d | (cada_byte * '0');
@@ -139,11 +200,7 @@ std::uint64_t texto(Digitos d, int k) {
     if (!little_endian()) {
         return a << sobra;
     }
-    // A byte swap, in the form compilers turn into one instruction.
-    Digitos r = ((a & 0x00FF00FF00FF00FF) << 8) | ((a >> 8) & 0x00FF00FF00FF00FF);
-    r = ((r & 0x0000FFFF0000FFFF) << 16) | ((r >> 16) & 0x0000FFFF0000FFFF);
-    r = (r << 32) | (r >> 32);
-    return r >> sobra;
+    return trocar_bytes(a) >> sobra;
 }
 
 void guardar(char *p, std::uint64_t v) {
@@ -153,6 +210,32 @@ void guardar(char *p, std::uint64_t v) {
 // What adds 1 to the last of k digits of a text.
 std::uint64_t unidade(int k) {
     return little_endian() ? std::uint64_t{1} << (8 * (k - 1)) : std::uint64_t{1} << (8 * (8 - k));
+}
+
+// A number d below 10^w (w <= 8) right-aligned in a field of w bytes,
+// blanks before it, as one 8-byte store. The digits are kept moved up by
+// 8 - w bytes, the units in byte 8 - w (`a_esquerda`): adding and taking
+// away work the same there, and once the bytes are swapped the field stands
+// in the order it is written, the first byte lowest, with no shift. Its
+// leading zeros are then the bytes below the first nonzero digit. Adding
+// `ate_a_unidade`, every bit below the units byte, takes 1 away and adds 1
+// to the units digit: the 1 taken away borrows through exactly the leading
+// zeros, which become 0xFF, and the units digit reaches at most 10. So bit
+// 4, which no digit has, is set in exactly the leading zeros, and there a
+// '0' becomes a blank; the units digit is never one of them.
+Digitos a_esquerda(Digitos d, int w) {
+    return d << (8 * (8 - w));
+}
+
+std::uint64_t ate_a_unidade(int w) {
+    return (std::uint64_t{1} << (8 * (w - 1))) - 1;
+}
+
+std::uint64_t alinhado(Digitos e, std::uint64_t ate_a_unidade) {
+    const std::uint64_t t = trocar_bytes(e);
+    const std::uint64_t brancos = (t + ate_a_unidade) & (cada_byte * 0x10);
+    const std::uint64_t a = (t | (cada_byte * '0')) ^ brancos;
+    return little_endian() ? a : trocar_bytes(a);
 }
 
 // A number below 10^8 that counts up by one, kept as text in a register, as
@@ -188,6 +271,10 @@ void avancar(Contador &c) {
     }
 }
 
+// The numbers of a row come in kinds that the row loops take as template
+// parameters, each with its own escrever (stores its text at p and returns
+// its length) and avancar (goes on to the next line or cell).
+
 // The residue of a line, carried from the line before. With a step of 1 (the
 // addition table) it is a Contador that goes back to 0 when it reaches n.
 struct ResiduoContado {
@@ -211,13 +298,21 @@ void avancar(ResiduoContado &r) {
 }
 
 // With any other step it jumps, so it is counted in Digitos and converted to
-// text on each line.
+// text on each line. A step takes some seven cycles, each waiting for the
+// last: so the even and the odd lines are carried as two residues, each
+// stepping by twice passo, and one's step runs while the other's does.
 struct ResiduoSomado {
-    Digitos r;
-    Digitos volta;          // n - passo: from there on, adding passo wraps
-    Digitos menos_volta;    // adds -(n - passo)
-    Digitos passo_com_vies; // adds passo
+    Digitos r;              // this line's
+    Digitos seguinte;       // the next line's
+    Digitos volta;          // n - 2 passo: from there on, adding 2 passo wraps
+    Digitos menos_volta;    // adds -(n - 2 passo)
+    Digitos passo_com_vies; // adds 2 passo
 };
+
+// (a + b) modulo n, for a and b below n.
+int somar_modulo(int a, int b, int n) {
+    return a >= n - b ? a - (n - b) : a + b;
+}
 
 int escrever(char *p, const ResiduoSomado &r) {
     const int k = contar_digitos(r.r);
@@ -228,123 +323,189 @@ int escrever(char *p, const ResiduoSomado &r) {
 void avancar(ResiduoSomado &r) {
     // Whether r wraps is hard to predict, so both steps share one correction
     // and only the operand is chosen.
-    r.r = corrigir(r.r + (r.r >= r.volta ? r.menos_volta : r.passo_com_vies));
+    const Digitos depois = corrigir(r.r + (r.r >= r.volta ? r.menos_volta : r.passo_com_vies));
+    r.r = r.seguinte;
+    r.seguinte = depois;
 }
 
-// The n lines of row i, for n below 10^8: "i op " is the same on every line
-// and is stored from two registers, j counts up ten lines at a time, and r
-// is carried from line to line.
-template <typename Residuo>
-bool escrever_fileira(Saida &s, const char *op, int i, int n, Residuo r) {
-    char prefixo[16] = {};
-    const int ki = contar_digitos(para_digitos(i));
-    guardar(prefixo, texto(para_digitos(i), ki));
-    std::memcpy(prefixo + ki, op, 3);
-    const int kp = ki + 3;
-    std::uint64_t p0 = 0;
-    std::uint64_t p1 = 0;
-    std::memcpy(&p0, prefixo, 8);
-    std::memcpy(&p1, prefixo + 8, 8);
-    std::uint64_t igual = 0;
-    std::memcpy(&igual, " = ", 3);
+// From n = 10^8 on, every number is an int converted on each line. Adding
+// passo, or taking n - passo away, never leaves the int range: the sum and
+// the product themselves would overflow for large n.
+struct ResiduoConvertido {
+    int r;
+    int volta; // n - passo
+    int passo;
+};
 
+int escrever(char *p, const ResiduoConvertido &r) {
+    return static_cast<int>(std::to_chars(p, p + numero_max, r.r).ptr - p);
+}
+
+void avancar(ResiduoConvertido &r) {
+    r.r = r.r >= r.volta ? r.r - r.volta : r.r + r.passo;
+}
+
+// j, which starts at 0 and counts the lines of a row. Ten lines in a row
+// differ in j only by its last digit, which is counted up in place in the
+// text; once per ten (virar_dezena) the text is rebuilt from the digits.
+struct ColunaDigitos {
     Digitos dezena = 0; // j at the start of each run of ten lines
-    int kj = 1;
+    int k = 1;
+    std::uint64_t texto = 0;
+    std::uint64_t um = 0;
+};
+
+void comecar_dezena(ColunaDigitos &j) {
+    j.texto = texto(j.dezena, j.k);
+    j.um = unidade(j.k);
+}
+
+int escrever(char *p, const ColunaDigitos &j) {
+    guardar(p, j.texto);
+    return j.k;
+}
+
+void avancar(ColunaDigitos &j) {
+    j.texto += j.um;
+}
+
+void virar_dezena(ColunaDigitos &j) {
+    j.dezena = somar(j.dezena, para_digitos(10));
+    j.k = contar_digitos(j.dezena);
+}
+
+struct ColunaConvertida {
+    int j = 0;
+};
+
+void comecar_dezena(ColunaConvertida & /*j*/) {}
+
+int escrever(char *p, const ColunaConvertida &j) {
+    return static_cast<int>(std::to_chars(p, p + numero_max, j.j).ptr - p);
+}
+
+void avancar(ColunaConvertida &j) {
+    ++j.j;
+}
+
+void virar_dezena(ColunaConvertida & /*j*/) {}
+
+// A line "i op j = r", and the lines written between two calls of reservar:
+// a run of ten, as j's last digit goes from 0 to 9.
+constexpr const char *operador(bool multiplicacao) {
+    return multiplicacao ? " * " : " + ";
+}
+
+constexpr const char *sinal_de_igual = " = ";
+
+constexpr std::size_t linha_max = numero_max + comprimento(operador(true)) + numero_max +
+                                  comprimento(sinal_de_igual) + numero_max + 1;
+constexpr int linhas_por_vez = 10;
+static_assert(linhas_por_vez * linha_max + alem_do_texto <= Saida::folga,
+              "a run of lines must fit in the slack");
+static_assert(linhas_por_vez == 10, "j is counted up in its last digit, 0 to 9, in each run");
+static_assert(comprimento(operador(false)) == comprimento(operador(true)),
+              "linha_max counts either operator");
+static_assert(comprimento(sinal_de_igual) <= sizeof(std::uint64_t),
+              "\" = \" is stored from one register");
+
+// "i op ", the same on every line of a row: at most 13 bytes, stored from
+// two registers.
+struct Prefixo {
+    std::uint64_t a;
+    std::uint64_t b;
+    int k;
+};
+
+constexpr std::size_t tamanho_do_prefixo = 2 * sizeof(std::uint64_t);
+static_assert(numero_max + comprimento(operador(true)) <= tamanho_do_prefixo,
+              "\"i op \" must fit in two registers");
+
+Prefixo prefixo(int i, const char *op) {
+    char t[tamanho_do_prefixo] = {};
+    char *const fim = std::to_chars(t, t + numero_max, i).ptr;
+    const std::size_t k = std::strlen(op);
+    std::memcpy(fim, op, k);
+    Prefixo r{0, 0, static_cast<int>(fim - t) + static_cast<int>(k)};
+    std::memcpy(&r.a, t, sizeof r.a);
+    std::memcpy(&r.b, t + sizeof r.a, sizeof r.b);
+    return r;
+}
+
+// The one row loop: the n lines "i op j = r" of row i, for every kind of j
+// and of residue; room is checked once per run of ten lines.
+template <typename Coluna, typename Residuo>
+bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo r) {
+    std::uint64_t igual = 0;
+    std::memcpy(&igual, sinal_de_igual, comprimento(sinal_de_igual));
     char *p = s.p;
-    char *const fim = s.dados + Saida::tamanho;
     for (int c = 0; c < n;) {
-        // Ten lines in a row differ in j only by its last digit, which is
-        // counted up in place in the text; the slack of the block holds
-        // ten lines, so room is checked once per ten.
-        std::uint64_t tj = texto(dezena, kj);
-        const std::uint64_t um = unidade(kj);
-        const int ate = n - c < 10 ? n : c + 10;
+        if (!reservar(s, p)) {
+            return false;
+        }
+        comecar_dezena(j);
+        const int ate = n - c < linhas_por_vez ? n : c + linhas_por_vez;
         for (; c < ate; ++c) {
-            guardar(p, p0);
-            guardar(p + 8, p1);
-            p += kp;
-            guardar(p, tj);
-            p += kj;
+            guardar(p, prefixo.a);
+            guardar(p + 8, prefixo.b);
+            p += prefixo.k;
+            p += escrever(p, j);
             guardar(p, igual);
-            p += 3;
+            p += comprimento(sinal_de_igual);
             p += escrever(p, r);
             *p++ = '\n';
-            tj += um;
+            avancar(j);
             avancar(r);
         }
-        dezena = somar(dezena, para_digitos(10));
-        kj = contar_digitos(dezena);
-        if (p >= fim) {
-            s.p = p;
-            if (!reservar(s)) {
-                return false;
-            }
-            p = s.p;
-        }
+        virar_dezena(j);
     }
     s.p = p;
     return true;
 }
 
 // Writes the n lines "i op j = r" of row i, where r starts at r0 and grows by
-// passo modulo n from one line to the next (passo < n). Carrying the residue
-// this way needs no division and never leaves the int range: the sum and
-// the product themselves would overflow for large n.
-bool escrever_linha_da_tabela(Saida &s, const char *op, int i, int n, int r0, int passo) {
-    const int volta = n - passo;
-    if (n < limite_digitos && passo == 1) {
-        return escrever_fileira(s, op, i, n, ResiduoContado{contador(r0), n - r0, n});
+// passo modulo n from one line to the next (passo < n).
+bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo) {
+    const Prefixo antes = prefixo(i, op);
+    if (n >= limite_digitos) {
+        return escrever_fileira(s, antes, n, ColunaConvertida{},
+                                ResiduoConvertido{r0, n - passo, passo});
     }
-    if (n < limite_digitos) {
-        const Digitos d_volta = para_digitos(volta);
-        return escrever_fileira(s, op, i, n,
-                                ResiduoSomado{para_digitos(r0), d_volta, Digitos{0} - d_volta,
-                                              para_digitos(passo) + cada_byte * 246});
+    if (passo == 1) {
+        return escrever_fileira(s, antes, n, ColunaDigitos{},
+                                ResiduoContado{contador(r0), n - r0, n});
     }
-    int r = r0;
-    for (int j = 0; j < n; ++j) {
-        escrever_numero(s, i);
-        escrever_texto(s, op);
-        escrever_numero(s, j);
-        escrever_texto(s, " = ");
-        escrever_numero(s, r);
-        *s.p++ = '\n';
-        if (!reservar(s)) {
-            return false;
+    // Written out here and in escrever_celulas, not built by one helper: the
+    // helper cost 1.3 % more instructions in the row loop.
+    const int dois_passos = somar_modulo(passo, passo, n);
+    const Digitos d_volta = para_digitos(n - dois_passos);
+    return escrever_fileira(
+        s, antes, n, ColunaDigitos{},
+        ResiduoSomado{para_digitos(r0), para_digitos(somar_modulo(r0, passo, n)), d_volta,
+                      Digitos{0} - d_volta, para_digitos(dois_passos) + cada_byte * 246});
+}
+
+// A table: its header and the n rows of n lines.
+void escrever_tabela(int n, bool multiplicacao) {
+    Saida s;
+    if (!escrever_cabecalho(s, n, multiplicacao)) {
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!escrever_fileira(s, operador(multiplicacao), i, n, primeiro_residuo(multiplicacao, i),
+                              passo_do_residuo(multiplicacao, i))) {
+            return;
         }
-        r = r >= volta ? r - volta : r + passo;
     }
-    return true;
+    despejar(s);
 }
 
 // The grid: every cell is a blank and its number right-aligned in w
 // columns, the width of n - 1, so that a row of n cells is n * (w + 1)
 // bytes. Rows go through the block like lines, never held whole: a row of
-// n = 2147483647 is some 23 GB.
-
-// The number d right-aligned in a field of w <= 8 bytes, blanks before it,
-// as one 8-byte store.
-std::uint64_t alinhado(Digitos d, int w) {
-    const int k = contar_digitos(d);
-    const int brancos = 8 * (w - k);
-    const std::uint64_t t = texto(d, k);
-    const std::uint64_t espacos = cada_byte * ' ';
-    if (little_endian()) {
-        return (t << brancos) | (espacos & ((std::uint64_t{1} << brancos) - 1));
-    }
-    return (t >> brancos) | (espacos & ~(~std::uint64_t{0} >> brancos));
-}
-
-// The number x right-aligned in w columns, for any width.
-void escrever_alinhado(Saida &s, int x, int w) {
-    char numero[16];
-    const auto k = static_cast<int>(std::to_chars(numero, numero + sizeof numero, x).ptr - numero);
-    for (int b = k; b < w; ++b) {
-        *s.p++ = ' ';
-    }
-    std::memcpy(s.p, numero, static_cast<std::size_t>(k));
-    s.p += k;
-}
+// n = 2147483647 is some 23 GB. A cell is its number right-aligned in w + 1
+// columns; while that fits in 8 bytes (n up to 10^7) cells are carried in
+// registers and stored 8 bytes at a time, and beyond they are converted.
 
 int largura(int n) {
     int w = 1;
@@ -354,141 +515,240 @@ int largura(int n) {
     return w;
 }
 
-// The n cells of one row and its line break: the first cell holds r0, and
-// each next one passo more, modulo n (passo < n), carried as in the lines.
-bool escrever_celulas(Saida &s, int n, int w, int r0, int passo) {
-    const int volta = n - passo;
-    if (n < limite_digitos) {
-        const Digitos d_volta = para_digitos(volta);
-        ResiduoSomado r{para_digitos(r0), d_volta, Digitos{0} - d_volta,
-                        para_digitos(passo) + cada_byte * 246};
-        char *p = s.p;
-        char *const fim = s.dados + Saida::tamanho;
-        for (int j = 0; j < n; ++j) {
-            *p = ' ';
-            guardar(p + 1, alinhado(r.r, w));
-            p += w + 1;
-            avancar(r);
-            if (p >= fim) {
-                s.p = p;
-                if (!reservar(s)) {
-                    return false;
-                }
-                p = s.p;
-            }
-        }
-        *p++ = '\n';
-        s.p = p;
-        return true;
-    }
-    int r = r0;
-    for (int j = 0; j < n; ++j) {
-        *s.p++ = ' ';
-        escrever_alinhado(s, r, w);
-        if (!reservar(s)) {
-            return false;
-        }
-        r = r >= volta ? r - volta : r + passo;
-    }
-    *s.p++ = '\n';
-    return reservar(s);
+// The number x right-aligned in w columns, for any width.
+int escrever_alinhado(char *p, int x, int w) {
+    char numero[numero_max];
+    const auto k = static_cast<int>(std::to_chars(numero, numero + sizeof numero, x).ptr - numero);
+    std::memset(p, ' ', static_cast<std::size_t>(w - k));
+    std::memcpy(p + (w - k), numero, static_cast<std::size_t>(k));
+    return w;
 }
 
-// The rule under the column labels: w + 1 dashes, '+', then n * (w + 1)
-// dashes, at most a slack's worth at a time.
-bool escrever_regua(Saida &s, int n, int w) {
-    for (int b = 0; b <= w; ++b) {
-        *s.p++ = '-';
+// The cells of a residue that counts up by one, without wrapping (the
+// addition grid and the column labels): the cell's text in a register, its
+// last digit bumped in place; once per ten, when that digit has passed 9,
+// the text is rebuilt from the digits.
+struct CelulaContada {
+    std::uint64_t texto;
+    std::uint64_t um;
+    std::uint64_t ate_a_unidade;
+    Digitos dezena; // a_esquerda, the residue with its last digit set to 0
+    int ate_virar;  // cells left until the last digit passes 9
+    int w;          // of the cell, its blank included
+};
+
+CelulaContada celula_contada(int r0, int w) {
+    return {alinhado(a_esquerda(para_digitos(r0), w), ate_a_unidade(w)),
+            unidade(w),
+            ate_a_unidade(w),
+            a_esquerda(para_digitos(r0 - r0 % 10), w),
+            10 - r0 % 10,
+            w};
+}
+
+int escrever(char *p, const CelulaContada &c) {
+    guardar(p, c.texto);
+    return c.w;
+}
+
+// Written so that the nine common steps fall through: one taken branch per
+// cell fewer than the other way round.
+void avancar(CelulaContada &c) {
+    c.texto += c.um;
+    if (--c.ate_virar == 0) {
+        c.dezena = somar(c.dezena, a_esquerda(para_digitos(10), c.w));
+        c.ate_virar = 10;
+        c.texto = alinhado(c.dezena, c.ate_a_unidade);
     }
+}
+
+// The cells of a residue that jumps (the multiplication grid), its Digitos
+// kept a_esquerda.
+struct CelulaSomada {
+    ResiduoSomado r;
+    std::uint64_t ate_a_unidade;
+    int w; // of the cell, its blank included
+};
+
+int escrever(char *p, const CelulaSomada &c) {
+    guardar(p, alinhado(c.r.r, c.ate_a_unidade));
+    return c.w;
+}
+
+void avancar(CelulaSomada &c) {
+    avancar(c.r);
+}
+
+struct CelulaConvertida {
+    ResiduoConvertido r;
+    int w; // of the cell, its blank included
+};
+
+int escrever(char *p, const CelulaConvertida &c) {
+    return escrever_alinhado(p, c.r.r, c.w);
+}
+
+void avancar(CelulaConvertida &c) {
+    avancar(c.r);
+}
+
+// A cell, and the cells written between two calls of reservar, with the
+// line break after the last run of a row.
+constexpr std::size_t celula_max = 1 + numero_max;
+constexpr int celulas_por_vez = 32;
+static_assert(celulas_por_vez * celula_max + alem_do_texto + 1 <= Saida::folga,
+              "a run of cells and a line break must fit in the slack");
+
+// The one loop of cells: k cells of a row; room is checked once per run.
+// Every kind of cell has its width, w, so a run ends where its bytes do.
+template <typename Celula> bool escrever_celulas(Saida &s, int k, Celula c) {
+    char *p = s.p;
+    for (int j = 0; j < k;) {
+        if (!reservar(s, p)) {
+            return false;
+        }
+        const int ate = k - j < celulas_por_vez ? k : j + celulas_por_vez;
+        for (const char *const fim = p + static_cast<std::ptrdiff_t>(ate - j) * c.w; p < fim;) {
+            p += escrever(p, c);
+            avancar(c);
+        }
+        j = ate;
+    }
+    s.p = p;
+    return true;
+}
+
+// The n cells of one row and its line break (n >= 1): the first cell holds
+// r0, and each next one passo more, modulo n (passo < n).
+bool escrever_celulas(Saida &s, int n, int w, int r0, int passo) {
+    const int c = w + 1;
+    bool escrito = false;
+    if (c > 8) {
+        escrito = escrever_celulas(s, n, CelulaConvertida{{r0, n - passo, passo}, c});
+    } else if (passo == 1) {
+        // r0 up to n - 1, then 0 up to r0 - 1.
+        escrito = escrever_celulas(s, n - r0, celula_contada(r0, c)) &&
+                  escrever_celulas(s, r0, celula_contada(0, c));
+    } else {
+        // Written out here and in escrever_fileira, not built by one helper:
+        // the helper cost 1.3 % more instructions in the row loop.
+        const int dois_passos = somar_modulo(passo, passo, n);
+        const Digitos d_volta = a_esquerda(para_digitos(n - dois_passos), c);
+        escrito = escrever_celulas(
+            s, n,
+            CelulaSomada{{a_esquerda(para_digitos(r0), c),
+                          a_esquerda(para_digitos(somar_modulo(r0, passo, n)), c), d_volta,
+                          Digitos{0} - d_volta,
+                          a_esquerda(para_digitos(dois_passos), c) + cada_byte * 246},
+                         ate_a_unidade(c),
+                         c});
+    }
+    if (!escrito) {
+        return false;
+    }
+    *s.p++ = '\n';
+    return true;
+}
+
+// A label: the start of the line of column labels, w - 1 blanks and the
+// operator, or a row's i right-aligned in w columns; then " |".
+constexpr const char *barra = " |";
+constexpr std::size_t rotulo_max = numero_max + comprimento(barra);
+static_assert(rotulo_max + alem_do_texto <= Saida::folga, "a label must fit in the slack");
+
+bool escrever_rotulo(Saida &s, int i, int w) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    if (w <= 8) {
+        guardar(s.p, alinhado(a_esquerda(para_digitos(i), w), ate_a_unidade(w)));
+        s.p += w;
+    } else {
+        s.p += escrever_alinhado(s.p, i, w);
+    }
+    escrever_texto(s, barra);
+    return true;
+}
+
+// The rule under the column labels: w + 1 dashes and '+', as long as a
+// label, then n * (w + 1) dashes in pieces, and the line break with the
+// last piece.
+constexpr std::size_t pedaco_da_regua = 256;
+static_assert(pedaco_da_regua + 1 <= Saida::folga, "a piece of the rule must fit in the slack");
+
+bool escrever_regua(Saida &s, int n, int w) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    std::memset(s.p, '-', static_cast<std::size_t>(w) + 1);
+    s.p += w + 1;
     *s.p++ = '+';
     auto resta = static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(w + 1);
     while (resta > 0) {
-        if (!reservar(s)) {
+        if (!reservar(s, s.p)) {
             return false;
         }
-        const std::size_t k = resta < Saida::folga ? static_cast<std::size_t>(resta) : Saida::folga;
+        const std::size_t k =
+            resta < pedaco_da_regua ? static_cast<std::size_t>(resta) : pedaco_da_regua;
         std::memset(s.p, '-', k);
         s.p += k;
         resta -= k;
     }
     *s.p++ = '\n';
-    return reservar(s);
+    return true;
 }
 
 // A grid under its header: the operator and the column labels, the rule,
 // then for each i its label and the cells i op j for j from 0 to n - 1.
-// The cells of row i start at r0 = i and step by 1 for the addition, and
-// start at 0 and step by i for the multiplication.
-void escrever_grade(int n, const char *operacao, char op, bool multiplicacao) {
+void escrever_grade(int n, bool multiplicacao) {
     Saida s;
-    escrever_cabecalho(s, n, operacao);
-    if (n <= 0) {
-        despejar(s);
+    if (!escrever_cabecalho(s, n, multiplicacao)) {
         return;
     }
-    const int w = largura(n);
-    for (int b = 1; b < w; ++b) {
-        *s.p++ = ' ';
-    }
-    *s.p++ = op;
-    escrever_texto(s, " |");
-    if (!escrever_celulas(s, n, w, 0, 1) || !escrever_regua(s, n, w)) {
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        if (n < limite_digitos) {
-            guardar(s.p, alinhado(para_digitos(i), w));
-            s.p += w;
-        } else {
-            escrever_alinhado(s, i, w);
-        }
-        escrever_texto(s, " |");
-        if (!escrever_celulas(s, n, w, multiplicacao ? 0 : i, multiplicacao ? i : 1)) {
+    if (n > 0) {
+        const int w = largura(n);
+        if (!reservar(s, s.p)) {
             return;
+        }
+        std::memset(s.p, ' ', static_cast<std::size_t>(w - 1));
+        s.p += w - 1;
+        *s.p++ = operador(multiplicacao)[1];
+        escrever_texto(s, barra);
+        if (!escrever_celulas(s, n, w, 0, 1) || !escrever_regua(s, n, w)) {
+            return;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (!escrever_rotulo(s, i, w) ||
+                !escrever_celulas(s, n, w, primeiro_residuo(multiplicacao, i),
+                                  passo_do_residuo(multiplicacao, i))) {
+                return;
+            }
         }
     }
     despejar(s);
 }
 
-} // namespace
-
+// The two tables, as lines or as Cayley grids, one row for each i.
 void tabela_adicao_modular(int n) {
-    Saida s;
-    escrever_cabecalho(s, n, "adicao");
-    for (int i = 0; i < n; ++i) {
-        if (!escrever_linha_da_tabela(s, " + ", i, n, i, 1)) {
-            return;
-        }
-    }
-    despejar(s);
+    escrever_tabela(n, false);
 }
 
 void tabela_multiplicacao_modular(int n) {
-    Saida s;
-    escrever_cabecalho(s, n, "multiplicacao");
-    for (int i = 0; i < n; ++i) {
-        if (!escrever_linha_da_tabela(s, " * ", i, n, 0, i)) {
-            return;
-        }
-    }
-    despejar(s);
+    escrever_tabela(n, true);
 }
 
-// The same tables as Cayley grids, one row for each i.
 void grade_adicao_modular(int n) {
-    escrever_grade(n, "adicao", '+', false);
+    escrever_grade(n, false);
 }
 
 void grade_multiplicacao_modular(int n) {
-    escrever_grade(n, "multiplicacao", '*', true);
+    escrever_grade(n, true);
 }
 
 // The units of Z_n with their inverses, then the zero divisors with their
 // smallest nonzero partner, then the counts. Every a from 1 to n - 1 is
 // tested with the distinct primes of n, each carried as a mod p from one a
 // to the next, so that telling a unit from a zero divisor takes no division.
-
-namespace {
 
 // The distinct primes of n and the power of each that divides n; nine at
 // most, since the product of the first ten primes exceeds 2^31.
@@ -625,10 +885,12 @@ constexpr std::size_t maior_texto_dos_inversos =
 static_assert(maior_texto_dos_inversos + sizeof(std::uint64_t) <= Saida::folga,
               "a line of --inversos, and the 8-byte store past its end, fit in the slack");
 
-// Ends a piece of output at p: the one place where room is made.
+// Ends a piece of output at p and makes room for the next one: the one
+// place where --inversos makes room. Every piece, at most
+// maior_texto_dos_inversos bytes, starts where the last one left room.
 bool ate(Saida &s, char *p) {
     s.p = p;
-    return reservar(s);
+    return reservar(s, s.p);
 }
 
 char *escrever_em(char *p, const char *texto) {
@@ -787,8 +1049,6 @@ bool escrever_contagens(Saida &s, int n, int unidades, int divisores) {
     return ate(s, p);
 }
 
-} // namespace
-
 // Z_1 is {0}, where 0 = 1: its one element is its own inverse.
 void inversos_modulares(int n) {
     Saida s;
@@ -816,8 +1076,6 @@ void inversos_modulares(int n) {
     }
     despejar(s);
 }
-
-namespace {
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
 

@@ -37,8 +37,7 @@ int main(int argc, char **argv) {
         escrito = op == "i" ? escrever_inversos(s, n, i, quantos)
                             : escrever_divisores_de_zero(s, n, i, quantos);
     } else if (op == "+" || op == "*") {
-        escrito =
-            escrever_linha_da_tabela(s, soma ? " + " : " * ", i, n, soma ? i : 0, soma ? 1 : i);
+        escrito = escrever_fileira(s, soma ? " + " : " * ", i, n, soma ? i : 0, soma ? 1 : i);
     } else {
         escrito = escrever_celulas(s, n, largura(n), soma ? i : 0, soma ? 1 : i);
     }

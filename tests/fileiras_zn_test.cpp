@@ -78,4 +78,10 @@ INSTANTIATE_TEST_SUITE_P(Grades, Fileiras,
                                          Fileira{"g+", 100000000, 99999999, 100 * mb},
                                          Fileira{"g*", 2147483647, 2147483646, 100 * mb}));
 
+// n = 10^7 has the widest grid cells that are still one 8-byte store from a
+// register, blank included.
+INSTANTIATE_TEST_SUITE_P(GradesDeOitoBytes, Fileiras,
+                         testing::Values(Fileira{"g*", 10000000, 9999999, 0},
+                                         Fileira{"g+", 10000000, 9999999, 0}));
+
 } // namespace
