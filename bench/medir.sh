@@ -5,6 +5,8 @@
 # tabelas_zn against the build, and times --inversos for n = 10^7.
 # Usage: medir.sh TABELAS_ZN BASELINE [PACKAGE_DIR [RUNS]]
 # PACKAGE_DIR holds the .deb built by `cmake --workflow --preset pacote`.
+# TABELAS_ZN_WASM, when set, is tabelas_zn built for WASI (the wasm preset),
+# and PAGINA_WEB the web page (the web preset); each adds its rows.
 # Every figure is the median of RUNS runs (default 7); every comparison is
 # made in the same run of this script.
 set -euo pipefail
@@ -140,8 +142,8 @@ echo "the build, for the packaged binary."
 # Each needs its build: `cmake --workflow --preset wasm`, and
 # `cmake --workflow --preset web` with `npm ci --prefix web`.
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-wasm=$raiz/build/wasm/alvo/tabelas_zn
-pagina=$raiz/build/web/divisibilidade-zn.html
+wasm=${TABELAS_ZN_WASM:-}
+pagina=${PAGINA_WEB:-}
 echo
 if [[ -f $wasm ]]; then
     echo 3000 | "$raiz/web/executar_wasm" "$wasm" | cmp -s - "$trabalho/saida" ||
@@ -151,7 +153,7 @@ if [[ -f $wasm ]]; then
     printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "wasm under Node n=3000 vs native" \
         "$t_wasm" "$t_nativo" "$(razao "$t_wasm" "$t_nativo")"
 else
-    echo "(no $wasm: build it with 'cmake --workflow --preset wasm' to compare)"
+    echo "(no ${wasm:-WebAssembly build}: build it with 'cmake --workflow --preset wasm' to compare)"
 fi
 if [[ -f $pagina && -d $raiz/web/node_modules ]]; then
     read -r ms_prompt ms_clique ms_grade < <(node "$raiz/bench/pagina.js" "$pagina" "$vezes")
@@ -159,7 +161,7 @@ if [[ -f $pagina && -d $raiz/web/node_modules ]]; then
     printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: slowest click, n=46341" "$ms_clique" "" ""
     printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: slowest click, grid 46341" "$ms_grade" "" ""
 else
-    echo "(no $pagina or web/node_modules: 'cmake --workflow --preset web' and 'npm ci --prefix web')"
+    echo "(no ${pagina:-web page} or web/node_modules: 'cmake --workflow --preset web' and 'npm ci --prefix web')"
 fi
 echo "wasm/native for the WebAssembly build (lower is better); the page's"
 echo "times are in chromium: the median from the navigation's start to the prompt,"

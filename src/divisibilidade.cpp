@@ -31,8 +31,6 @@ template <typename Passo> int euclides(int a, int b, Passo passo) {
     return a;
 }
 
-} // namespace
-
 int mdc(int a, int b) {
     return euclides(a, b, [](int, int, long long, int) {});
 }
@@ -73,8 +71,6 @@ Bezout bezout(int a, int b) {
     });
     return {d, x0, y0};
 }
-
-namespace {
 
 // A number that does not start its line: a negative one in parentheses.
 void escrever_termo(long long v) {

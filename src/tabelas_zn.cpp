@@ -85,10 +85,12 @@ constexpr std::size_t comprimento(const char *texto) {
     return k;
 }
 
+char *escrever_em(char *p, const char *texto) {
+    return std::copy_n(texto, std::strlen(texto), p);
+}
+
 void escrever_texto(Saida &s, const char *texto) {
-    const std::size_t k = std::strlen(texto);
-    std::memcpy(s.p, texto, k);
-    s.p += k;
+    s.p = escrever_em(s.p, texto);
 }
 
 // The header, "Tabela Z_n para adicao modular" or its multiplication: the
@@ -893,12 +895,8 @@ bool ate(Saida &s, char *p) {
     return reservar(s, s.p);
 }
 
-char *escrever_em(char *p, const char *texto) {
-    return std::copy_n(texto, std::strlen(texto), p);
-}
-
 char *escrever_em(char *p, int x) {
-    return std::to_chars(p, p + 11, x).ptr;
+    return std::to_chars(p, p + numero_max + 1, x).ptr;
 }
 
 bool escrever_titulo(Saida &s, const char *titulo, int n) {
@@ -906,32 +904,6 @@ bool escrever_titulo(Saida &s, const char *titulo, int n) {
     p = escrever_em(p, n);
     *p++ = '\n';
     return ate(s, p);
-}
-
-// a counts up by one through each section. Below 10^8 its text is kept in
-// a register and its last digit bumped in place; the text is rebuilt from a
-// only when that digit passes 9, and written with one 8-byte store.
-constexpr int limite_do_texto = 100000000;
-
-struct Texto {
-    std::uint64_t t;
-    std::uint64_t um; // adds 1 to the last digit of t
-    int k;
-    int ultimo; // the last digit
-};
-
-Texto texto_de(int a) {
-    const Digitos d = para_digitos(a);
-    const int k = contar_digitos(d);
-    return {texto(d, k), texto(para_digitos(1), k) - texto(0, k), k, a % 10};
-}
-
-void seguir(Texto &x, int proximo) {
-    if (++x.ultimo < 10) {
-        x.t += x.um;
-    } else {
-        x = texto_de(proximo);
-    }
 }
 
 std::uint64_t em_registro(const char *texto) {
@@ -945,7 +917,7 @@ std::uint64_t em_registro(const char *texto) {
 // stored one by one and loaded back as a word, which stalls).
 struct Cursor {
     int a;
-    Texto x;
+    Contador x; // below 10^8
     int n;
     bool curto; // n < 10^8: a is kept as text
     Fatores f;
@@ -955,10 +927,10 @@ struct Cursor {
 };
 
 Cursor cursor(int n, int a0, const char *fim) {
-    const bool curto = n < limite_do_texto;
+    const bool curto = n < limite_digitos;
     const Fatores f = fatorar(n);
     return {a0,
-            texto_de(curto && a0 < n ? a0 : 0),
+            contador(curto && a0 < n ? a0 : 0),
             n,
             curto,
             f,
@@ -971,7 +943,7 @@ void passar(Cursor &c) {
     ++c.a;
     seguir(c.r, c.f);
     if (c.curto) {
-        seguir(c.x, c.a);
+        avancar(c.x);
     }
 }
 
@@ -984,10 +956,10 @@ bool achar(Cursor &c, bool unidade) {
 }
 
 // The line "a * b = r" of the a where c stood, with its text x.
-bool escrever_linha(Saida &s, const Cursor &c, int a, const Texto &x, int b) {
+bool escrever_linha(Saida &s, const Cursor &c, int a, const Contador &x, int b) {
     char *p = s.p;
     if (c.curto) {
-        guardar(p, x.t);
+        guardar(p, x.texto);
         p += x.k;
     } else {
         p = escrever_em(p, a);
@@ -1005,7 +977,7 @@ bool escrever_inversos(Saida &s, int n, int a0, int &quantos) {
     quantos = 0;
     while (achar(c, true)) {
         const int a = c.a;
-        const Texto x = c.x;
+        const Contador x = c.x;
         passar(c);
         ++quantos;
         if (!achar(c, true)) {
@@ -1197,7 +1169,7 @@ int mostrar_ajuda() {
         "  Z_12: phi(12) = 4 elementos invertiveis, 7 divisores de zero\n"
         "\n"
         "Status de saida:\n"
-        "  0  as tabelas foram escritas\n"
+        "  0  as tabelas ou os inversos foram escritos\n"
         "  1  entrada invalida, numero fora do intervalo, erro de leitura ou de escrita\n"
         "  2  linha de comando invalida\n"
         "\n"

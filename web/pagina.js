@@ -199,7 +199,8 @@ function criarPainel(nome, { opcoes, wasm }) {
         a.download = `${nome}-${ultima.linha.replace(/[^0-9A-Za-z-]+/g, '_')}.txt`;
         a.click();
         setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-        aviso.textContent = `Salvo: ${tamanho(ultima.escritos)} em ${a.download}.`;
+        const parcial = ultima.artigo.dataset.status === 'parado' ? ' (saída parcial: a execução foi interrompida)' : '';
+        aviso.textContent = `Salvo: ${tamanho(ultima.escritos)} em ${a.download}${parcial}.`;
     });
     limpar.addEventListener('click', () => {
         for (const a of [...log.children]) if (a !== atual?.artigo) a.remove();
