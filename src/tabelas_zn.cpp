@@ -89,8 +89,20 @@ char *escrever_em(char *p, const char *texto) {
     return std::copy_n(texto, std::strlen(texto), p);
 }
 
+// A number, its sign included.
+char *escrever_em(char *p, int x) {
+    return std::to_chars(p, p + numero_max + 1, x).ptr;
+}
+
 void escrever_texto(Saida &s, const char *texto) {
     s.p = escrever_em(s.p, texto);
+}
+
+// A text of at most 8 bytes in a register, to be stored whole.
+std::uint64_t em_registro(const char *texto) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, texto, std::strlen(texto));
+    return v;
 }
 
 // The header, "Tabela Z_n para adicao modular" or its multiplication: the
@@ -115,7 +127,7 @@ bool escrever_cabecalho(Saida &s, int n, bool multiplicacao) {
         return false;
     }
     escrever_texto(s, cabecalho_inicio);
-    s.p = std::to_chars(s.p, s.p + 1 + numero_max, n).ptr;
+    s.p = escrever_em(s.p, n);
     escrever_texto(s, cabecalho_meio);
     escrever_texto(s, nome_da_operacao(multiplicacao));
     escrever_texto(s, cabecalho_fim);
@@ -251,13 +263,16 @@ struct Contador {
     std::uint64_t um; // adds 1 to the last digit of texto
 };
 
-Contador contador(int x) {
+// contador and passar_de_nove are marked inline because --inversos calls
+// them too: with more than one caller g++ stopped inlining them into the
+// row loop, which then cost 10 % more instructions (callgrind, n = 1000).
+inline Contador contador(int x) {
     const int k = contar_digitos(para_digitos(x));
     return {para_digitos(x - x % 10), x % 10, k, texto(para_digitos(x), k), unidade(k)};
 }
 
 // Once in ten steps, out of the way of the other nine.
-void passar_de_nove(Contador &c) {
+inline void passar_de_nove(Contador &c) {
     c.ultimo = 0;
     c.dezena = somar(c.dezena, para_digitos(10));
     c.k = contar_digitos(c.dezena);
@@ -438,8 +453,7 @@ Prefixo prefixo(int i, const char *op) {
 // and of residue; room is checked once per run of ten lines.
 template <typename Coluna, typename Residuo>
 bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo r) {
-    std::uint64_t igual = 0;
-    std::memcpy(&igual, sinal_de_igual, comprimento(sinal_de_igual));
+    const std::uint64_t igual = em_registro(sinal_de_igual);
     char *p = s.p;
     for (int c = 0; c < n;) {
         if (!reservar(s, p)) {
@@ -505,9 +519,9 @@ void escrever_tabela(int n, bool multiplicacao) {
 // The grid: every cell is a blank and its number right-aligned in w
 // columns, the width of n - 1, so that a row of n cells is n * (w + 1)
 // bytes. Rows go through the block like lines, never held whole: a row of
-// n = 2147483647 is some 23 GB. A cell is its number right-aligned in w + 1
-// columns; while that fits in 8 bytes (n up to 10^7) cells are carried in
-// registers and stored 8 bytes at a time, and beyond they are converted.
+// n = 2147483647 is some 23 GB. While a cell fits in 8 bytes (n up to 10^7)
+// cells are carried in registers and stored 8 bytes at a time; beyond, they
+// are converted.
 
 int largura(int n) {
     int w = 1;
@@ -884,7 +898,7 @@ int parceiro(int a, int n, const Fatores &f, const Restos &r) {
 constexpr std::size_t maior_texto_dos_inversos =
     sizeof("Z_-2147483648: phi(-2147483648) = -2147483648 elementos invertiveis, "
            "-2147483648 divisores de zero\n");
-static_assert(maior_texto_dos_inversos + sizeof(std::uint64_t) <= Saida::folga,
+static_assert(maior_texto_dos_inversos + alem_do_texto <= Saida::folga,
               "a line of --inversos, and the 8-byte store past its end, fit in the slack");
 
 // Ends a piece of output at p and makes room for the next one: the one
@@ -895,21 +909,11 @@ bool ate(Saida &s, char *p) {
     return reservar(s, s.p);
 }
 
-char *escrever_em(char *p, int x) {
-    return std::to_chars(p, p + numero_max + 1, x).ptr;
-}
-
 bool escrever_titulo(Saida &s, const char *titulo, int n) {
     char *p = escrever_em(s.p, titulo);
     p = escrever_em(p, n);
     *p++ = '\n';
     return ate(s, p);
-}
-
-std::uint64_t em_registro(const char *texto) {
-    std::uint64_t v = 0;
-    std::memcpy(&v, texto, std::strlen(texto));
-    return v;
 }
 
 // Where a section stands: a, its text, and a mod each prime of n; and the
@@ -935,7 +939,7 @@ Cursor cursor(int n, int a0, const char *fim) {
             curto,
             f,
             restos(f, a0),
-            em_registro(" * "),
+            em_registro(operador(true)),
             em_registro(fim)};
 }
 
@@ -1190,11 +1194,11 @@ enum class Pedido { dialogo, operando, ajuda, versao, uso_errado };
 struct Comando {
     Pedido pedido = Pedido::dialogo;
     bool grade = false;
+    bool inversos = false;
     const char *operando = nullptr;
     // What made it a usage error: the message and the argument it names.
     const char *erro = nullptr;
     const char *argumento = nullptr;
-    bool inversos = false;
 };
 
 bool igual(const char *a, const char *b) {
@@ -1229,7 +1233,7 @@ Comando ler_comando(int argc, char **argv) {
             } else if (igual(arg, "--inversos") || igual(arg, "-i")) {
                 c.inversos = true;
             } else {
-                return {Pedido::uso_errado, false, nullptr, "opcao desconhecida: ", arg};
+                return {Pedido::uso_errado, false, false, nullptr, "opcao desconhecida: ", arg};
             }
         } else if (c.operando == nullptr) {
             c.operando = arg;
@@ -1238,11 +1242,11 @@ Comando ler_comando(int argc, char **argv) {
         }
     }
     if (a_mais != nullptr) {
-        return {Pedido::uso_errado, false, nullptr, "operando a mais: ", a_mais};
+        return {Pedido::uso_errado, false, false, nullptr, "operando a mais: ", a_mais};
     }
     if (c.grade && c.inversos) {
-        return {Pedido::uso_errado, false, nullptr,
-                "opcoes incompativeis: ", "--grade e --inversos"};
+        return {Pedido::uso_errado,    false, false, nullptr, "opcoes incompativeis: ",
+                "--grade e --inversos"};
     }
     c.pedido = c.operando != nullptr ? Pedido::operando : Pedido::dialogo;
     return c;
@@ -1325,12 +1329,12 @@ int main(int argc, char **argv) {
         }
     }
 
-    void (*const adicao)(int) = comando.grade ? grade_adicao_modular : tabela_adicao_modular;
-    void (*const multiplicacao)(int) =
-        comando.grade ? grade_multiplicacao_modular : tabela_multiplicacao_modular;
     if (comando.inversos) {
         inversos_modulares(n);
     } else {
+        void (*const adicao)(int) = comando.grade ? grade_adicao_modular : tabela_adicao_modular;
+        void (*const multiplicacao)(int) =
+            comando.grade ? grade_multiplicacao_modular : tabela_multiplicacao_modular;
         adicao(n);
         if (std::ferror(stdout) == 0) {
             multiplicacao(n);
