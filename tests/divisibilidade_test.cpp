@@ -1,5 +1,6 @@
 #include "linha_de_comando.h"
 #include "processo.h"
+#include "programas.h"
 
 #include <gtest/gtest.h>
 
@@ -8,22 +9,15 @@
 #include <numeric>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-const std::string programa = DIVISIBILIDADE;
-const std::string prompt = "Digite dois numeros: ";
+using teste::executar_com;
+const teste::Programa &programa = teste::divisibilidade;
 const std::string erro_entrada = "divisibilidade: entrada invalida: digite dois numeros inteiros\n";
 const std::string erro_intervalo =
     "divisibilidade: numero fora do intervalo de -2147483648 a 2147483647\n";
-const std::string erro_escrita = "divisibilidade: erro de escrita na saida padrao\n";
-
-teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
-                              teste::Opcoes o = {}) {
-    return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
-}
 
 struct Caso {
     const char *entrada;
@@ -40,7 +34,7 @@ class Resultados : public testing::TestWithParam<Caso> {};
 TEST_P(Resultados, EscreveAsDuasLinhas) {
     const Caso &c = GetParam();
     const auto r = teste::executar(programa, c.entrada);
-    EXPECT_EQ(r.saida, prompt + c.mdc + "\n" + c.mmc + "\n");
+    EXPECT_EQ(r.saida, programa.prompt + c.mdc + "\n" + c.mmc + "\n");
     EXPECT_EQ(r.erro, "");
     EXPECT_EQ(r.status, 0);
 }
@@ -115,7 +109,7 @@ class Erros : public testing::TestWithParam<Falha> {};
 
 TEST_P(Erros, SoOPromptNaSaidaEStatus1) {
     const auto r = teste::executar(programa, GetParam().entrada);
-    EXPECT_EQ(r.saida, prompt);
+    EXPECT_EQ(r.saida, programa.prompt);
     EXPECT_EQ(r.erro, *GetParam().erro);
     EXPECT_EQ(r.status, 1);
 }
@@ -136,24 +130,13 @@ INSTANTIATE_TEST_SUITE_P(ForaDoIntervalo, Erros,
                                          Falha{"1 4294967296", &erro_intervalo},
                                          Falha{"-99999999999999999999999999 x", &erro_intervalo}));
 
-TEST(Escrita, DiscoCheioOuSaidaFechada) {
-    for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
-        SCOPED_TRACE(saida == teste::Saida::cheia ? "/dev/full" : "closed stdout");
-        teste::Opcoes o;
-        o.saida = saida;
-        const auto r = teste::executar(programa, "12 18\n", o);
-        EXPECT_EQ(r.erro, erro_escrita);
-        EXPECT_EQ(r.status, 1);
-    }
-}
-
 // The prompt must stand on the console before anything is typed.
 TEST(Dialogo, PromptAntesDaLeitura) {
     teste::Processo p(programa);
-    EXPECT_EQ(p.ler_saida(prompt.size(), std::chrono::seconds(10)), prompt);
+    EXPECT_EQ(p.ler_saida(programa.prompt.size(), std::chrono::seconds(10)), programa.prompt);
     p.escrever("12 18\n");
     const auto r = p.terminar();
-    EXPECT_EQ(r.saida, prompt + "MDC(12, 18) = 6\nMMC(12, 18) = 36\n");
+    EXPECT_EQ(r.saida, programa.prompt + "MDC(12, 18) = 6\nMMC(12, 18) = 36\n");
     EXPECT_EQ(r.status, 0);
 }
 
@@ -187,7 +170,7 @@ TEST(Modelo, ParesAleatorios) {
         const std::int64_t b = sortear(gerador);
         const std::int64_t g = modelo_mdc(a, b);
         ASSERT_EQ(g < 0 ? -g : g, std::gcd(a, b)) << a << " " << b;
-        const std::string esperado = prompt + "MDC(" + std::to_string(a) + ", " +
+        const std::string esperado = programa.prompt + "MDC(" + std::to_string(a) + ", " +
                                      std::to_string(b) + ") = " + std::to_string(g) + "\nMMC(" +
                                      std::to_string(a) + ", " + std::to_string(b) +
                                      ") = " + std::to_string(modelo_mmc(a, b)) + "\n";
@@ -200,22 +183,14 @@ TEST(Modelo, ParesAleatorios) {
 using teste::Uso;
 
 TEST(LinhaDeComando, AjudaEVersao) {
-    teste::verificar_ajuda_e_versao(programa, "divisibilidade", prompt, "12 18\n", "MDC(12");
-}
-
-TEST(LinhaDeComando, AjudaEVersaoSemOndeEscrever) {
-    teste::verificar_ajuda_e_versao_sem_onde_escrever(programa, erro_escrita);
+    teste::verificar_ajuda_e_versao(programa, "divisibilidade", programa.prompt, "12 18\n",
+                                    "MDC(12");
 }
 
 class UsoErrado : public testing::TestWithParam<Uso> {};
 
-// Nothing on standard output, not even the prompt; nothing read; status 2.
 TEST_P(UsoErrado, MensagemEStatus2) {
-    const auto r = executar_com(GetParam().argumentos, "12 18\n");
-    EXPECT_EQ(r.saida, "");
-    EXPECT_EQ(r.erro, std::string(GetParam().erro) +
-                          "\nTente 'divisibilidade --help' para mais informacoes.\n");
-    EXPECT_EQ(r.status, 2);
+    teste::verificar_uso_errado(programa, GetParam(), "12 18\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +211,7 @@ TEST(Leitura, ErroDeLeitura) {
     teste::Opcoes o;
     o.arquivo_de_entrada = "/";
     const auto r = teste::executar(programa, "", o);
-    EXPECT_EQ(r.saida, prompt);
+    EXPECT_EQ(r.saida, programa.prompt);
     EXPECT_EQ(r.erro, "divisibilidade: erro de leitura na entrada padrao\n");
     EXPECT_EQ(r.status, 1);
 }
@@ -248,7 +223,7 @@ TEST(Leitura, ErroNoMeioDoNumero) {
         teste::Opcoes o;
         o.entrada_que_falha = digitos;
         const auto r = teste::executar(programa, "", o);
-        EXPECT_EQ(r.saida, prompt) << '"' << digitos << '"';
+        EXPECT_EQ(r.saida, programa.prompt) << '"' << digitos << '"';
         EXPECT_EQ(r.erro, "divisibilidade: erro de leitura na entrada padrao\n");
         EXPECT_EQ(r.status, 1);
     }
@@ -292,7 +267,7 @@ TEST_P(Operandos, SemPromptESemLer) {
     teste::Opcoes o;
     o.entrada_aberta = true;
     o.limite = std::chrono::seconds(20);
-    const auto r = executar_com(GetParam().argumentos, "", o);
+    const auto r = executar_com(programa, GetParam().argumentos, "", o);
     EXPECT_FALSE(r.esgotado);
     EXPECT_EQ(r.saida, GetParam().saida);
     EXPECT_EQ(r.erro, "");
@@ -351,11 +326,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The steps from the dialogue: after the prompt, the same lines.
 TEST(Euclides, PassosNoDialogo) {
-    const auto r = executar_com({"-p"}, "252 198\n");
-    EXPECT_EQ(r.saida, prompt + passos_252_198);
+    const auto r = executar_com(programa, {"-p"}, "252 198\n");
+    EXPECT_EQ(r.saida, programa.prompt + passos_252_198);
     EXPECT_EQ(r.status, 0);
-    const auto e = executar_com({"--passos"}, "12 x\n");
-    EXPECT_EQ(e.saida, prompt);
+    const auto e = executar_com(programa, {"--passos"}, "12 x\n");
+    EXPECT_EQ(e.saida, programa.prompt);
     EXPECT_EQ(e.erro, erro_entrada);
     EXPECT_EQ(e.status, 1);
 }
@@ -387,19 +362,9 @@ TEST(OperandoInvalido, NomeiaOOperando) {
                            {{"99999999999999999999", "x"}, fora + "99999999999999999999"},
                            {{"x", "99999999999999999999"}, invalido + "x"},
                            {{"12", "\x1b[31m\xc3\xa9"}, invalido + "?[31m??"}}) {
-        const auto r = executar_com(c.argumentos, "12 18\n");
+        const auto r = executar_com(programa, c.argumentos, "12 18\n");
         EXPECT_EQ(r.saida, "") << testing::PrintToString(c.argumentos);
         EXPECT_EQ(r.erro, c.erro + "\n") << testing::PrintToString(c.argumentos);
-        EXPECT_EQ(r.status, 1);
-    }
-}
-
-TEST(Escrita, OperandosSemOndeEscrever) {
-    for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
-        teste::Opcoes o;
-        o.saida = saida;
-        const auto r = executar_com({"-p", "252", "198"}, "", o);
-        EXPECT_EQ(r.erro, erro_escrita);
         EXPECT_EQ(r.status, 1);
     }
 }
@@ -447,7 +412,7 @@ TEST(Euclides, BezoutEmParesAleatorios) {
             ") = " + std::to_string(e.d) + "\nMMC(" + std::to_string(a) + ", " + std::to_string(b) +
             ") = " + std::to_string(modelo_mmc(a, b)) + "\nBezout: " + std::to_string(e.d) + " = " +
             termo(e.x) + " * " + termo(a) + " + " + termo(e.y) + " * " + termo(b) + "\n";
-        const auto r = executar_com({"--passos", std::to_string(a), std::to_string(b)});
+        const auto r = executar_com(programa, {"--passos", std::to_string(a), std::to_string(b)});
         ASSERT_EQ(r.saida, esperado);
         ASSERT_EQ(r.status, 0);
     }

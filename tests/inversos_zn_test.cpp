@@ -3,35 +3,21 @@
 // models that find them otherwise: by searching every b for small n, and by
 // Euler's theorem and std::gcd for large n.
 #include "linha_de_comando.h"
+#include "modelo_inversos.h"
 #include "modelo_zn.h"
 #include "processo.h"
+#include "programas.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdint>
-#include <numeric>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-const std::string programa = TABELAS_ZN;
-const std::string prompt = "Digite um numero: ";
-const std::string erro_escrita = "tabelas_zn: erro de escrita na saida padrao\n";
-
-std::string contagens(long long n, long long unidades, long long divisores) {
-    return "Z_" + std::to_string(n) + ": phi(" + std::to_string(n) +
-           ") = " + std::to_string(unidades) +
-           (unidades == 1 ? " elemento invertivel, " : " elementos invertiveis, ") +
-           std::to_string(divisores) +
-           (divisores == 1 ? " divisor de zero\n" : " divisores de zero\n");
-}
-
-std::string linha(long long a, long long b, int r) {
-    return std::to_string(a) + " * " + std::to_string(b) + " = " + std::to_string(r) + "\n";
-}
+using teste::executar_com;
+using teste::ModeloInversos;
+const teste::Programa &programa = teste::tabelas_zn;
 
 // Small n: for each a, every b from 1 to n - 1 is tried, the first b with
 // a * b = 1 is the inverse, and otherwise the first b with a * b = 0 is the
@@ -53,11 +39,11 @@ std::string por_busca(long long n) {
             }
         }
         if (inverso != 0) {
-            unidades += linha(a, inverso, 1);
+            unidades += teste::linha_inversos(a, inverso, 1);
             ++u;
         } else {
             EXPECT_NE(parceiro, 0) << "n = " << n << ", a = " << a;
-            divisores += linha(a, parceiro, 0);
+            divisores += teste::linha_inversos(a, parceiro, 0);
             ++d;
         }
     }
@@ -68,96 +54,9 @@ std::string por_busca(long long n) {
     }
     s += unidades + "Divisores de zero em Z_" + std::to_string(n) + "\n" + divisores;
     if (n >= 1) {
-        s += contagens(n, u, d);
+        s += teste::contagens(n, u, d);
     }
     return s;
-}
-
-// Large n (n >= 2): phi(n) from the factors of n, each inverse as
-// a^(phi(n) - 1) modulo n, each partner as n / std::gcd(a, n). Gives the
-// lines of one section from a0 on, or, with `tudo`, the whole output.
-class ModeloInversos {
-  public:
-    ModeloInversos(long long n, long long a0, bool unidades, bool tudo = false)
-        : n_(n), a_(a0), unidades_(unidades), tudo_(tudo), phi_(phi(n)) {}
-
-    bool proxima(std::string &destino) {
-        if (tudo_ && !comecou_) {
-            comecou_ = true;
-            destino += "Inversos em Z_" + std::to_string(n_) + "\n";
-            return true;
-        }
-        // Many lines make one piece; a run of a without a line makes none.
-        const std::size_t antes = destino.size();
-        while (destino.size() == antes) {
-            if (a_ >= n_) {
-                return fim(destino);
-            }
-            for (int k = 0; k < 1024 && a_ < n_; ++k, ++a_) {
-                const long long g = std::gcd(a_, n_);
-                if (unidades_ && g == 1) {
-                    destino += linha(a_, potencia(a_, phi_ - 1), 1);
-                } else if (!unidades_ && g != 1) {
-                    destino += linha(a_, n_ / g, 0);
-                }
-            }
-        }
-        return true;
-    }
-
-  private:
-    // After the last a of a section: the next header, or the counts.
-    bool fim(std::string &destino) {
-        if (!tudo_ || acabou_) {
-            return false;
-        }
-        if (unidades_) {
-            destino += "Divisores de zero em Z_" + std::to_string(n_) + "\n";
-            unidades_ = false;
-            a_ = 1;
-        } else {
-            destino += contagens(n_, phi_, n_ - 1 - phi_);
-            acabou_ = true;
-        }
-        return true;
-    }
-    static long long phi(long long n) {
-        long long f = n;
-        for (long long p = 2; p * p <= n; ++p) {
-            if (n % p == 0) {
-                f -= f / p;
-                while (n % p == 0) {
-                    n /= p;
-                }
-            }
-        }
-        return n > 1 ? f - f / n : f;
-    }
-    long long potencia(long long a, long long e) const {
-        const auto m = static_cast<std::uint64_t>(n_);
-        std::uint64_t r = 1;
-        std::uint64_t b = static_cast<std::uint64_t>(a) % m;
-        for (; e > 0; e >>= 1) {
-            if ((e & 1) != 0) {
-                r = r * b % m;
-            }
-            b = b * b % m;
-        }
-        return static_cast<long long>(r);
-    }
-
-    long long n_;
-    long long a_;
-    bool unidades_;
-    bool tudo_;
-    long long phi_;
-    bool comecou_ = false;
-    bool acabou_ = false;
-};
-
-teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
-                              teste::Opcoes o = {}) {
-    return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
 }
 
 // The example of the manual, written out by hand.
@@ -203,26 +102,26 @@ TEST(Inversos, Exemplos) {
              {{"-i", "-2"}, "Inversos em Z_-2\nDivisores de zero em Z_-2\n"},
              {{"-i", "-2147483648"},
               "Inversos em Z_-2147483648\nDivisores de zero em Z_-2147483648\n"}}) {
-        const auto r = executar_com(c.argumentos, "5\n");
+        const auto r = executar_com(programa, c.argumentos, "5\n");
         EXPECT_EQ(r.saida, c.saida) << c.argumentos[1];
         EXPECT_EQ(r.erro, "");
         EXPECT_EQ(r.status, 0);
     }
-    const auto r = executar_com({"--inversos"}, "12\n");
-    EXPECT_EQ(r.saida, prompt + z12);
+    const auto r = executar_com(programa, {"--inversos"}, "12\n");
+    EXPECT_EQ(r.saida, programa.prompt + z12);
     EXPECT_EQ(r.status, 0);
 }
 
 // Every n from -2 to 200 from the operand, and a sample from the dialogue.
 TEST(Inversos, ContraABusca) {
     for (long long n = -2; n <= 200; ++n) {
-        const auto r = executar_com({"-i", std::to_string(n)});
+        const auto r = executar_com(programa, {"-i", std::to_string(n)});
         ASSERT_EQ(r.saida, por_busca(n)) << "n = " << n;
         EXPECT_EQ(r.status, 0);
     }
     for (long long n : {-2, 0, 1, 2, 60, 97, 128, 200}) {
-        const auto r = executar_com({"--inversos"}, "  " + std::to_string(n) + "\n");
-        EXPECT_EQ(r.saida, prompt + por_busca(n)) << "n = " << n;
+        const auto r = executar_com(programa, {"--inversos"}, "  " + std::to_string(n) + "\n");
+        EXPECT_EQ(r.saida, programa.prompt + por_busca(n)) << "n = " << n;
         EXPECT_EQ(r.status, 0);
     }
 }
@@ -234,32 +133,11 @@ TEST(Inversos, InteirosContraEuler) {
         teste::Comparador<ModeloInversos> comparador(ModeloInversos(n, 1, true, true));
         teste::Opcoes o;
         o.ao_ler = [&](std::string_view bloco) { comparador(bloco); };
-        const auto r = executar_com({"-i", std::to_string(n)}, "", o);
+        const auto r = executar_com(programa, {"-i", std::to_string(n)}, "", o);
         EXPECT_EQ(r.status, 0);
         EXPECT_TRUE(comparador.completo())
             << "n = " << n << ": differs after byte " << comparador.comparados();
     }
-}
-
-// Large n: the first lines, where the inverses have up to ten digits.
-TEST(Inversos, InicioParaNGrande) {
-    for (long long n :
-         {99999999, 100000000, 999999937, 1073741824, 2007835830, 2147483646, 2147483647}) {
-        const std::size_t bytes = 300000;
-        teste::Opcoes o;
-        o.fechar_apos = bytes;
-        const auto r = executar_com({std::to_string(n), "-i"}, "", o);
-        ASSERT_GE(r.saida.size(), bytes);
-        EXPECT_EQ(r.saida.substr(0, bytes), teste::inicio(ModeloInversos(n, 1, true, true), bytes))
-            << "n = " << n;
-    }
-    teste::Opcoes o;
-    o.fechar_apos = 100000;
-    const auto r = executar_com({"-i"}, "2147483647\n", o);
-    ASSERT_GE(r.saida.size(), o.fechar_apos);
-    EXPECT_EQ(r.saida.substr(0, o.fechar_apos),
-              (prompt + teste::inicio(ModeloInversos(2147483647, 1, true, true), o.fechar_apos))
-                  .substr(0, o.fechar_apos));
 }
 
 // The last lines of each section, that no whole run reaches, written by the
@@ -307,14 +185,9 @@ using teste::Uso;
 
 class Incompativeis : public testing::TestWithParam<Uso> {};
 
-// --grade and --inversos together, in any order and form: nothing on
-// standard output, nothing read, status 2.
+// --grade and --inversos together, in any order and form.
 TEST_P(Incompativeis, MensagemEStatus2) {
-    const auto r = executar_com(GetParam().argumentos, "3\n");
-    EXPECT_EQ(r.saida, "");
-    EXPECT_EQ(r.erro, std::string(GetParam().erro) +
-                          "\nTente 'tabelas_zn --help' para mais informacoes.\n");
-    EXPECT_EQ(r.status, 2);
+    teste::verificar_uso_errado(programa, GetParam(), "3\n");
 }
 
 const char *const incompativeis = "tabelas_zn: opcoes incompativeis: --grade e --inversos";
@@ -330,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(GradeEInversos, Incompativeis,
 
 // The help names the option and shows the example as the program writes it.
 TEST(Inversos, AjudaComOExemplo) {
-    const auto r = executar_com({"--help"});
+    const auto r = executar_com(programa, {"--help"});
     EXPECT_NE(r.saida.find("  -i, --inversos"), std::string::npos) << r.saida;
     std::string exemplo = "  $ tabelas_zn --inversos 12\n";
     for (std::size_t k = 0; k < z12.size();) {
@@ -339,37 +212,6 @@ TEST(Inversos, AjudaComOExemplo) {
         k = fim;
     }
     EXPECT_NE(r.saida.find(exemplo), std::string::npos) << r.saida;
-}
-
-// A failed write stops the run at once: n = 2147483647 would take many
-// minutes to finish. A failure in the last block (n = 12) is caught too.
-TEST(Inversos, FalhasDeEscrita) {
-    for (const char *n : {"2147483647", "12"}) {
-        for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
-            SCOPED_TRACE(n);
-            teste::Opcoes o;
-            o.saida = saida;
-            o.limite = std::chrono::seconds(30);
-            const auto r = executar_com({"-i", n}, "", o);
-            EXPECT_FALSE(r.esgotado);
-            EXPECT_EQ(r.erro, erro_escrita);
-            EXPECT_EQ(r.status, 1);
-        }
-    }
-    teste::Opcoes o;
-    o.fechar_apos = 1;
-    o.ignorar_sigpipe = true;
-    o.limite = std::chrono::seconds(30);
-    auto r = executar_com({"-i"}, "2147483647\n", o);
-    EXPECT_FALSE(r.esgotado);
-    EXPECT_EQ(r.erro, erro_escrita);
-    EXPECT_EQ(r.status, 1);
-
-    o.ignorar_sigpipe = false;
-    r = executar_com({"-i", "2147483647"}, "", o);
-    EXPECT_FALSE(r.esgotado);
-    EXPECT_EQ(r.sinal, SIGPIPE);
-    EXPECT_EQ(r.erro, "");
 }
 
 } // namespace

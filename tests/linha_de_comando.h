@@ -2,6 +2,7 @@
 #pragma once
 
 #include "processo.h"
+#include "programas.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace teste {
-
-inline Resultado executar_com(const std::string &programa, std::vector<std::string> argumentos,
-                              const std::string &entrada = "", Opcoes o = {}) {
-    o.argumentos = std::move(argumentos);
-    return executar(programa, entrada, o);
-}
 
 // Printable ASCII and line breaks only, so that it shows on any console.
 inline bool so_ascii(const std::string &texto) {
@@ -67,21 +62,6 @@ inline void verificar_ajuda_e_versao(const std::string &programa, const std::str
     }
 }
 
-// A failed write of the help or the version is a write failure, status 1.
-inline void verificar_ajuda_e_versao_sem_onde_escrever(const std::string &programa,
-                                                       const std::string &erro_escrita) {
-    for (const char *opcao : {"--help", "--version"}) {
-        for (const auto saida : {Saida::cheia, Saida::fechada}) {
-            SCOPED_TRACE(opcao);
-            Opcoes o;
-            o.saida = saida;
-            const auto r = executar_com(programa, {opcao}, "", o);
-            EXPECT_EQ(r.erro, erro_escrita);
-            EXPECT_EQ(r.status, 1);
-        }
-    }
-}
-
 // A command line that is a usage error, and the first line of its message.
 struct Uso {
     std::vector<std::string> argumentos;
@@ -92,6 +72,18 @@ inline void PrintTo(const Uso &u, std::ostream *os) {
     for (const auto &a : u.argumentos) {
         *os << '"' << a << "\" ";
     }
+}
+
+// A usage error: nothing on standard output, not even the prompt; nothing
+// read from `entrada`, which would otherwise be answered; the message, then
+// the pointer to --help, on standard error; status 2.
+inline void verificar_uso_errado(const Programa &programa, const Uso &uso,
+                                 const std::string &entrada) {
+    const auto r = executar_com(programa, uso.argumentos, entrada);
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.erro, std::string(uso.erro) + "\nTente '" + programa.nome +
+                          " --help' para mais informacoes.\n");
+    EXPECT_EQ(r.status, 2);
 }
 
 } // namespace teste

@@ -74,6 +74,9 @@ Processo::Processo(const std::string &programa, const Opcoes &opcoes)
         ::pipe2(err, O_CLOEXEC) != 0) {
         erro_do_sistema("pipe2");
     }
+    if (opcoes.saida == Saida::sem_leitor) {
+        fechar(out[0]);
+    }
     if (opcoes.entrada_que_falha != nullptr) {
         memoria_ = abrir_entrada_que_falha(opcoes.entrada_que_falha);
     }
@@ -112,6 +115,7 @@ Processo::Processo(const std::string &programa, const Opcoes &opcoes)
         }
         switch (opcoes.saida) {
         case Saida::pipe:
+        case Saida::sem_leitor:
             if (::dup2(out[1], 1) < 0) {
                 ::_exit(126);
             }

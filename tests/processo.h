@@ -16,6 +16,9 @@ enum class Saida {
     pipe,    // captured through a pipe
     cheia,   // /dev/full: every write fails with ENOSPC
     fechada, // file descriptor 1 closed before the program starts
+    // A pipe whose reading end is closed before the program starts: every
+    // write fails with EPIPE (or SIGPIPE), however short the output.
+    sem_leitor,
 };
 
 struct Opcoes {

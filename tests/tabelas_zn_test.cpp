@@ -1,28 +1,23 @@
 #include "linha_de_comando.h"
+#include "modelo_inversos.h"
 #include "modelo_zn.h"
 #include "processo.h"
+#include "programas.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-const std::string programa = TABELAS_ZN;
-const std::string prompt = "Digite um numero: ";
+using teste::executar_com;
+const teste::Programa &programa = teste::tabelas_zn;
 const std::string erro_entrada = "tabelas_zn: entrada invalida: digite um numero inteiro\n";
 const std::string erro_intervalo =
     "tabelas_zn: numero fora do intervalo de -2147483648 a 2147483647\n";
-const std::string erro_escrita = "tabelas_zn: erro de escrita na saida padrao\n";
-
-teste::Resultado executar_com(std::vector<std::string> argumentos, const std::string &entrada = "",
-                              teste::Opcoes o = {}) {
-    return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
-}
 
 void esperar_saida(const std::string &entrada, const std::string &saida) {
     const auto r = teste::executar(programa, entrada);
@@ -77,21 +72,6 @@ TEST(Modelo, TabelasCompletas) {
     }
 }
 
-// Large n: the first rows, where j grows through more digits, and where
-// sums and products would leave 32 bits if they were formed directly.
-TEST(Modelo, InicioParaNGrande) {
-    for (long long n : {9999, 10000, 10001, 46341, 46342, 99999999, 100000000, 100000001,
-                        1073741824, 2147483647}) {
-        const std::size_t bytes = 600000;
-        teste::Opcoes o;
-        o.fechar_apos = bytes;
-        const auto r = teste::executar(programa, std::to_string(n), o);
-        ASSERT_GE(r.saida.size(), bytes);
-        EXPECT_EQ(r.saida.substr(0, bytes), teste::modelo_zn_inicio(n, bytes)) << "n = " << n;
-        EXPECT_EQ(r.sinal, SIGPIPE);
-    }
-}
-
 struct Falha {
     const char *entrada;
     const std::string *erro;
@@ -105,7 +85,7 @@ class Erros : public testing::TestWithParam<Falha> {};
 
 TEST_P(Erros, SoOPromptNaSaidaEStatus1) {
     const auto r = teste::executar(programa, GetParam().entrada);
-    EXPECT_EQ(r.saida, prompt);
+    EXPECT_EQ(r.saida, programa.prompt);
     EXPECT_EQ(r.erro, *GetParam().erro);
     EXPECT_EQ(r.status, 1);
 }
@@ -122,53 +102,9 @@ INSTANTIATE_TEST_SUITE_P(ForaDoIntervalo, Erros,
                                          Falha{"99999999999999999999", &erro_intervalo},
                                          Falha{"4294967299", &erro_intervalo}));
 
-// Every failed write ends the run at once with the message and status 1.
-// In the dialogue the prompt's own write fails first; from the operand the
-// first write is a block of the table of n = 2147483647, which no run could
-// finish within the time limit, so that a failure noticed only at the end
-// is caught as well.
-TEST(Escrita, DiscoCheioOuSaidaFechada) {
-    for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
-        SCOPED_TRACE(saida == teste::Saida::cheia ? "/dev/full" : "closed stdout");
-        for (const auto &argumentos : std::vector<std::vector<std::string>>{{}, {"2147483647"}}) {
-            teste::Opcoes o;
-            o.saida = saida;
-            o.limite = std::chrono::seconds(30);
-            const auto r = executar_com(argumentos, "5\n", o);
-            EXPECT_FALSE(r.esgotado);
-            EXPECT_EQ(r.erro, erro_escrita);
-            EXPECT_EQ(r.status, 1);
-        }
-    }
-}
-
-// A reader that goes away after the first byte, as `head -c 1` does. With
-// SIGPIPE ignored the program must notice the failed write and stop, not
-// compute the rest of n = 2147483647 into a dead pipe.
-TEST(Escrita, LeitorFechaOPipeComSigpipeIgnorado) {
-    teste::Opcoes o;
-    o.fechar_apos = 1;
-    o.ignorar_sigpipe = true;
-    o.limite = std::chrono::seconds(30);
-    const auto r = executar_com({"2147483647"}, "", o);
-    EXPECT_FALSE(r.esgotado);
-    EXPECT_EQ(r.erro, erro_escrita);
-    EXPECT_EQ(r.status, 1);
-}
-
-TEST(Escrita, LeitorFechaOPipeComSigpipePadrao) {
-    teste::Opcoes o;
-    o.fechar_apos = 1;
-    o.limite = std::chrono::seconds(30);
-    const auto r = executar_com({"2147483647"}, "", o);
-    EXPECT_FALSE(r.esgotado);
-    EXPECT_EQ(r.sinal, SIGPIPE);
-    EXPECT_EQ(r.erro, "");
-}
-
 TEST(Dialogo, PromptAntesDaLeitura) {
     teste::Processo p(programa);
-    EXPECT_EQ(p.ler_saida(prompt.size(), std::chrono::seconds(10)), prompt);
+    EXPECT_EQ(p.ler_saida(programa.prompt.size(), std::chrono::seconds(10)), programa.prompt);
     p.escrever("2\n");
     const auto r = p.terminar();
     EXPECT_EQ(r.saida, teste::modelo_zn(2));
@@ -178,22 +114,13 @@ TEST(Dialogo, PromptAntesDaLeitura) {
 using teste::Uso;
 
 TEST(LinhaDeComando, AjudaEVersao) {
-    teste::verificar_ajuda_e_versao(programa, "tabelas_zn", prompt, "3\n", "Tabela Z_3");
-}
-
-TEST(LinhaDeComando, AjudaEVersaoSemOndeEscrever) {
-    teste::verificar_ajuda_e_versao_sem_onde_escrever(programa, erro_escrita);
+    teste::verificar_ajuda_e_versao(programa, "tabelas_zn", programa.prompt, "3\n", "Tabela Z_3");
 }
 
 class UsoErrado : public testing::TestWithParam<Uso> {};
 
-// Nothing on standard output, not even the prompt; nothing read; status 2.
 TEST_P(UsoErrado, MensagemEStatus2) {
-    const auto r = executar_com(GetParam().argumentos, "3\n");
-    EXPECT_EQ(r.saida, "");
-    EXPECT_EQ(r.erro, std::string(GetParam().erro) +
-                          "\nTente 'tabelas_zn --help' para mais informacoes.\n");
-    EXPECT_EQ(r.status, 2);
+    teste::verificar_uso_errado(programa, GetParam(), "3\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,7 +147,7 @@ TEST(Leitura, ErroDeLeitura) {
     teste::Opcoes o;
     o.arquivo_de_entrada = "/";
     const auto r = teste::executar(programa, "", o);
-    EXPECT_EQ(r.saida, prompt);
+    EXPECT_EQ(r.saida, programa.prompt);
     EXPECT_EQ(r.erro, "tabelas_zn: erro de leitura na entrada padrao\n");
     EXPECT_EQ(r.status, 1);
 }
@@ -232,7 +159,7 @@ TEST(Leitura, ErroNoMeioDoNumero) {
         o.entrada_que_falha = digitos;
         o.limite = std::chrono::seconds(10);
         const auto r = teste::executar(programa, "", o);
-        EXPECT_EQ(r.saida, prompt) << '"' << digitos << '"';
+        EXPECT_EQ(r.saida, programa.prompt) << '"' << digitos << '"';
         EXPECT_EQ(r.erro, "tabelas_zn: erro de leitura na entrada padrao\n");
         EXPECT_EQ(r.status, 1);
     }
@@ -258,9 +185,9 @@ TEST(Operando, ComoODialogoSemOPrompt) {
         teste::Opcoes o;
         o.entrada_aberta = true;
         o.limite = std::chrono::seconds(10);
-        const auto r = executar_com(c.argumentos, "", o);
+        const auto r = executar_com(programa, c.argumentos, "", o);
         EXPECT_FALSE(r.esgotado) << c.argumentos[0];
-        EXPECT_EQ(r.saida, teste::modelo_zn(c.n).substr(prompt.size())) << c.argumentos[0];
+        EXPECT_EQ(r.saida, teste::modelo_zn(c.n).substr(programa.prompt.size())) << c.argumentos[0];
         EXPECT_EQ(r.erro, "");
         EXPECT_EQ(r.status, 0);
     }
@@ -290,7 +217,7 @@ TEST(Operando, Invalido) {
                            {"2147483648", fora + "2147483648"},
                            {"-2147483649", fora + "-2147483649"},
                            {"99999999999999999999999", fora + "99999999999999999999999"}}) {
-        const auto r = executar_com({"--", c.operando}, "5\n");
+        const auto r = executar_com(programa, {"--", c.operando}, "5\n");
         EXPECT_EQ(r.saida, "") << '"' << c.operando << '"';
         EXPECT_EQ(r.erro, c.erro + "\n") << '"' << c.operando << '"';
         EXPECT_EQ(r.status, 1);
@@ -305,16 +232,16 @@ std::string grade(long long n) {
 // from the operand and from the dialogue alike.
 TEST(Grade, ContraOModelo) {
     for (long long n = -1; n <= 40; ++n) {
-        const auto r = executar_com({"--grade", std::to_string(n)});
+        const auto r = executar_com(programa, {"--grade", std::to_string(n)});
         ASSERT_EQ(r.saida, grade(n)) << "n = " << n;
         EXPECT_EQ(r.status, 0);
     }
     for (long long n : {99, 100, 101, 317, 1000, 1001}) {
-        const auto r = executar_com({std::to_string(n), "-g"});
+        const auto r = executar_com(programa, {std::to_string(n), "-g"});
         ASSERT_EQ(r.saida, grade(n)) << "n = " << n;
     }
     for (long long n : {4, 11, 101}) {
-        const auto r = executar_com({"-g"}, std::to_string(n) + "\n");
+        const auto r = executar_com(programa, {"-g"}, std::to_string(n) + "\n");
         EXPECT_EQ(r.saida, teste::inteiro(teste::ModeloGrade(n))) << "n = " << n;
         EXPECT_EQ(r.status, 0);
     }
@@ -322,39 +249,24 @@ TEST(Grade, ContraOModelo) {
 
 // The examples, written out by hand.
 TEST(Grade, Exemplos) {
-    EXPECT_EQ(executar_com({"-g", "4"}).saida, "Tabela Z_4 para adicao modular\n"
-                                               "+ | 0 1 2 3\n"
-                                               "--+--------\n"
-                                               "0 | 0 1 2 3\n"
-                                               "1 | 1 2 3 0\n"
-                                               "2 | 2 3 0 1\n"
-                                               "3 | 3 0 1 2\n"
-                                               "Tabela Z_4 para multiplicacao modular\n"
-                                               "* | 0 1 2 3\n"
-                                               "--+--------\n"
-                                               "0 | 0 0 0 0\n"
-                                               "1 | 0 1 2 3\n"
-                                               "2 | 0 2 0 2\n"
-                                               "3 | 0 3 2 1\n");
-    const auto z11 = executar_com({"-g", "-g", "11"}).saida;
+    EXPECT_EQ(executar_com(programa, {"-g", "4"}).saida, "Tabela Z_4 para adicao modular\n"
+                                                         "+ | 0 1 2 3\n"
+                                                         "--+--------\n"
+                                                         "0 | 0 1 2 3\n"
+                                                         "1 | 1 2 3 0\n"
+                                                         "2 | 2 3 0 1\n"
+                                                         "3 | 3 0 1 2\n"
+                                                         "Tabela Z_4 para multiplicacao modular\n"
+                                                         "* | 0 1 2 3\n"
+                                                         "--+--------\n"
+                                                         "0 | 0 0 0 0\n"
+                                                         "1 | 0 1 2 3\n"
+                                                         "2 | 0 2 0 2\n"
+                                                         "3 | 0 3 2 1\n");
+    const auto z11 = executar_com(programa, {"-g", "-g", "11"}).saida;
     EXPECT_NE(z11.find("\n 0 |  0  1  2  3  4  5  6  7  8  9 10\n"), std::string::npos) << z11;
-    EXPECT_EQ(executar_com({"-g", "0"}).saida,
+    EXPECT_EQ(executar_com(programa, {"-g", "0"}).saida,
               "Tabela Z_0 para adicao modular\nTabela Z_0 para multiplicacao modular\n");
-}
-
-// Large n: the start of the output, where the labels and the rule are
-// longer than a block, and where the width reaches 9 and 10 columns.
-TEST(Grade, InicioParaNGrande) {
-    for (long long n : {10000, 46341, 46342, 99999999, 100000000, 100000001, 2147483647}) {
-        const std::size_t bytes = 600000;
-        teste::Opcoes o;
-        o.fechar_apos = bytes;
-        o.argumentos = {"-g", std::to_string(n)};
-        const auto r = teste::executar(programa, "", o);
-        ASSERT_GE(r.saida.size(), bytes);
-        EXPECT_EQ(r.saida.substr(0, bytes), teste::inicio(teste::ModeloGrade(n, false), bytes))
-            << "n = " << n;
-    }
 }
 
 // Whole rows of a grid larger than a block: n = 46341, the largest n whose
@@ -373,30 +285,74 @@ TEST(Grade, FilasInteirasMaioresQueUmBloco) {
     }
 }
 
-// As for the lines: a small grid, and n = 2147483647, whose first row
-// alone is some 23 GB.
-TEST(Grade, FalhasDeEscrita) {
-    for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
-        for (const char *n : {"5", "2147483647"}) {
-            SCOPED_TRACE(n);
-            teste::Opcoes o;
-            o.saida = saida;
-            o.limite = std::chrono::seconds(30);
-            const auto r = executar_com({"-g", n}, "", o);
-            EXPECT_FALSE(r.esgotado);
-            EXPECT_EQ(r.erro, erro_escrita);
-            EXPECT_EQ(r.status, 1);
-        }
-    }
-    // A reader that goes away within the first row.
-    teste::Opcoes o;
-    o.fechar_apos = 1;
-    o.ignorar_sigpipe = true;
-    o.limite = std::chrono::seconds(30);
-    const auto r = executar_com({"-g", "2147483647"}, "", o);
-    EXPECT_FALSE(r.esgotado);
-    EXPECT_EQ(r.erro, erro_escrita);
-    EXPECT_EQ(r.status, 1);
+// Large n: the start of the output, compared with the models. Of the
+// lines, where j grows through more digits and where sums and products
+// would leave 32 bits if they were formed directly; of the grid, where the
+// labels and the rule are longer than a block and the width reaches 9 and
+// 10 columns; of --inversos, where the inverses have up to ten digits. The
+// reader goes away after `bytes`, and the program goes with SIGPIPE.
+struct Inicio {
+    std::string nome;
+    std::vector<std::string> argumentos;
+    std::string entrada;
+    std::size_t bytes;
+    std::function<std::string(std::size_t)> esperado; // its first bytes
+};
+
+void PrintTo(const Inicio &c, std::ostream *os) {
+    *os << c.nome;
 }
+
+std::vector<Inicio> inicios() {
+    std::vector<Inicio> casos;
+    for (long long n : {9999, 10000, 10001, 46341, 46342, 99999999, 100000000, 100000001,
+                        1073741824, 2147483647}) {
+        casos.push_back(
+            {"linhas_" + std::to_string(n), {}, std::to_string(n), 600000, [n](std::size_t bytes) {
+                 return teste::modelo_zn_inicio(n, bytes);
+             }});
+    }
+    for (long long n : {10000, 46341, 46342, 99999999, 100000000, 100000001, 2147483647}) {
+        casos.push_back({"grade_" + std::to_string(n),
+                         {"-g", std::to_string(n)},
+                         "",
+                         600000,
+                         [n](std::size_t bytes) {
+                             return teste::inicio(teste::ModeloGrade(n, false), bytes);
+                         }});
+    }
+    for (long long n :
+         {99999999, 100000000, 999999937, 1073741824, 2007835830, 2147483646, 2147483647}) {
+        casos.push_back({"inversos_" + std::to_string(n),
+                         {std::to_string(n), "-i"},
+                         "",
+                         300000,
+                         [n](std::size_t bytes) {
+                             return teste::inicio(teste::ModeloInversos(n, 1, true, true), bytes);
+                         }});
+    }
+    casos.push_back(
+        {"inversos_dialogo_2147483647", {"-i"}, "2147483647\n", 100000, [](std::size_t bytes) {
+             return programa.prompt +
+                    teste::inicio(teste::ModeloInversos(2147483647, 1, true, true),
+                                  bytes - programa.prompt.size());
+         }});
+    return casos;
+}
+
+class Inicios : public testing::TestWithParam<Inicio> {};
+
+TEST_P(Inicios, IguaisAoModelo) {
+    const Inicio &c = GetParam();
+    teste::Opcoes o;
+    o.fechar_apos = c.bytes;
+    const auto r = executar_com(programa, c.argumentos, c.entrada, o);
+    ASSERT_GE(r.saida.size(), c.bytes);
+    EXPECT_EQ(r.saida.substr(0, c.bytes), c.esperado(c.bytes));
+    EXPECT_EQ(r.sinal, SIGPIPE);
+}
+
+INSTANTIATE_TEST_SUITE_P(NGrande, Inicios, testing::ValuesIn(inicios()),
+                         [](const testing::TestParamInfo<Inicio> &i) { return i.param.nome; });
 
 } // namespace
