@@ -1,35 +1,30 @@
-// tabelas_zn: the tables of Z_n. Given n, on standard input after a prompt
-// or as the operand, it writes one of three outputs:
+// tabelas_zn: the tables of Z_n. Given n, after a prompt or as the operand,
+// it writes one of three outputs:
 //   lines       the addition table, then the multiplication table: each a
 //               header and the lines "i op j = r", one for each pair (i, j);
 //   --grade     the same two tables as Cayley grids, one row for each i;
-//   --inversos  the units of Z_n with their inverses, the zero divisors with
-//               their smallest partners, and the counts.
-//
+//   --inversos  the units with their inverses, the zero divisors with their
+//               smallest partners, and the counts.
 // Two mechanisms make it fast:
-//   the block (Saida): output is gathered in a fixed block and handed over
-//     in full blocks. The rule: call reservar before writing at most
-//     `folga` bytes, and stop when it reports that a write failed;
-//   decimal digits (Digitos): the numbers of a row are held as decimal
-//     digits in a register, one per byte, counted up or added in place and
-//     stored as text 8 bytes at a time, never converted on the way.
-//
+//   the block (Saida), where output is gathered and handed over in full
+//     blocks: call reservar before writing at most `folga` bytes, and stop
+//     when it reports a failed write;
+//   decimal digits (Digitos): the numbers of a row held as digits in a
+//     register, counted up or added in place, stored as text 8 bytes at once.
 // Sections, in this order: the block; decimal digits and the counter; lines;
 // the grid; --inversos; the program (command line, messages, main). Writers
-// of other output formats go in a section of their own after --inversos,
-// through the same block and reservar.
-//
-// main -> tabela_adicao_modular, tabela_multiplicacao_modular -> escrever_tabela
-//   -> escrever_fileira, one row -> the row loop, on the kinds of j
-//   (ColunaDigitos, ColunaConvertida) and of r (ResiduoContado, ResiduoSomado,
-//   ResiduoConvertido);
-// main -> grade_adicao_modular, grade_multiplicacao_modular -> escrever_grade
-//   -> escrever_celulas, one row -> its loop, on the kinds of cell
-//   (CelulaContada, CelulaSomada, CelulaConvertida);
-// main -> inversos_modulares -> escrever_inversos, escrever_divisores_de_zero.
-//
-// Writers: those that store at a place p return where they ended; those
-// that write into a Saida return false once a write has failed.
+// of other formats go after --inversos, through the same block and reservar.
+// From main down:
+//   tabela_adicao_modular, tabela_multiplicacao_modular -> escrever_tabela ->
+//     escrever_fileira -> the row loop, on the kinds of j (ColunaDigitos,
+//     ColunaConvertida) and of r (ResiduoContado, ResiduoSomado,
+//     ResiduoConvertido);
+//   grade_adicao_modular, grade_multiplicacao_modular -> escrever_grade ->
+//     escrever_celulas -> its loop, on the kinds of cell (CelulaContada,
+//     CelulaSomada, CelulaConvertida);
+//   inversos_modulares -> escrever_inversos, escrever_divisores_de_zero.
+// Writers that store at p return where they ended; those that write into a
+// Saida return false once a write has failed; mostrar* return exit statuses.
 // tests/fileira_zn.cpp calls Saida, despejar, escrever_fileira,
 // escrever_celulas, largura, primeiro_residuo, passo_do_residuo, operador,
 // escrever_inversos and escrever_divisores_de_zero.
