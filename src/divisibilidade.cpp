@@ -275,10 +275,12 @@ struct Comando {
     ErroDeUso erro;
 };
 
+// The options; --help and --version have no short name.
 constexpr Opcao opcoes[] = {{"passos", 'p', false, Chave::passos},
                             {"help", '\0', false, Chave::ajuda},
                             {"version", '\0', false, Chave::versao}};
 
+// What an option asks for, given its value if it takes one.
 void aplicar(Comando &c, Chave chave, const char * /*valor*/) {
     switch (chave) {
     case Chave::passos:
