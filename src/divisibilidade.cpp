@@ -1,10 +1,14 @@
-// divisibilidade: asks for two integers and writes their greatest common
-// divisor (MDC) and least common multiple (MMC), both signed as Euclid's
-// algorithm on the signed operands with truncated remainders gives them.
+// divisibilidade: given two integers, on standard input after a prompt or
+// as operands, writes their greatest common divisor (MDC) and least common
+// multiple (MMC), both signed as Euclid's algorithm on the signed operands
+// with truncated remainders gives them; with --passos, each division step
+// before them and Bezout's identity after them.
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 // The build sets the version; a program compiled on its own says that it
 // does not know it.
@@ -103,6 +107,18 @@ void escrever_bezout(int a, int b) {
     std::fputs("\n", stdout);
 }
 
+// ---- The program: command line, messages, main ----
+
+// The command line and the messages are written the same way in both
+// programs, but for the parts marked [own]: a test compares the two copies.
+
+// [own: the name, what the dialogue reads, the operands and the options]
+constexpr const char *programa = "divisibilidade";
+constexpr const char *o_que_digitar = "digite dois numeros inteiros";
+constexpr int operandos_max = 2;
+enum class Chave { passos, ajuda, versao };
+// [end own]
+
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
 
 // An optional sign and decimal digits, from the character c on, each next
@@ -154,33 +170,74 @@ Leitura ler_inteiro(int &x) {
 }
 
 // An operand is a whole integer: nothing before the number or after it.
-Leitura converter_operando(const char *texto, int &x) {
-    const char *p = texto;
+Leitura converter_operando(const char *operando, int &x) {
+    const char *p = operando;
     int c = static_cast<unsigned char>(*p);
     const Leitura l = ler_numero(
         c, [&p] { return static_cast<unsigned char>(*++p); }, x);
     return c != '\0' ? Leitura::invalida : l;
 }
 
-int falha(const char *mensagem) {
+// A message on standard error, after the program's name; status 1.
+int falha(const char *mensagem, const char *resto = "") {
+    std::fputs(programa, stderr);
+    std::fputs(": ", stderr);
     std::fputs(mensagem, stderr);
+    std::fputs(resto, stderr);
+    std::fputs("\n", stderr);
     return 1;
 }
 
 int falha_de_escrita() {
-    return falha("divisibilidade: erro de escrita na saida padrao\n");
+    return falha("erro de escrita na saida padrao");
 }
 
-// Writes a whole text and reports whether it reached standard output.
-int escrever_tudo(const char *texto) {
-    if (std::fputs(texto, stdout) == EOF || std::fflush(stdout) != 0) {
+// Writes a whole text to standard output: status 0, or 1 when it did not
+// get there.
+int mostrar(const char *cadeia) {
+    if (std::fputs(cadeia, stdout) == EOF || std::fflush(stdout) != 0) {
         return falha_de_escrita();
     }
     return 0;
 }
 
+int mostrar_versao() {
+    if (std::fputs(programa, stdout) == EOF) {
+        return falha_de_escrita();
+    }
+    return mostrar(" (divisibilidade-zn) " VERSAO "\n"
+                   "Copyright (C) 2026 Os autores de divisibilidade-zn\n"
+                   "Licenca MIT: voce pode usar, copiar, modificar e distribuir este\n"
+                   "programa; ele vem sem garantia nenhuma.\n");
+}
+
+// What the command line asks for.
+enum class Pedido { dialogo, operandos, ajuda, versao, uso_errado };
+
+// A usage error's message: a text, the argument it names (its first
+// `tamanho` bytes), and a text after it; no text before it when there is no
+// error.
+constexpr std::size_t ate_o_fim = static_cast<std::size_t>(-1);
+
+struct ErroDeUso {
+    const char *antes = nullptr;
+    const char *argumento = "";
+    const char *depois = "";
+    std::size_t tamanho = ate_o_fim;
+};
+
+// An option: its long name, after "--"; its short one, after "-", or '\0';
+// and whether it takes a value (--nome=V, --nome V, -lV or -l V).
+struct Opcao {
+    const char *nome;
+    char letra;
+    bool com_valor;
+    Chave chave;
+};
+
+// [own: the help, what the command line asks for, the options]
 int mostrar_ajuda() {
-    return escrever_tudo(
+    return mostrar(
         "Uso: divisibilidade [OPCAO]... [A B]\n"
         "Escreve o maximo divisor comum (MDC) e o minimo multiplo comum (MMC) de\n"
         "dois inteiros, com os sinais que o algoritmo de Euclides da sobre os\n"
@@ -211,98 +268,204 @@ int mostrar_ajuda() {
         "Manual completo: man divisibilidade\n");
 }
 
-int mostrar_versao() {
-    return escrever_tudo("divisibilidade (divisibilidade-zn) " VERSAO "\n"
-                         "Copyright (C) 2026 Os autores de divisibilidade-zn\n"
-                         "Licenca MIT: voce pode usar, copiar, modificar e distribuir este\n"
-                         "programa; ele vem sem garantia nenhuma.\n");
-}
-
-// What the command line asks for. Options are compared by hand, one
-// argument at a time, so that a new one is one more comparison.
-enum class Pedido { dialogo, operandos, ajuda, versao, uso_errado };
-
 struct Comando {
     Pedido pedido = Pedido::dialogo;
     bool passos = false;
-    const char *operandos[2] = {};
-    // What made it a usage error: the message and the argument it names.
-    const char *erro = nullptr;
-    const char *argumento = nullptr;
+    const char *operandos[operandos_max] = {};
+    ErroDeUso erro;
 };
 
-bool igual(const char *a, const char *b) {
-    return std::strcmp(a, b) == 0;
+// The options; --help and --version have no short name.
+constexpr Opcao opcoes[] = {{"passos", 'p', false, Chave::passos},
+                            {"help", '\0', false, Chave::ajuda},
+                            {"version", '\0', false, Chave::versao}};
+
+// What an option asks for, given its value if it takes one.
+void aplicar(Comando &c, Chave chave, const char * /*valor*/) {
+    switch (chave) {
+    case Chave::passos:
+        c.passos = true;
+        break;
+    case Chave::ajuda:
+        c.pedido = Pedido::ajuda;
+        break;
+    case Chave::versao:
+        c.pedido = Pedido::versao;
+        break;
+    }
+}
+
+// What no single option decides, once they have all been read.
+ErroDeUso conferir(const Comando &c, int operandos) {
+    if (operandos == 1) {
+        return {"falta o segundo numero depois de ", c.operandos[0]};
+    }
+    return {};
+}
+// [end own]
+
+Comando erro_de_uso(const ErroDeUso &erro) {
+    Comando c;
+    c.pedido = Pedido::uso_errado;
+    c.erro = erro;
+    return c;
 }
 
 // An argument that starts with '-' is an option, unless it is '-' alone or
 // a negative number ('-' and a digit), which are operands.
-bool opcao(const char *arg) {
+bool e_opcao(const char *arg) {
     return arg[0] == '-' && arg[1] != '\0' && (arg[1] < '0' || arg[1] > '9');
 }
 
-// Options are read in order up to "--", as GNU tools read them: --help and
-// --version answer where they stand, whatever follows them, and an unknown
-// option before them is a usage error. Operands mix with the options; their
-// count is checked once every option has been read.
+// A long option, "--" and its name or an abbreviation that names one option
+// alone, then "=" and its value if it has one; an option that takes a value
+// and has no "=" takes the next argument, k moving on to it.
+void ler_longa(Comando &c, int argc, char **argv, int &k) {
+    const char *arg = argv[k];
+    const char *const nome = arg + 2;
+    std::size_t tamanho = 0;
+    while (nome[tamanho] != '\0' && nome[tamanho] != '=') {
+        ++tamanho;
+    }
+    // Compared by hand: each library function more costs its look-up when
+    // the program starts, as much as reading the whole command line.
+    const auto comeca = [nome, tamanho](const Opcao &o) {
+        std::size_t i = 0;
+        while (i < tamanho && o.nome[i] == nome[i]) {
+            ++i;
+        }
+        return i == tamanho;
+    };
+    const Opcao *achada = std::find_if(std::begin(opcoes), std::end(opcoes), [&](const Opcao &o) {
+        return comeca(o) && o.nome[tamanho] == '\0';
+    });
+    if (achada == std::end(opcoes)) {
+        int comecam = 0;
+        for (const Opcao &o : opcoes) {
+            if (comeca(o)) {
+                achada = &o;
+                ++comecam;
+            }
+        }
+        if (comecam != 1) {
+            c = erro_de_uso({comecam == 0 ? "opcao desconhecida: " : "opcao ambigua: ", arg});
+            return;
+        }
+    }
+    const char *valor = nullptr;
+    if (nome[tamanho] == '=') {
+        if (!achada->com_valor) {
+            c = erro_de_uso({"a opcao --", achada->nome, " nao aceita valor"});
+            return;
+        }
+        valor = nome + tamanho + 1;
+    } else if (achada->com_valor) {
+        if (k + 1 == argc) {
+            c = erro_de_uso({"a opcao --", achada->nome, " precisa de um valor"});
+            return;
+        }
+        valor = argv[++k];
+    }
+    aplicar(c, achada->chave, valor);
+}
+
+// Short options, "-" and one letter or several together; one that takes a
+// value takes the rest of the argument, or the next argument when nothing
+// is left, k moving on to it.
+void ler_curtas(Comando &c, int argc, char **argv, int &k) {
+    for (const char *p = argv[k] + 1; *p != '\0' && c.pedido == Pedido::dialogo; ++p) {
+        const Opcao *achada = std::find_if(std::begin(opcoes), std::end(opcoes),
+                                           [p](const Opcao &o) { return o.letra == *p; });
+        if (achada == std::end(opcoes)) {
+            c = erro_de_uso({"opcao desconhecida: -", p, "", 1});
+            return;
+        }
+        if (!achada->com_valor) {
+            aplicar(c, achada->chave, nullptr);
+            continue;
+        }
+        const char *valor = p[1] != '\0' ? p + 1 : k + 1 < argc ? argv[++k] : nullptr;
+        if (valor == nullptr) {
+            c = erro_de_uso({"a opcao -", p, " precisa de um valor", 1});
+        } else {
+            aplicar(c, achada->chave, valor);
+        }
+        return;
+    }
+}
+
+// Options are read in order up to "--", as getopt_long reads them: --help
+// and --version answer where they stand, whatever follows them, and an
+// unknown option before them is a usage error. Operands mix with the
+// options; their count is checked once every option has been read.
 Comando ler_comando(int argc, char **argv) {
     Comando c;
     int contados = 0;
     const char *a_mais = nullptr;
-    bool opcoes = true;
+    bool lendo_opcoes = true;
     for (int k = 1; k < argc; ++k) {
         const char *arg = argv[k];
-        if (opcoes && opcao(arg)) {
-            if (igual(arg, "--")) {
-                opcoes = false;
-            } else if (igual(arg, "--help")) {
-                return {Pedido::ajuda};
-            } else if (igual(arg, "--version")) {
-                return {Pedido::versao};
-            } else if (igual(arg, "--passos") || igual(arg, "-p")) {
-                c.passos = true;
+        if (lendo_opcoes && e_opcao(arg)) {
+            if (arg[1] == '-' && arg[2] == '\0') {
+                lendo_opcoes = false;
+            } else if (arg[1] == '-') {
+                ler_longa(c, argc, argv, k);
             } else {
-                return {Pedido::uso_errado, false, {}, "opcao desconhecida: ", arg};
+                ler_curtas(c, argc, argv, k);
             }
-        } else if (contados < 2) {
+            if (c.pedido != Pedido::dialogo) {
+                return c;
+            }
+        } else if (contados < operandos_max) {
             c.operandos[contados++] = arg;
         } else if (a_mais == nullptr) {
             a_mais = arg;
         }
     }
     if (a_mais != nullptr) {
-        return {Pedido::uso_errado, false, {}, "operando a mais: ", a_mais};
+        return erro_de_uso({"operando a mais: ", a_mais});
     }
-    if (contados == 1) {
-        return {Pedido::uso_errado, false, {}, "falta o segundo numero depois de ", c.operandos[0]};
+    const ErroDeUso erro = conferir(c, contados);
+    if (erro.antes != nullptr) {
+        return erro_de_uso(erro);
     }
-    c.pedido = contados == 2 ? Pedido::operandos : Pedido::dialogo;
+    c.pedido = contados > 0 ? Pedido::operandos : Pedido::dialogo;
     return c;
 }
 
-// An argument echoed in a message, with every byte outside printable ASCII
-// shown as '?', so that the message stays plain text whatever was typed.
-void escrever_argumento(const char *argumento) {
-    for (const char *p = argumento; *p != '\0'; ++p) {
-        std::fputc(*p >= ' ' && *p <= '~' ? *p : '?', stderr);
+// An argument echoed in a message, at most its first `tamanho` bytes, with
+// every byte outside printable ASCII shown as '?', so that the message
+// stays plain text whatever was typed; an empty one is shown as ''.
+void citar(const char *argumento, std::size_t tamanho = ate_o_fim) {
+    if (argumento[0] == '\0') {
+        std::fputs("''", stderr);
+    }
+    for (std::size_t i = 0; i < tamanho && argumento[i] != '\0'; ++i) {
+        const char c = argumento[i];
+        std::fputc(c >= ' ' && c <= '~' ? c : '?', stderr);
     }
 }
 
-int uso_errado(const Comando &c) {
-    std::fputs("divisibilidade: ", stderr);
-    std::fputs(c.erro, stderr);
-    escrever_argumento(c.argumento);
-    std::fputs("\nTente 'divisibilidade --help' para mais informacoes.\n", stderr);
+int uso_errado(const ErroDeUso &erro) {
+    std::fputs(programa, stderr);
+    std::fputs(": ", stderr);
+    std::fputs(erro.antes, stderr);
+    citar(erro.argumento, erro.tamanho);
+    std::fputs(erro.depois, stderr);
+    std::fputs("\nTente '", stderr);
+    std::fputs(programa, stderr);
+    std::fputs(" --help' para mais informacoes.\n", stderr);
     return 2;
 }
 
 // An operand that is not a whole integer in the int range names itself.
 int operando_errado(Leitura l, const char *operando) {
+    std::fputs(programa, stderr);
     std::fputs(l == Leitura::fora_do_intervalo
-                   ? "divisibilidade: operando fora do intervalo de -2147483648 a 2147483647: "
-                   : "divisibilidade: operando invalido: ",
+                   ? ": operando fora do intervalo de -2147483648 a 2147483647: "
+                   : ": operando invalido: ",
                stderr);
-    escrever_argumento(operando);
+    citar(operando);
     std::fputs("\n", stderr);
     return 1;
 }
@@ -312,11 +475,11 @@ int falha_de_leitura(Leitura l) {
     case Leitura::ok:
         break;
     case Leitura::invalida:
-        return falha("divisibilidade: entrada invalida: digite dois numeros inteiros\n");
+        return falha("entrada invalida: ", o_que_digitar);
     case Leitura::fora_do_intervalo:
-        return falha("divisibilidade: numero fora do intervalo de -2147483648 a 2147483647\n");
+        return falha("numero fora do intervalo de -2147483648 a 2147483647");
     case Leitura::erro_de_leitura:
-        return falha("divisibilidade: erro de leitura na entrada padrao\n");
+        return falha("erro de leitura na entrada padrao");
     }
     return 0;
 }
@@ -333,7 +496,7 @@ int main(int argc, char **argv) {
     case Pedido::versao:
         return mostrar_versao();
     case Pedido::uso_errado:
-        return uso_errado(comando);
+        return uso_errado(comando.erro);
     case Pedido::operandos: {
         Leitura l = converter_operando(comando.operandos[0], a);
         if (l != Leitura::ok) {
@@ -348,7 +511,7 @@ int main(int argc, char **argv) {
     case Pedido::dialogo: {
         // The prompt has no line break, so it is flushed to stand on the
         // console while the program waits for the numbers.
-        if (escrever_tudo("Digite dois numeros: ") != 0) {
+        if (mostrar("Digite dois numeros: ") != 0) {
             return 1;
         }
         Leitura l = ler_inteiro(a);

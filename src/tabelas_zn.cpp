@@ -1,5 +1,33 @@
-// tabelas_zn: asks for n and writes the whole addition table and then the
-// whole multiplication table of Z_n, one line for each ordered pair (i, j).
+// tabelas_zn: the tables of Z_n. Given n, after a prompt or as the operand,
+// it writes one of three outputs:
+//   lines       the addition table, then the multiplication table: each a
+//               header and the lines "i op j = r", one for each pair (i, j);
+//   --grade     the same two tables as Cayley grids, one row for each i;
+//   --inversos  the units with their inverses, the zero divisors with their
+//               smallest partners, and the counts.
+// Two mechanisms make it fast:
+//   the block (Saida), where output is gathered and handed over in full
+//     blocks: call reservar before writing at most `folga` bytes, and stop
+//     when it reports a failed write;
+//   decimal digits (Digitos): the numbers of a row held as digits in a
+//     register, counted up or added in place, stored as text 8 bytes at once.
+// Sections, in this order: the block; decimal digits and the counter; lines;
+// the grid; --inversos; the program (command line, messages, main). Writers
+// of other formats go after --inversos, through the same block and reservar.
+// From main down:
+//   tabela_adicao_modular, tabela_multiplicacao_modular -> escrever_tabela ->
+//     escrever_fileira -> the row loop, on the kinds of j (ColunaDigitos,
+//     ColunaConvertida) and of r (ResiduoContado, ResiduoSomado,
+//     ResiduoConvertido);
+//   grade_adicao_modular, grade_multiplicacao_modular -> escrever_grade ->
+//     escrever_celulas -> its loop, on the kinds of cell (CelulaContada,
+//     CelulaSomada, CelulaConvertida);
+//   inversos_modulares -> escrever_inversos, escrever_divisores_de_zero.
+// Writers that store at p return where they ended; those that write into a
+// Saida return false once a write has failed; mostrar* return exit statuses.
+// tests/fileira_zn.cpp calls Saida, despejar, escrever_fileira,
+// escrever_celulas, largura, primeiro_residuo, passo_do_residuo, operador,
+// escrever_inversos and escrever_divisores_de_zero.
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +36,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 // The build sets the version; a program compiled on its own says that it
@@ -18,14 +47,16 @@
 
 namespace {
 
-// Lines are gathered in a fixed block and handed to the system in writes of
+// ---- The block ----
+
+// Output is gathered in a fixed block and handed to the system in writes of
 // exactly `tamanho` bytes, the size of a pipe's buffer on common systems;
 // the slack past it takes what crosses the boundary. A failed write sets the
-// error indicator of stdout, which main reports, and the tables stop at once
-// instead of computing the rest into a dead stream.
+// error indicator of stdout, which main reports, and the writers stop at
+// once instead of computing the rest into a dead stream.
 // The block is left unset: only what has been written is ever handed over,
-// and its pages are touched only as far as a table reaches. It points into
-// itself, so it is never copied.
+// and its pages are touched only as far as the output reaches. It points
+// into itself, so it is never copied.
 struct Saida {
     static constexpr std::size_t tamanho = std::size_t{1} << 16;
     static constexpr std::size_t folga = 512;
@@ -37,7 +68,7 @@ struct Saida {
     Saida &operator=(const Saida &) = delete;
 };
 
-// Writes what is left at the end of a table.
+// Writes what is left at the end of an output.
 void despejar(const Saida &s) {
     std::fwrite(s.dados, 1, static_cast<std::size_t>(s.p - s.dados), stdout);
 }
@@ -58,7 +89,7 @@ char *entregar(Saida &s, const char *p) {
 // 8-byte stores reach past its text. Once a full block is gathered it is
 // handed over and p moves back to the start. False when that write failed:
 // then nothing more may be written. Each thing written has its worst case
-// below, checked against the slack when the program is compiled.
+// beside it, checked against the slack when the program is compiled.
 bool reservar(Saida &s, char *&p) {
     if (p < s.dados + Saida::tamanho) {
         return true;
@@ -71,22 +102,22 @@ bool reservar(Saida &s, char *&p) {
     return true;
 }
 
-// A number has at most 10 digits, and 11 bytes with its sign; only the
-// header's n can be negative. A text stored 8 bytes at a time may reach 7
-// bytes past its end.
+// A number has at most 10 digits, and 11 bytes with its sign; only n can be
+// negative, in the headers and in the titles of --inversos. A text stored 8
+// bytes at a time may reach 7 bytes past its end.
 constexpr std::size_t numero_max = std::numeric_limits<int>::digits10 + 1;
 constexpr std::size_t alem_do_texto = sizeof(std::uint64_t) - 1;
 
-constexpr std::size_t comprimento(const char *texto) {
+constexpr std::size_t comprimento(const char *cadeia) {
     std::size_t k = 0;
-    while (texto[k] != '\0') {
+    while (cadeia[k] != '\0') {
         ++k;
     }
     return k;
 }
 
-char *escrever_em(char *p, const char *texto) {
-    return std::copy_n(texto, std::strlen(texto), p);
+char *escrever_em(char *p, const char *cadeia) {
+    return std::copy_n(cadeia, std::strlen(cadeia), p);
 }
 
 // A number, its sign included.
@@ -94,60 +125,23 @@ char *escrever_em(char *p, int x) {
     return std::to_chars(p, p + numero_max + 1, x).ptr;
 }
 
-void escrever_texto(Saida &s, const char *texto) {
-    s.p = escrever_em(s.p, texto);
-}
-
 // A text of at most 8 bytes in a register, to be stored whole.
-std::uint64_t em_registro(const char *texto) {
+std::uint64_t em_registro(const char *cadeia) {
     std::uint64_t v = 0;
-    std::memcpy(&v, texto, std::strlen(texto));
+    std::memcpy(&v, cadeia, std::strlen(cadeia));
     return v;
 }
 
-// The header, "Tabela Z_n para adicao modular" or its multiplication: the
-// texts around n and the operation's name.
-constexpr const char *cabecalho_inicio = "Tabela Z_";
-constexpr const char *cabecalho_meio = " para ";
-constexpr const char *cabecalho_fim = " modular\n";
-
-constexpr const char *nome_da_operacao(bool multiplicacao) {
-    return multiplicacao ? "multiplicacao" : "adicao";
+void guardar(char *p, std::uint64_t v) {
+    std::memcpy(p, &v, sizeof v);
 }
 
-constexpr std::size_t cabecalho_max =
-    comprimento(cabecalho_inicio) + 1 + numero_max + comprimento(cabecalho_meio) +
-    comprimento(nome_da_operacao(true)) + comprimento(cabecalho_fim);
-static_assert(cabecalho_max <= Saida::folga, "a header must fit in the slack");
-static_assert(comprimento(nome_da_operacao(false)) <= comprimento(nome_da_operacao(true)),
-              "cabecalho_max counts the longer name");
-
-bool escrever_cabecalho(Saida &s, int n, bool multiplicacao) {
-    if (!reservar(s, s.p)) {
-        return false;
-    }
-    escrever_texto(s, cabecalho_inicio);
-    s.p = escrever_em(s.p, n);
-    escrever_texto(s, cabecalho_meio);
-    escrever_texto(s, nome_da_operacao(multiplicacao));
-    escrever_texto(s, cabecalho_fim);
-    return true;
-}
-
-// Row i of either table, or of either grid, is the residues that start at
-// r0 and grow by passo modulo n.
-int primeiro_residuo(bool multiplicacao, int i) {
-    return multiplicacao ? 0 : i;
-}
-
-int passo_do_residuo(bool multiplicacao, int i) {
-    return multiplicacao ? i : 1;
-}
+// ---- Decimal digits and the counter ----
 
 // A number below 10^8 held as eight decimal digits, one per byte, the units
 // in the lowest byte. The numbers of a row are carried from line to line in
 // this form, in registers, and never converted: adding digit by digit is a
-// few instructions, and writing one is a single 8-byte store. Tables whose
+// few instructions, and writing one is a single 8-byte store. Outputs whose
 // numbers all stay below 10^8 (n included, as the residues are carried with
 // it) use it; larger ones, whose output could not be read to the end anyway,
 // convert every number.
@@ -164,7 +158,7 @@ Digitos para_digitos(int x) {
 }
 
 // Decimal arithmetic on Digitos by plain binary arithmetic. To add, every
-// byte of one operand is biased by 246, so that a digit sum of 10 or more
+// byte of one operand is biased by `vies`, so that a digit sum of 10 or more
 // overflows its byte and the binary carry is the decimal carry: a byte that
 // carried holds the right digit, 0 to 9, and any other byte the digit plus
 // 246. To subtract (a >= b, by adding the two's complement of b), a digit
@@ -172,13 +166,23 @@ Digitos para_digitos(int x) {
 // decimal borrow: a byte that borrowed holds the digit plus 246, and any
 // other byte the right digit. Either way the bytes off by 246, 246 to 255,
 // are those whose top bit is set: taking 246 back from them gives the
-// decimal result.
+// decimal result. For 97 + 15, the bytes from the units up: 07 + 05 + F6 =
+// 102 (2, carry), 09 + 01 + F6 + 1 = 101 (1, carry), 00 + 00 + F6 + 1 = F7,
+// and F7 - F6 = 1: 112.
+constexpr Digitos vies = 256 - 10;
+constexpr Digitos vies_em_cada_byte = cada_byte * vies;
+
 Digitos corrigir(Digitos t) {
-    return t - ((t >> 7) & cada_byte) * 246;
+    return t - ((t >> 7) & cada_byte) * vies;
 }
 
 Digitos somar(Digitos a, Digitos b) {
-    return corrigir(a + b + cada_byte * 246);
+    return corrigir(a + b + vies_em_cada_byte);
+}
+
+// (a + b) modulo n, for a and b below n.
+int somar_modulo(int a, int b, int n) {
+    return a >= n - b ? a - (n - b) : a + b;
 }
 
 // The number of digits, at least 1: the bytes up to the highest nonzero one.
@@ -208,7 +212,7 @@ std::uint64_t trocar_bytes(std::uint64_t a) {
 }
 
 // The k digits of d as text, the first digit in the first byte in memory.
-std::uint64_t texto(Digitos d, int k) {
+std::uint64_t para_texto(Digitos d, int k) {
     const Digitos a = d | (cada_byte * '0');
     const int sobra = 8 * (8 - k);
     if (!little_endian()) {
@@ -217,80 +221,108 @@ std::uint64_t texto(Digitos d, int k) {
     return trocar_bytes(a) >> sobra;
 }
 
-void guardar(char *p, std::uint64_t v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
-// What adds 1 to the last of k digits of a text.
-std::uint64_t unidade(int k) {
+// What adds 1 to the last of the k digits of a text.
+std::uint64_t mais_um(int k) {
     return little_endian() ? std::uint64_t{1} << (8 * (k - 1)) : std::uint64_t{1} << (8 * (8 - k));
 }
 
-// A number d below 10^w (w <= 8) right-aligned in a field of w bytes,
-// blanks before it, as one 8-byte store. The digits are kept moved up by
-// 8 - w bytes, the units in byte 8 - w (`a_esquerda`): adding and taking
-// away work the same there, and once the bytes are swapped the field stands
-// in the order it is written, the first byte lowest, with no shift. Its
-// leading zeros are then the bytes below the first nonzero digit. Adding
-// `ate_a_unidade`, every bit below the units byte, takes 1 away and adds 1
-// to the units digit: the 1 taken away borrows through exactly the leading
-// zeros, which become 0xFF, and the units digit reaches at most 10. So bit
-// 4, which no digit has, is set in exactly the leading zeros, and there a
-// '0' becomes a blank; the units digit is never one of them.
-Digitos a_esquerda(Digitos d, int w) {
-    return d << (8 * (8 - w));
-}
-
-std::uint64_t ate_a_unidade(int w) {
-    return (std::uint64_t{1} << (8 * (w - 1))) - 1;
-}
-
-std::uint64_t alinhado(Digitos e, std::uint64_t ate_a_unidade) {
-    const std::uint64_t t = trocar_bytes(e);
-    const std::uint64_t brancos = (t + ate_a_unidade) & (cada_byte * 0x10);
-    const std::uint64_t a = (t | (cada_byte * '0')) ^ brancos;
-    return little_endian() ? a : trocar_bytes(a);
+// Digitos moved up to end a field of `campo` bytes (campo <= 8): the units
+// in byte 8 - campo. Adding and taking away work the same there; the grid
+// keeps its cells so (8 leaves them where they are).
+Digitos a_esquerda(Digitos d, int campo) {
+    return d << (8 * (8 - campo));
 }
 
 // A number below 10^8 that counts up by one, kept as text in a register, as
-// fast sequence printers do: the last digit is bumped in place, and the text
-// is rebuilt from the digits only when that digit passes 9.
+// fast sequence printers do: the last digit is bumped in place, and once in
+// ten steps, when that digit has passed 9, the text is rebuilt from the
+// digits (virar_dezena). The addition residue of the lines and the a of
+// --inversos count so; the grid's CelulaContada is the same shape with the
+// text of a right-aligned field, and the row loop counts j in runs of ten of
+// its own (ColunaDigitos).
 struct Contador {
-    Digitos dezena; // the number with its last digit set to 0
-    int ultimo;     // its last digit
-    int k;
     std::uint64_t texto;
     std::uint64_t um; // adds 1 to the last digit of texto
+    Digitos dezena;   // the number with its last digit set to 0
+    int ate_virar;    // steps left until the last digit passes 9
+    int k;            // digits
 };
 
-// contador and passar_de_nove are marked inline because --inversos calls
-// them too: with more than one caller g++ stopped inlining them into the
-// row loop, which then cost 10 % more instructions (callgrind, n = 1000).
+// contador and virar_dezena are marked inline because --inversos calls them
+// too: with more than one caller g++ 12 stopped inlining them into the row
+// loop, which then cost 10 % more instructions (callgrind, n = 1000).
 inline Contador contador(int x) {
     const int k = contar_digitos(para_digitos(x));
-    return {para_digitos(x - x % 10), x % 10, k, texto(para_digitos(x), k), unidade(k)};
+    return {para_texto(para_digitos(x), k), mais_um(k), para_digitos(x - x % 10), 10 - x % 10, k};
 }
 
 // Once in ten steps, out of the way of the other nine.
-inline void passar_de_nove(Contador &c) {
-    c.ultimo = 0;
+inline void virar_dezena(Contador &c) {
     c.dezena = somar(c.dezena, para_digitos(10));
+    c.ate_virar = 10;
     c.k = contar_digitos(c.dezena);
-    c.texto = texto(c.dezena, c.k);
-    c.um = unidade(c.k);
+    c.texto = para_texto(c.dezena, c.k);
+    c.um = mais_um(c.k);
 }
 
 void avancar(Contador &c) {
-    if (++c.ultimo < 10) {
+    if (--c.ate_virar != 0) {
         c.texto += c.um;
     } else {
-        passar_de_nove(c);
+        virar_dezena(c);
     }
+}
+
+// ---- Lines ----
+
+// The header, "Tabela Z_n para adicao modular" or its multiplication, of the
+// lines and of the grids: the texts around n and the operation's name.
+constexpr const char *cabecalho_inicio = "Tabela Z_";
+constexpr const char *cabecalho_meio = " para ";
+constexpr const char *cabecalho_fim = " modular\n";
+
+constexpr const char *nome_da_operacao(bool multiplicacao) {
+    return multiplicacao ? "multiplicacao" : "adicao";
+}
+
+constexpr std::size_t cabecalho_max =
+    comprimento(cabecalho_inicio) + 1 + numero_max + comprimento(cabecalho_meio) +
+    comprimento(nome_da_operacao(true)) + comprimento(cabecalho_fim);
+static_assert(cabecalho_max <= Saida::folga, "a header must fit in the slack");
+static_assert(comprimento(nome_da_operacao(false)) <= comprimento(nome_da_operacao(true)),
+              "cabecalho_max counts the longer name");
+
+bool escrever_cabecalho(Saida &s, int n, bool multiplicacao) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = escrever_em(s.p, cabecalho_inicio);
+    s.p = escrever_em(s.p, n);
+    s.p = escrever_em(s.p, cabecalho_meio);
+    s.p = escrever_em(s.p, nome_da_operacao(multiplicacao));
+    s.p = escrever_em(s.p, cabecalho_fim);
+    return true;
+}
+
+// Row i of either table, or of either grid, is the residues that start at
+// primeiro_residuo and grow by passo_do_residuo modulo n.
+int primeiro_residuo(bool multiplicacao, int i) {
+    return multiplicacao ? 0 : i;
+}
+
+int passo_do_residuo(bool multiplicacao, int i) {
+    return multiplicacao ? i : 1;
+}
+
+constexpr const char *operador(bool multiplicacao) {
+    return multiplicacao ? " * " : " + ";
 }
 
 // The numbers of a row come in kinds that the row loops take as template
 // parameters, each with its own escrever (stores its text at p and returns
-// its length) and avancar (goes on to the next line or cell).
+// where it ends) and avancar (goes on to the next line or cell); the kinds
+// of j also have comecar_dezena and virar_dezena, called at the start and at
+// the end of each run of ten lines.
 
 // The residue of a line, carried from the line before. With a step of 1 (the
 // addition table) it is a Contador that goes back to 0 when it reaches n.
@@ -300,9 +332,9 @@ struct ResiduoContado {
     int n;
 };
 
-int escrever(char *p, const ResiduoContado &r) {
+char *escrever(char *p, const ResiduoContado &r) {
     guardar(p, r.c.texto);
-    return r.c.k;
+    return p + r.c.k;
 }
 
 void avancar(ResiduoContado &r) {
@@ -317,31 +349,38 @@ void avancar(ResiduoContado &r) {
 // With any other step it jumps, so it is counted in Digitos and converted to
 // text on each line. A step takes some seven cycles, each waiting for the
 // last: so the even and the odd lines are carried as two residues, each
-// stepping by twice passo, and one's step runs while the other's does.
+// stepping by twice passo, and one's step runs while the other's does. The
+// grid's cells carry it too, a_esquerda.
 struct ResiduoSomado {
-    Digitos r;              // this line's
+    Digitos atual;          // this line's
     Digitos seguinte;       // the next line's
     Digitos volta;          // n - 2 passo: from there on, adding 2 passo wraps
     Digitos menos_volta;    // adds -(n - 2 passo)
     Digitos passo_com_vies; // adds 2 passo
 };
 
-// (a + b) modulo n, for a and b below n.
-int somar_modulo(int a, int b, int n) {
-    return a >= n - b ? a - (n - b) : a + b;
+// The residue that starts at r0 and steps by passo modulo n (passo < n), in
+// a field of `campo` bytes: 8 for the lines.
+ResiduoSomado residuo_somado(int r0, int passo, int n, int campo) {
+    const int dois_passos = somar_modulo(passo, passo, n);
+    const Digitos volta = a_esquerda(para_digitos(n - dois_passos), campo);
+    return {a_esquerda(para_digitos(r0), campo),
+            a_esquerda(para_digitos(somar_modulo(r0, passo, n)), campo), volta, Digitos{0} - volta,
+            a_esquerda(para_digitos(dois_passos), campo) + vies_em_cada_byte};
 }
 
-int escrever(char *p, const ResiduoSomado &r) {
-    const int k = contar_digitos(r.r);
-    guardar(p, texto(r.r, k));
-    return k;
+char *escrever(char *p, const ResiduoSomado &r) {
+    const int k = contar_digitos(r.atual);
+    guardar(p, para_texto(r.atual, k));
+    return p + k;
 }
 
 void avancar(ResiduoSomado &r) {
     // Whether r wraps is hard to predict, so both steps share one correction
     // and only the operand is chosen.
-    const Digitos depois = corrigir(r.r + (r.r >= r.volta ? r.menos_volta : r.passo_com_vies));
-    r.r = r.seguinte;
+    const Digitos depois =
+        corrigir(r.atual + (r.atual >= r.volta ? r.menos_volta : r.passo_com_vies));
+    r.atual = r.seguinte;
     r.seguinte = depois;
 }
 
@@ -349,37 +388,39 @@ void avancar(ResiduoSomado &r) {
 // passo, or taking n - passo away, never leaves the int range: the sum and
 // the product themselves would overflow for large n.
 struct ResiduoConvertido {
-    int r;
+    int atual;
     int volta; // n - passo
     int passo;
 };
 
-int escrever(char *p, const ResiduoConvertido &r) {
-    return static_cast<int>(std::to_chars(p, p + numero_max, r.r).ptr - p);
+char *escrever(char *p, const ResiduoConvertido &r) {
+    return std::to_chars(p, p + numero_max, r.atual).ptr;
 }
 
 void avancar(ResiduoConvertido &r) {
-    r.r = r.r >= r.volta ? r.r - r.volta : r.r + r.passo;
+    r.atual = r.atual >= r.volta ? r.atual - r.volta : r.atual + r.passo;
 }
 
 // j, which starts at 0 and counts the lines of a row. Ten lines in a row
 // differ in j only by its last digit, which is counted up in place in the
-// text; once per ten (virar_dezena) the text is rebuilt from the digits.
+// text. The row loop's runs of ten lines start where that digit is 0, so j
+// keeps no count of its own, as a Contador does: the run ends where the
+// digit passes 9, and virar_dezena rebuilds the text for the next run.
 struct ColunaDigitos {
-    Digitos dezena = 0; // j at the start of each run of ten lines
-    int k = 1;
     std::uint64_t texto = 0;
-    std::uint64_t um = 0;
+    std::uint64_t um = 0; // adds 1 to the last digit of texto
+    Digitos dezena = 0;   // j at the start of each run of ten lines
+    int k = 1;            // digits
 };
 
 void comecar_dezena(ColunaDigitos &j) {
-    j.texto = texto(j.dezena, j.k);
-    j.um = unidade(j.k);
+    j.texto = para_texto(j.dezena, j.k);
+    j.um = mais_um(j.k);
 }
 
-int escrever(char *p, const ColunaDigitos &j) {
+char *escrever(char *p, const ColunaDigitos &j) {
     guardar(p, j.texto);
-    return j.k;
+    return p + j.k;
 }
 
 void avancar(ColunaDigitos &j) {
@@ -397,8 +438,8 @@ struct ColunaConvertida {
 
 void comecar_dezena(ColunaConvertida & /*j*/) {}
 
-int escrever(char *p, const ColunaConvertida &j) {
-    return static_cast<int>(std::to_chars(p, p + numero_max, j.j).ptr - p);
+char *escrever(char *p, const ColunaConvertida &j) {
+    return std::to_chars(p, p + numero_max, j.j).ptr;
 }
 
 void avancar(ColunaConvertida &j) {
@@ -409,10 +450,6 @@ void virar_dezena(ColunaConvertida & /*j*/) {}
 
 // A line "i op j = r", and the lines written between two calls of reservar:
 // a run of ten, as j's last digit goes from 0 to 9.
-constexpr const char *operador(bool multiplicacao) {
-    return multiplicacao ? " * " : " + ";
-}
-
 constexpr const char *sinal_de_igual = " = ";
 
 constexpr std::size_t linha_max = numero_max + comprimento(operador(true)) + numero_max +
@@ -450,7 +487,7 @@ Prefixo prefixo(int i, const char *op) {
 }
 
 // The one row loop: the n lines "i op j = r" of row i, for every kind of j
-// and of residue; room is checked once per run of ten lines.
+// and of residue; room is made once per run of ten lines.
 template <typename Coluna, typename Residuo>
 bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo r) {
     const std::uint64_t igual = em_registro(sinal_de_igual);
@@ -460,15 +497,15 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
             return false;
         }
         comecar_dezena(j);
-        const int ate = n - c < linhas_por_vez ? n : c + linhas_por_vez;
-        for (; c < ate; ++c) {
+        const int fim_da_vez = n - c < linhas_por_vez ? n : c + linhas_por_vez;
+        for (; c < fim_da_vez; ++c) {
             guardar(p, prefixo.a);
             guardar(p + 8, prefixo.b);
             p += prefixo.k;
-            p += escrever(p, j);
+            p = escrever(p, j);
             guardar(p, igual);
             p += comprimento(sinal_de_igual);
-            p += escrever(p, r);
+            p = escrever(p, r);
             *p++ = '\n';
             avancar(j);
             avancar(r);
@@ -491,14 +528,7 @@ bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo)
         return escrever_fileira(s, antes, n, ColunaDigitos{},
                                 ResiduoContado{contador(r0), n - r0, n});
     }
-    // Written out here and in escrever_celulas, not built by one helper: the
-    // helper cost 1.3 % more instructions in the row loop.
-    const int dois_passos = somar_modulo(passo, passo, n);
-    const Digitos d_volta = para_digitos(n - dois_passos);
-    return escrever_fileira(
-        s, antes, n, ColunaDigitos{},
-        ResiduoSomado{para_digitos(r0), para_digitos(somar_modulo(r0, passo, n)), d_volta,
-                      Digitos{0} - d_volta, para_digitos(dois_passos) + cada_byte * 246});
+    return escrever_fileira(s, antes, n, ColunaDigitos{}, residuo_somado(r0, passo, n, 8));
 }
 
 // A table: its header and the n rows of n lines.
@@ -516,12 +546,22 @@ void escrever_tabela(int n, bool multiplicacao) {
     despejar(s);
 }
 
-// The grid: every cell is a blank and its number right-aligned in w
-// columns, the width of n - 1, so that a row of n cells is n * (w + 1)
-// bytes. Rows go through the block like lines, never held whole: a row of
-// n = 2147483647 is some 23 GB. While a cell fits in 8 bytes (n up to 10^7)
-// cells are carried in registers and stored 8 bytes at a time; beyond, they
-// are converted.
+void tabela_adicao_modular(int n) {
+    escrever_tabela(n, false);
+}
+
+void tabela_multiplicacao_modular(int n) {
+    escrever_tabela(n, true);
+}
+
+// ---- The grid ----
+
+// Every cell is a blank and its number right-aligned in w columns, the width
+// of n - 1, so that a row of n cells is n * (w + 1) bytes: a cell is a field
+// of w + 1 bytes. Rows go through the block like lines, never held whole: a
+// row of n = 2147483647 is some 23 GB. While a cell fits in 8 bytes (n up
+// to 10^7) cells are carried in registers, a_esquerda of their field, and
+// stored 8 bytes at a time; beyond, they are converted.
 
 int largura(int n) {
     int w = 1;
@@ -531,81 +571,106 @@ int largura(int n) {
     return w;
 }
 
-// The number x right-aligned in w columns, for any width.
-int escrever_alinhado(char *p, int x, int w) {
+// The number x right-aligned in a field of `campo` bytes, for any width.
+char *escrever_alinhado(char *p, int x, int campo) {
     char numero[numero_max];
     const auto k = static_cast<int>(std::to_chars(numero, numero + sizeof numero, x).ptr - numero);
-    std::memset(p, ' ', static_cast<std::size_t>(w - k));
-    std::memcpy(p + (w - k), numero, static_cast<std::size_t>(k));
-    return w;
+    std::memset(p, ' ', static_cast<std::size_t>(campo - k));
+    std::memcpy(p + (campo - k), numero, static_cast<std::size_t>(k));
+    return p + campo;
+}
+
+// A number d below 10^campo (campo <= 8), kept a_esquerda, as the field of
+// `campo` bytes that shows it right-aligned, blanks before it, as one 8-byte
+// store. Once the bytes are swapped the field stands in the order it is
+// written, the first byte lowest, with no shift. Its leading zeros are then
+// the bytes below the first nonzero digit. Adding `abaixo_do_ultimo`, every
+// bit below the last digit's byte, takes 1 away and adds 1 to the last
+// digit: the 1 taken away borrows through exactly the leading zeros, which
+// become 0xFF, and the last digit reaches at most 10. So bit 4, which no
+// digit has, is set in exactly the leading zeros, and there a '0' becomes a
+// blank; the last digit is never one of them. For 42 in a field of 4, in
+// memory order: 00 00 04 02, plus FF FF FF 00 gives FF FF 03 03, bit 4 marks
+// the first two bytes, and "0042" becomes "  42".
+std::uint64_t abaixo_do_ultimo(int campo) {
+    return (std::uint64_t{1} << (8 * (campo - 1))) - 1;
+}
+
+std::uint64_t alinhado(Digitos e, std::uint64_t abaixo_do_ultimo) {
+    const std::uint64_t t = trocar_bytes(e);
+    const std::uint64_t brancos = (t + abaixo_do_ultimo) & (cada_byte * 0x10);
+    const std::uint64_t a = (t | (cada_byte * '0')) ^ brancos;
+    return little_endian() ? a : trocar_bytes(a);
 }
 
 // The cells of a residue that counts up by one, without wrapping (the
-// addition grid and the column labels): the cell's text in a register, its
-// last digit bumped in place; once per ten, when that digit has passed 9,
-// the text is rebuilt from the digits.
+// addition grid and the column labels): a Contador whose text is the
+// right-aligned field. Its step is written so that the nine common steps
+// fall through, one taken branch per cell fewer than the Contador's way
+// round; its field has a fixed width, so its text alone is rebuilt.
 struct CelulaContada {
     std::uint64_t texto;
-    std::uint64_t um;
-    std::uint64_t ate_a_unidade;
+    std::uint64_t um; // adds 1 to the last digit of texto
+    std::uint64_t abaixo_do_ultimo;
     Digitos dezena; // a_esquerda, the residue with its last digit set to 0
     int ate_virar;  // cells left until the last digit passes 9
-    int w;          // of the cell, its blank included
+    int campo;      // the cell's width, its blank included
 };
 
-CelulaContada celula_contada(int r0, int w) {
-    return {alinhado(a_esquerda(para_digitos(r0), w), ate_a_unidade(w)),
-            unidade(w),
-            ate_a_unidade(w),
-            a_esquerda(para_digitos(r0 - r0 % 10), w),
+CelulaContada celula_contada(int r0, int campo) {
+    return {alinhado(a_esquerda(para_digitos(r0), campo), abaixo_do_ultimo(campo)),
+            mais_um(campo),
+            abaixo_do_ultimo(campo),
+            a_esquerda(para_digitos(r0 - r0 % 10), campo),
             10 - r0 % 10,
-            w};
+            campo};
 }
 
-int escrever(char *p, const CelulaContada &c) {
+char *escrever(char *p, const CelulaContada &c) {
     guardar(p, c.texto);
-    return c.w;
+    return p + c.campo;
 }
 
-// Written so that the nine common steps fall through: one taken branch per
-// cell fewer than the other way round.
+void virar_dezena(CelulaContada &c) {
+    c.dezena = somar(c.dezena, a_esquerda(para_digitos(10), c.campo));
+    c.ate_virar = 10;
+    c.texto = alinhado(c.dezena, c.abaixo_do_ultimo);
+}
+
 void avancar(CelulaContada &c) {
     c.texto += c.um;
     if (--c.ate_virar == 0) {
-        c.dezena = somar(c.dezena, a_esquerda(para_digitos(10), c.w));
-        c.ate_virar = 10;
-        c.texto = alinhado(c.dezena, c.ate_a_unidade);
+        virar_dezena(c);
     }
 }
 
-// The cells of a residue that jumps (the multiplication grid), its Digitos
-// kept a_esquerda.
+// The cells of a residue that jumps (the multiplication grid).
 struct CelulaSomada {
-    ResiduoSomado r;
-    std::uint64_t ate_a_unidade;
-    int w; // of the cell, its blank included
+    ResiduoSomado residuo; // a_esquerda
+    std::uint64_t abaixo_do_ultimo;
+    int campo; // the cell's width, its blank included
 };
 
-int escrever(char *p, const CelulaSomada &c) {
-    guardar(p, alinhado(c.r.r, c.ate_a_unidade));
-    return c.w;
+char *escrever(char *p, const CelulaSomada &c) {
+    guardar(p, alinhado(c.residuo.atual, c.abaixo_do_ultimo));
+    return p + c.campo;
 }
 
 void avancar(CelulaSomada &c) {
-    avancar(c.r);
+    avancar(c.residuo);
 }
 
 struct CelulaConvertida {
-    ResiduoConvertido r;
-    int w; // of the cell, its blank included
+    ResiduoConvertido residuo;
+    int campo; // the cell's width, its blank included
 };
 
-int escrever(char *p, const CelulaConvertida &c) {
-    return escrever_alinhado(p, c.r.r, c.w);
+char *escrever(char *p, const CelulaConvertida &c) {
+    return escrever_alinhado(p, c.residuo.atual, c.campo);
 }
 
 void avancar(CelulaConvertida &c) {
-    avancar(c.r);
+    avancar(c.residuo);
 }
 
 // A cell, and the cells written between two calls of reservar, with the
@@ -615,49 +680,42 @@ constexpr int celulas_por_vez = 32;
 static_assert(celulas_por_vez * celula_max + alem_do_texto + 1 <= Saida::folga,
               "a run of cells and a line break must fit in the slack");
 
-// The one loop of cells: k cells of a row; room is checked once per run.
-// Every kind of cell has its width, w, so a run ends where its bytes do.
+// The one loop of cells: k cells of a row; room is made once per run. Every
+// kind of cell has its width, so a run ends where its bytes do.
 template <typename Celula> bool escrever_celulas(Saida &s, int k, Celula c) {
     char *p = s.p;
     for (int j = 0; j < k;) {
         if (!reservar(s, p)) {
             return false;
         }
-        const int ate = k - j < celulas_por_vez ? k : j + celulas_por_vez;
-        for (const char *const fim = p + static_cast<std::ptrdiff_t>(ate - j) * c.w; p < fim;) {
-            p += escrever(p, c);
+        const int fim_da_vez = k - j < celulas_por_vez ? k : j + celulas_por_vez;
+        for (const char *const fim = p + static_cast<std::ptrdiff_t>(fim_da_vez - j) * c.campo;
+             p < fim;) {
+            p = escrever(p, c);
             avancar(c);
         }
-        j = ate;
+        j = fim_da_vez;
     }
     s.p = p;
     return true;
 }
 
-// The n cells of one row and its line break (n >= 1): the first cell holds
-// r0, and each next one passo more, modulo n (passo < n).
+// The n cells of one row and its line break (n >= 1), each number w columns
+// wide: the first cell holds r0, and each next one passo more, modulo n
+// (passo < n).
 bool escrever_celulas(Saida &s, int n, int w, int r0, int passo) {
-    const int c = w + 1;
+    const int campo = w + 1;
     bool escrito = false;
-    if (c > 8) {
-        escrito = escrever_celulas(s, n, CelulaConvertida{{r0, n - passo, passo}, c});
+    if (campo > 8) {
+        escrito = escrever_celulas(s, n, CelulaConvertida{{r0, n - passo, passo}, campo});
     } else if (passo == 1) {
         // r0 up to n - 1, then 0 up to r0 - 1.
-        escrito = escrever_celulas(s, n - r0, celula_contada(r0, c)) &&
-                  escrever_celulas(s, r0, celula_contada(0, c));
+        escrito = escrever_celulas(s, n - r0, celula_contada(r0, campo)) &&
+                  escrever_celulas(s, r0, celula_contada(0, campo));
     } else {
-        // Written out here and in escrever_fileira, not built by one helper:
-        // the helper cost 1.3 % more instructions in the row loop.
-        const int dois_passos = somar_modulo(passo, passo, n);
-        const Digitos d_volta = a_esquerda(para_digitos(n - dois_passos), c);
         escrito = escrever_celulas(
             s, n,
-            CelulaSomada{{a_esquerda(para_digitos(r0), c),
-                          a_esquerda(para_digitos(somar_modulo(r0, passo, n)), c), d_volta,
-                          Digitos{0} - d_volta,
-                          a_esquerda(para_digitos(dois_passos), c) + cada_byte * 246},
-                         ate_a_unidade(c),
-                         c});
+            CelulaSomada{residuo_somado(r0, passo, n, campo), abaixo_do_ultimo(campo), campo});
     }
     if (!escrito) {
         return false;
@@ -666,23 +724,35 @@ bool escrever_celulas(Saida &s, int n, int w, int r0, int passo) {
     return true;
 }
 
-// A label: the start of the line of column labels, w - 1 blanks and the
-// operator, or a row's i right-aligned in w columns; then " |".
+// The labels: the corner, w - 1 blanks and the operator, before the column
+// labels; a row's i right-aligned in w columns before its cells; each then
+// " |".
 constexpr const char *barra = " |";
 constexpr std::size_t rotulo_max = numero_max + comprimento(barra);
 static_assert(rotulo_max + alem_do_texto <= Saida::folga, "a label must fit in the slack");
+
+bool escrever_canto(Saida &s, int w, bool multiplicacao) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    std::memset(s.p, ' ', static_cast<std::size_t>(w - 1));
+    s.p += w - 1;
+    *s.p++ = operador(multiplicacao)[1];
+    s.p = escrever_em(s.p, barra);
+    return true;
+}
 
 bool escrever_rotulo(Saida &s, int i, int w) {
     if (!reservar(s, s.p)) {
         return false;
     }
     if (w <= 8) {
-        guardar(s.p, alinhado(a_esquerda(para_digitos(i), w), ate_a_unidade(w)));
+        guardar(s.p, alinhado(a_esquerda(para_digitos(i), w), abaixo_do_ultimo(w)));
         s.p += w;
     } else {
-        s.p += escrever_alinhado(s.p, i, w);
+        s.p = escrever_alinhado(s.p, i, w);
     }
-    escrever_texto(s, barra);
+    s.p = escrever_em(s.p, barra);
     return true;
 }
 
@@ -714,8 +784,8 @@ bool escrever_regua(Saida &s, int n, int w) {
     return true;
 }
 
-// A grid under its header: the operator and the column labels, the rule,
-// then for each i its label and the cells i op j for j from 0 to n - 1.
+// A grid under its header: the corner and the column labels, the rule, then
+// for each i its label and the cells i op j for j from 0 to n - 1.
 void escrever_grade(int n, bool multiplicacao) {
     Saida s;
     if (!escrever_cabecalho(s, n, multiplicacao)) {
@@ -723,14 +793,8 @@ void escrever_grade(int n, bool multiplicacao) {
     }
     if (n > 0) {
         const int w = largura(n);
-        if (!reservar(s, s.p)) {
-            return;
-        }
-        std::memset(s.p, ' ', static_cast<std::size_t>(w - 1));
-        s.p += w - 1;
-        *s.p++ = operador(multiplicacao)[1];
-        escrever_texto(s, barra);
-        if (!escrever_celulas(s, n, w, 0, 1) || !escrever_regua(s, n, w)) {
+        if (!escrever_canto(s, w, multiplicacao) || !escrever_celulas(s, n, w, 0, 1) ||
+            !escrever_regua(s, n, w)) {
             return;
         }
         for (int i = 0; i < n; ++i) {
@@ -744,15 +808,6 @@ void escrever_grade(int n, bool multiplicacao) {
     despejar(s);
 }
 
-// The two tables, as lines or as Cayley grids, one row for each i.
-void tabela_adicao_modular(int n) {
-    escrever_tabela(n, false);
-}
-
-void tabela_multiplicacao_modular(int n) {
-    escrever_tabela(n, true);
-}
-
 void grade_adicao_modular(int n) {
     escrever_grade(n, false);
 }
@@ -761,16 +816,39 @@ void grade_multiplicacao_modular(int n) {
     escrever_grade(n, true);
 }
 
+// ---- --inversos ----
+
 // The units of Z_n with their inverses, then the zero divisors with their
 // smallest nonzero partner, then the counts. Every a from 1 to n - 1 is
 // tested with the distinct primes of n, each carried as a mod p from one a
 // to the next, so that telling a unit from a zero divisor takes no division.
 
-// The distinct primes of n and the power of each that divides n; nine at
-// most, since the product of the first ten primes exceeds 2^31.
+// The product of the first k primes.
+constexpr long long primorial(int k) {
+    long long produto = 1;
+    for (long long p = 2; k > 0; ++p) {
+        bool primo = true;
+        for (long long d = 2; d * d <= p; ++d) {
+            primo = primo && p % d != 0;
+        }
+        if (primo) {
+            produto *= p;
+            --k;
+        }
+    }
+    return produto;
+}
+
+// An int has at most nine distinct primes.
+constexpr int primos_max = 9;
+static_assert(primorial(primos_max) <= std::numeric_limits<int>::max() &&
+                  primorial(primos_max + 1) > std::numeric_limits<int>::max(),
+              "an int has at most primos_max distinct primes");
+
+// The distinct primes of n and the power of each that divides n.
 struct Fatores {
-    int primo[9];
-    int potencia[9];
+    int primo[primos_max];
+    int potencia[primos_max];
     int quantos = 0;
 };
 
@@ -799,7 +877,7 @@ Fatores fatorar(int n) {
 
 // a mod p for each prime p of n, for one a after another.
 struct Restos {
-    int r[9];
+    int resto[primos_max];
     int quantos;
 };
 
@@ -807,7 +885,7 @@ Restos restos(const Fatores &f, int a) {
     Restos r{};
     r.quantos = f.quantos;
     for (int k = 0; k < f.quantos; ++k) {
-        r.r[k] = a % f.primo[k];
+        r.resto[k] = a % f.primo[k];
     }
     return r;
 }
@@ -815,17 +893,17 @@ Restos restos(const Fatores &f, int a) {
 // Whether a shares no prime with n.
 bool invertivel(const Restos &r) {
     for (int k = 0; k < r.quantos; ++k) {
-        if (r.r[k] == 0) {
+        if (r.resto[k] == 0) {
             return false;
         }
     }
     return true;
 }
 
-void seguir(Restos &r, const Fatores &f) {
+void avancar(Restos &r, const Fatores &f) {
     for (int k = 0; k < r.quantos; ++k) {
-        if (++r.r[k] == f.primo[k]) {
-            r.r[k] = 0;
+        if (++r.resto[k] == f.primo[k]) {
+            r.resto[k] = 0;
         }
     }
 }
@@ -845,7 +923,7 @@ Euclides euclides(int a, int n) {
     return {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(a), 0, 1};
 }
 
-void passo(Euclides &e) {
+void dividir(Euclides &e) {
     const std::uint32_t q = e.r0 / e.r1;
     const std::uint32_t r2 = e.r0 - q * e.r1;
     const std::int64_t s2 = e.s0 - static_cast<std::int64_t>(q) * e.s1;
@@ -857,20 +935,20 @@ void passo(Euclides &e) {
 
 int inverso(Euclides e, int n) {
     while (e.r1 > 1) {
-        passo(e);
+        dividir(e);
     }
     return static_cast<int>(e.s1 < 0 ? e.s1 + n : e.s1);
 }
 
-// Each step waits for its division, so two units are taken at once: their
-// chains do not depend on each other and the processor overlaps them (half
-// again as fast as one after the other).
+// Each division waits for the one before, so two units are taken at once:
+// their chains do not depend on each other and the processor overlaps them
+// (half again as fast as one after the other).
 void inversos(int a, int b, int n, int &x, int &y) {
     Euclides e = euclides(a, n);
     Euclides f = euclides(b, n);
     while (e.r1 > 1 && f.r1 > 1) {
-        passo(e);
-        passo(f);
+        dividir(e);
+        dividir(f);
     }
     x = inverso(e, n);
     y = inverso(f, n);
@@ -881,7 +959,7 @@ void inversos(int a, int b, int n, int &x, int &y) {
 int parceiro(int a, int n, const Fatores &f, const Restos &r) {
     int d = 1;
     for (int k = 0; k < f.quantos; ++k) {
-        if (r.r[k] == 0) {
+        if (r.resto[k] == 0) {
             const int p = f.primo[k];
             int q = p;
             while (q < f.potencia[k] && a % (q * p) == 0) {
@@ -893,27 +971,33 @@ int parceiro(int a, int n, const Fatores &f, const Restos &r) {
     return n / d;
 }
 
-// The longest text written between two checks of room: the last line, with
-// every number at its widest.
+// The texts of the lines "a * b = 1" and "a * b = 0"; the longest text
+// written after one call of reservar is the line of the counts, with every
+// number at its widest, or two lines of units.
+constexpr const char *fim_de_inverso = " = 1\n";
+constexpr const char *fim_de_divisor = " = 0\n";
+static_assert(comprimento(fim_de_inverso) == comprimento(fim_de_divisor) &&
+                  comprimento(fim_de_inverso) <= sizeof(std::uint64_t) &&
+                  comprimento(operador(true)) <= sizeof(std::uint64_t),
+              "a line's texts are stored from registers, each of one length");
 constexpr std::size_t maior_texto_dos_inversos =
     sizeof("Z_-2147483648: phi(-2147483648) = -2147483648 elementos invertiveis, "
            "-2147483648 divisores de zero\n");
-static_assert(maior_texto_dos_inversos + alem_do_texto <= Saida::folga,
-              "a line of --inversos, and the 8-byte store past its end, fit in the slack");
-
-// Ends a piece of output at p and makes room for the next one: the one
-// place where --inversos makes room. Every piece, at most
-// maior_texto_dos_inversos bytes, starts where the last one left room.
-bool ate(Saida &s, char *p) {
-    s.p = p;
-    return reservar(s, s.p);
-}
+constexpr std::size_t linha_dos_inversos_max =
+    numero_max + comprimento(operador(true)) + numero_max + comprimento(fim_de_inverso);
+static_assert(maior_texto_dos_inversos + alem_do_texto <= Saida::folga &&
+                  2 * linha_dos_inversos_max + alem_do_texto <= Saida::folga,
+              "the counts, or two lines of units, and the 8-byte store past their end, fit "
+              "in the slack");
 
 bool escrever_titulo(Saida &s, const char *titulo, int n) {
-    char *p = escrever_em(s.p, titulo);
-    p = escrever_em(p, n);
-    *p++ = '\n';
-    return ate(s, p);
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = escrever_em(s.p, titulo);
+    s.p = escrever_em(s.p, n);
+    *s.p++ = '\n';
+    return true;
 }
 
 // Where a section stands: a, its text, and a mod each prime of n; and the
@@ -923,96 +1007,102 @@ struct Cursor {
     int a;
     Contador x; // below 10^8
     int n;
-    bool curto; // n < 10^8: a is kept as text
+    bool a_em_texto; // n < 10^8: a is kept as text, in x
     Fatores f;
-    Restos r;
+    Restos restos;
     std::uint64_t vezes; // " * "
-    std::uint64_t fim;   // " = 1\n" or " = 0\n"
+    std::uint64_t fim;   // fim_de_inverso or fim_de_divisor
 };
 
 Cursor cursor(int n, int a0, const char *fim) {
-    const bool curto = n < limite_digitos;
+    const bool a_em_texto = n < limite_digitos;
     const Fatores f = fatorar(n);
     return {a0,
-            contador(curto && a0 < n ? a0 : 0),
+            contador(a_em_texto && a0 < n ? a0 : 0),
             n,
-            curto,
+            a_em_texto,
             f,
             restos(f, a0),
             em_registro(operador(true)),
             em_registro(fim)};
 }
 
-void passar(Cursor &c) {
+void avancar(Cursor &c) {
     ++c.a;
-    seguir(c.r, c.f);
-    if (c.curto) {
+    avancar(c.restos, c.f);
+    if (c.a_em_texto) {
         avancar(c.x);
     }
 }
 
 // Moves to the next unit (or zero divisor) from a on; false past n - 1.
 bool achar(Cursor &c, bool unidade) {
-    while (c.a < c.n && invertivel(c.r) != unidade) {
-        passar(c);
+    while (c.a < c.n && invertivel(c.restos) != unidade) {
+        avancar(c);
     }
     return c.a < c.n;
 }
 
-// The line "a * b = r" of the a where c stood, with its text x.
-bool escrever_linha(Saida &s, const Cursor &c, int a, const Contador &x, int b) {
-    char *p = s.p;
-    if (c.curto) {
+// The line "a * b = r" at p, of the a where c stood, with its text x.
+char *escrever_linha(char *p, const Cursor &c, int a, const Contador &x, int b) {
+    if (c.a_em_texto) {
         guardar(p, x.texto);
         p += x.k;
     } else {
         p = escrever_em(p, a);
     }
     guardar(p, c.vezes);
-    p = escrever_em(p + 3, b);
+    p = escrever_em(p + comprimento(operador(true)), b);
     guardar(p, c.fim);
-    return ate(s, p + 5);
+    return p + comprimento(fim_de_inverso);
 }
 
 // The lines "a * b = 1" of the units a from a0 to n - 1 (n >= 2), two at a
 // time, counted in `quantos`.
 bool escrever_inversos(Saida &s, int n, int a0, int &quantos) {
-    Cursor c = cursor(n, a0, " = 1\n");
+    Cursor c = cursor(n, a0, fim_de_inverso);
     quantos = 0;
     while (achar(c, true)) {
         const int a = c.a;
         const Contador x = c.x;
-        passar(c);
+        avancar(c);
         ++quantos;
+        if (!reservar(s, s.p)) {
+            return false;
+        }
         if (!achar(c, true)) {
-            return escrever_linha(s, c, a, x, inverso(euclides(a, n), n));
+            s.p = escrever_linha(s.p, c, a, x, inverso(euclides(a, n), n));
+            return true;
         }
         int b = 0;
         int d = 0;
         inversos(a, c.a, n, b, d);
         ++quantos;
-        if (!escrever_linha(s, c, a, x, b) || !escrever_linha(s, c, c.a, c.x, d)) {
-            return false;
-        }
-        passar(c);
+        s.p = escrever_linha(s.p, c, a, x, b);
+        s.p = escrever_linha(s.p, c, c.a, c.x, d);
+        avancar(c);
     }
     return true;
 }
 
 // The lines "a * b = 0" of the zero divisors a from a0 to n - 1 (n >= 2).
 bool escrever_divisores_de_zero(Saida &s, int n, int a0, int &quantos) {
-    Cursor c = cursor(n, a0, " = 0\n");
+    Cursor c = cursor(n, a0, fim_de_divisor);
     quantos = 0;
-    for (; achar(c, false); passar(c)) {
+    for (; achar(c, false); avancar(c)) {
         ++quantos;
-        if (!escrever_linha(s, c, c.a, c.x, parceiro(c.a, n, c.f, c.r))) {
+        if (!reservar(s, s.p)) {
             return false;
         }
+        s.p = escrever_linha(s.p, c, c.a, c.x, parceiro(c.a, n, c.f, c.restos));
     }
     return true;
 }
 
 bool escrever_contagens(Saida &s, int n, int unidades, int divisores) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
     char *p = escrever_em(s.p, "Z_");
     p = escrever_em(p, n);
     p = escrever_em(p, ": phi(");
@@ -1021,8 +1111,8 @@ bool escrever_contagens(Saida &s, int n, int unidades, int divisores) {
     p = escrever_em(p, unidades);
     p = escrever_em(p, unidades == 1 ? " elemento invertivel, " : " elementos invertiveis, ");
     p = escrever_em(p, divisores);
-    p = escrever_em(p, divisores == 1 ? " divisor de zero\n" : " divisores de zero\n");
-    return ate(s, p);
+    s.p = escrever_em(p, divisores == 1 ? " divisor de zero\n" : " divisores de zero\n");
+    return true;
 }
 
 // Z_1 is {0}, where 0 = 1: its one element is its own inverse.
@@ -1035,9 +1125,10 @@ void inversos_modulares(int n) {
     }
     if (n == 1) {
         unidades = 1;
-        if (!ate(s, escrever_em(s.p, "0 * 0 = 0\n"))) {
+        if (!reservar(s, s.p)) {
             return;
         }
+        s.p = escrever_em(s.p, "0 * 0 = 0\n");
     } else if (n > 1 && !escrever_inversos(s, n, 1, unidades)) {
         return;
     }
@@ -1052,6 +1143,18 @@ void inversos_modulares(int n) {
     }
     despejar(s);
 }
+
+// ---- The program: command line, messages, main ----
+
+// The command line and the messages are written the same way in both
+// programs, but for the parts marked [own]: a test compares the two copies.
+
+// [own: the name, what the dialogue reads, the operands and the options]
+constexpr const char *programa = "tabelas_zn";
+constexpr const char *o_que_digitar = "digite um numero inteiro";
+constexpr int operandos_max = 1;
+enum class Chave { grade, inversos, ajuda, versao };
+// [end own]
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
 
@@ -1104,33 +1207,74 @@ Leitura ler_inteiro(int &x) {
 }
 
 // An operand is a whole integer: nothing before the number or after it.
-Leitura converter_operando(const char *texto, int &x) {
-    const char *p = texto;
+Leitura converter_operando(const char *operando, int &x) {
+    const char *p = operando;
     int c = static_cast<unsigned char>(*p);
     const Leitura l = ler_numero(
         c, [&p] { return static_cast<unsigned char>(*++p); }, x);
     return c != '\0' ? Leitura::invalida : l;
 }
 
-int falha(const char *mensagem) {
+// A message on standard error, after the program's name; status 1.
+int falha(const char *mensagem, const char *resto = "") {
+    std::fputs(programa, stderr);
+    std::fputs(": ", stderr);
     std::fputs(mensagem, stderr);
+    std::fputs(resto, stderr);
+    std::fputs("\n", stderr);
     return 1;
 }
 
 int falha_de_escrita() {
-    return falha("tabelas_zn: erro de escrita na saida padrao\n");
+    return falha("erro de escrita na saida padrao");
 }
 
-// Writes a whole text and reports whether it reached standard output.
-int escrever_tudo(const char *texto) {
-    if (std::fputs(texto, stdout) == EOF || std::fflush(stdout) != 0) {
+// Writes a whole text to standard output: status 0, or 1 when it did not
+// get there.
+int mostrar(const char *cadeia) {
+    if (std::fputs(cadeia, stdout) == EOF || std::fflush(stdout) != 0) {
         return falha_de_escrita();
     }
     return 0;
 }
 
+int mostrar_versao() {
+    if (std::fputs(programa, stdout) == EOF) {
+        return falha_de_escrita();
+    }
+    return mostrar(" (divisibilidade-zn) " VERSAO "\n"
+                   "Copyright (C) 2026 Os autores de divisibilidade-zn\n"
+                   "Licenca MIT: voce pode usar, copiar, modificar e distribuir este\n"
+                   "programa; ele vem sem garantia nenhuma.\n");
+}
+
+// What the command line asks for.
+enum class Pedido { dialogo, operandos, ajuda, versao, uso_errado };
+
+// A usage error's message: a text, the argument it names (its first
+// `tamanho` bytes), and a text after it; no text before it when there is no
+// error.
+constexpr std::size_t ate_o_fim = static_cast<std::size_t>(-1);
+
+struct ErroDeUso {
+    const char *antes = nullptr;
+    const char *argumento = "";
+    const char *depois = "";
+    std::size_t tamanho = ate_o_fim;
+};
+
+// An option: its long name, after "--"; its short one, after "-", or '\0';
+// and whether it takes a value (--nome=V, --nome V, -lV or -l V).
+struct Opcao {
+    const char *nome;
+    char letra;
+    bool com_valor;
+    Chave chave;
+};
+
+// [own: the help, what the command line asks for, the options]
 int mostrar_ajuda() {
-    return escrever_tudo(
+    return mostrar(
         "Uso: tabelas_zn [OPCAO]... [N]\n"
         "Escreve a tabela de adicao e depois a tabela de multiplicacao de Z_n.\n"
         "\n"
@@ -1180,101 +1324,209 @@ int mostrar_ajuda() {
         "Manual completo: man tabelas_zn\n");
 }
 
-int mostrar_versao() {
-    return escrever_tudo("tabelas_zn (divisibilidade-zn) " VERSAO "\n"
-                         "Copyright (C) 2026 Os autores de divisibilidade-zn\n"
-                         "Licenca MIT: voce pode usar, copiar, modificar e distribuir este\n"
-                         "programa; ele vem sem garantia nenhuma.\n");
-}
-
-// What the command line asks for. Options are compared by hand, one
-// argument at a time, so that a new one is one more comparison.
-enum class Pedido { dialogo, operando, ajuda, versao, uso_errado };
-
 struct Comando {
     Pedido pedido = Pedido::dialogo;
     bool grade = false;
     bool inversos = false;
-    const char *operando = nullptr;
-    // What made it a usage error: the message and the argument it names.
-    const char *erro = nullptr;
-    const char *argumento = nullptr;
+    const char *operandos[operandos_max] = {};
+    ErroDeUso erro;
 };
 
-bool igual(const char *a, const char *b) {
-    return std::strcmp(a, b) == 0;
+// The options; --help and --version have no short name.
+constexpr Opcao opcoes[] = {{"grade", 'g', false, Chave::grade},
+                            {"inversos", 'i', false, Chave::inversos},
+                            {"help", '\0', false, Chave::ajuda},
+                            {"version", '\0', false, Chave::versao}};
+
+// What an option asks for, given its value if it takes one.
+void aplicar(Comando &c, Chave chave, const char * /*valor*/) {
+    switch (chave) {
+    case Chave::grade:
+        c.grade = true;
+        break;
+    case Chave::inversos:
+        c.inversos = true;
+        break;
+    case Chave::ajuda:
+        c.pedido = Pedido::ajuda;
+        break;
+    case Chave::versao:
+        c.pedido = Pedido::versao;
+        break;
+    }
+}
+
+// What no single option decides, once they have all been read.
+ErroDeUso conferir(const Comando &c, int /*operandos*/) {
+    if (c.grade && c.inversos) {
+        return {"opcoes incompativeis: ", "--grade e --inversos"};
+    }
+    return {};
+}
+// [end own]
+
+Comando erro_de_uso(const ErroDeUso &erro) {
+    Comando c;
+    c.pedido = Pedido::uso_errado;
+    c.erro = erro;
+    return c;
 }
 
 // An argument that starts with '-' is an option, unless it is '-' alone or
 // a negative number ('-' and a digit), which are operands.
-bool opcao(const char *arg) {
+bool e_opcao(const char *arg) {
     return arg[0] == '-' && arg[1] != '\0' && (arg[1] < '0' || arg[1] > '9');
 }
 
-// Options are read in order up to "--", as GNU tools read them: --help and
-// --version answer where they stand, whatever follows them, and an unknown
-// option before them is a usage error. The operand mixes with the options;
-// a second one is reported once every option has been read.
+// A long option, "--" and its name or an abbreviation that names one option
+// alone, then "=" and its value if it has one; an option that takes a value
+// and has no "=" takes the next argument, k moving on to it.
+void ler_longa(Comando &c, int argc, char **argv, int &k) {
+    const char *arg = argv[k];
+    const char *const nome = arg + 2;
+    std::size_t tamanho = 0;
+    while (nome[tamanho] != '\0' && nome[tamanho] != '=') {
+        ++tamanho;
+    }
+    // Compared by hand: each library function more costs its look-up when
+    // the program starts, as much as reading the whole command line.
+    const auto comeca = [nome, tamanho](const Opcao &o) {
+        std::size_t i = 0;
+        while (i < tamanho && o.nome[i] == nome[i]) {
+            ++i;
+        }
+        return i == tamanho;
+    };
+    const Opcao *achada = std::find_if(std::begin(opcoes), std::end(opcoes), [&](const Opcao &o) {
+        return comeca(o) && o.nome[tamanho] == '\0';
+    });
+    if (achada == std::end(opcoes)) {
+        int comecam = 0;
+        for (const Opcao &o : opcoes) {
+            if (comeca(o)) {
+                achada = &o;
+                ++comecam;
+            }
+        }
+        if (comecam != 1) {
+            c = erro_de_uso({comecam == 0 ? "opcao desconhecida: " : "opcao ambigua: ", arg});
+            return;
+        }
+    }
+    const char *valor = nullptr;
+    if (nome[tamanho] == '=') {
+        if (!achada->com_valor) {
+            c = erro_de_uso({"a opcao --", achada->nome, " nao aceita valor"});
+            return;
+        }
+        valor = nome + tamanho + 1;
+    } else if (achada->com_valor) {
+        if (k + 1 == argc) {
+            c = erro_de_uso({"a opcao --", achada->nome, " precisa de um valor"});
+            return;
+        }
+        valor = argv[++k];
+    }
+    aplicar(c, achada->chave, valor);
+}
+
+// Short options, "-" and one letter or several together; one that takes a
+// value takes the rest of the argument, or the next argument when nothing
+// is left, k moving on to it.
+void ler_curtas(Comando &c, int argc, char **argv, int &k) {
+    for (const char *p = argv[k] + 1; *p != '\0' && c.pedido == Pedido::dialogo; ++p) {
+        const Opcao *achada = std::find_if(std::begin(opcoes), std::end(opcoes),
+                                           [p](const Opcao &o) { return o.letra == *p; });
+        if (achada == std::end(opcoes)) {
+            c = erro_de_uso({"opcao desconhecida: -", p, "", 1});
+            return;
+        }
+        if (!achada->com_valor) {
+            aplicar(c, achada->chave, nullptr);
+            continue;
+        }
+        const char *valor = p[1] != '\0' ? p + 1 : k + 1 < argc ? argv[++k] : nullptr;
+        if (valor == nullptr) {
+            c = erro_de_uso({"a opcao -", p, " precisa de um valor", 1});
+        } else {
+            aplicar(c, achada->chave, valor);
+        }
+        return;
+    }
+}
+
+// Options are read in order up to "--", as getopt_long reads them: --help
+// and --version answer where they stand, whatever follows them, and an
+// unknown option before them is a usage error. Operands mix with the
+// options; their count is checked once every option has been read.
 Comando ler_comando(int argc, char **argv) {
     Comando c;
+    int contados = 0;
     const char *a_mais = nullptr;
-    bool opcoes = true;
+    bool lendo_opcoes = true;
     for (int k = 1; k < argc; ++k) {
         const char *arg = argv[k];
-        if (opcoes && opcao(arg)) {
-            if (igual(arg, "--")) {
-                opcoes = false;
-            } else if (igual(arg, "--help")) {
-                return {Pedido::ajuda};
-            } else if (igual(arg, "--version")) {
-                return {Pedido::versao};
-            } else if (igual(arg, "--grade") || igual(arg, "-g")) {
-                c.grade = true;
-            } else if (igual(arg, "--inversos") || igual(arg, "-i")) {
-                c.inversos = true;
+        if (lendo_opcoes && e_opcao(arg)) {
+            if (arg[1] == '-' && arg[2] == '\0') {
+                lendo_opcoes = false;
+            } else if (arg[1] == '-') {
+                ler_longa(c, argc, argv, k);
             } else {
-                return {Pedido::uso_errado, false, false, nullptr, "opcao desconhecida: ", arg};
+                ler_curtas(c, argc, argv, k);
             }
-        } else if (c.operando == nullptr) {
-            c.operando = arg;
+            if (c.pedido != Pedido::dialogo) {
+                return c;
+            }
+        } else if (contados < operandos_max) {
+            c.operandos[contados++] = arg;
         } else if (a_mais == nullptr) {
             a_mais = arg;
         }
     }
     if (a_mais != nullptr) {
-        return {Pedido::uso_errado, false, false, nullptr, "operando a mais: ", a_mais};
+        return erro_de_uso({"operando a mais: ", a_mais});
     }
-    if (c.grade && c.inversos) {
-        return {Pedido::uso_errado,    false, false, nullptr, "opcoes incompativeis: ",
-                "--grade e --inversos"};
+    const ErroDeUso erro = conferir(c, contados);
+    if (erro.antes != nullptr) {
+        return erro_de_uso(erro);
     }
-    c.pedido = c.operando != nullptr ? Pedido::operando : Pedido::dialogo;
+    c.pedido = contados > 0 ? Pedido::operandos : Pedido::dialogo;
     return c;
 }
 
-// An argument echoed in a message, with every byte outside printable ASCII
-// shown as '?', so that the message stays plain text whatever was typed.
-void escrever_argumento(const char *argumento) {
-    for (const char *p = argumento; *p != '\0'; ++p) {
-        std::fputc(*p >= ' ' && *p <= '~' ? *p : '?', stderr);
+// An argument echoed in a message, at most its first `tamanho` bytes, with
+// every byte outside printable ASCII shown as '?', so that the message
+// stays plain text whatever was typed; an empty one is shown as ''.
+void citar(const char *argumento, std::size_t tamanho = ate_o_fim) {
+    if (argumento[0] == '\0') {
+        std::fputs("''", stderr);
+    }
+    for (std::size_t i = 0; i < tamanho && argumento[i] != '\0'; ++i) {
+        const char c = argumento[i];
+        std::fputc(c >= ' ' && c <= '~' ? c : '?', stderr);
     }
 }
 
-int uso_errado(const Comando &c) {
-    std::fputs("tabelas_zn: ", stderr);
-    std::fputs(c.erro, stderr);
-    escrever_argumento(c.argumento);
-    std::fputs("\nTente 'tabelas_zn --help' para mais informacoes.\n", stderr);
+int uso_errado(const ErroDeUso &erro) {
+    std::fputs(programa, stderr);
+    std::fputs(": ", stderr);
+    std::fputs(erro.antes, stderr);
+    citar(erro.argumento, erro.tamanho);
+    std::fputs(erro.depois, stderr);
+    std::fputs("\nTente '", stderr);
+    std::fputs(programa, stderr);
+    std::fputs(" --help' para mais informacoes.\n", stderr);
     return 2;
 }
 
 // An operand that is not a whole integer in the int range names itself.
 int operando_errado(Leitura l, const char *operando) {
+    std::fputs(programa, stderr);
     std::fputs(l == Leitura::fora_do_intervalo
-                   ? "tabelas_zn: operando fora do intervalo de -2147483648 a 2147483647: "
-                   : "tabelas_zn: operando invalido: ",
+                   ? ": operando fora do intervalo de -2147483648 a 2147483647: "
+                   : ": operando invalido: ",
                stderr);
-    escrever_argumento(operando);
+    citar(operando);
     std::fputs("\n", stderr);
     return 1;
 }
@@ -1284,11 +1536,11 @@ int falha_de_leitura(Leitura l) {
     case Leitura::ok:
         break;
     case Leitura::invalida:
-        return falha("tabelas_zn: entrada invalida: digite um numero inteiro\n");
+        return falha("entrada invalida: ", o_que_digitar);
     case Leitura::fora_do_intervalo:
-        return falha("tabelas_zn: numero fora do intervalo de -2147483648 a 2147483647\n");
+        return falha("numero fora do intervalo de -2147483648 a 2147483647");
     case Leitura::erro_de_leitura:
-        return falha("tabelas_zn: erro de leitura na entrada padrao\n");
+        return falha("erro de leitura na entrada padrao");
     }
     return 0;
 }
@@ -1303,8 +1555,8 @@ int main(int argc, char **argv) {
     case Pedido::versao:
         return mostrar_versao();
     case Pedido::uso_errado:
-        return uso_errado(comando);
-    case Pedido::operando:
+        return uso_errado(comando.erro);
+    case Pedido::operandos:
     case Pedido::dialogo:
         break;
     }
@@ -1314,13 +1566,13 @@ int main(int argc, char **argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
 
     int n = 0;
-    if (comando.pedido == Pedido::operando) {
-        const Leitura l = converter_operando(comando.operando, n);
+    if (comando.pedido == Pedido::operandos) {
+        const Leitura l = converter_operando(comando.operandos[0], n);
         if (l != Leitura::ok) {
-            return operando_errado(l, comando.operando);
+            return operando_errado(l, comando.operandos[0]);
         }
     } else {
-        if (escrever_tudo("Digite um numero: ") != 0) {
+        if (mostrar("Digite um numero: ") != 0) {
             return 1;
         }
         const Leitura l = ler_inteiro(n);

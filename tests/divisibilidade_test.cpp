@@ -197,12 +197,12 @@ INSTANTIATE_TEST_SUITE_P(
     OpcoesDesconhecidas, UsoErrado,
     testing::Values(Uso{{"-x"}, "divisibilidade: opcao desconhecida: -x"},
                     Uso{{"--ajuda"}, "divisibilidade: opcao desconhecida: --ajuda"},
-                    Uso{{"--help=1"}, "divisibilidade: opcao desconhecida: --help=1"},
+                    Uso{{"--help=1"}, "divisibilidade: a opcao --help nao aceita valor"},
                     Uso{{"-h"}, "divisibilidade: opcao desconhecida: -h"},
                     Uso{{"-x", "--help"}, "divisibilidade: opcao desconhecida: -x"},
                     Uso{{"12", "-x", "--version"}, "divisibilidade: opcao desconhecida: -x"},
                     Uso{{"1", "2", "3", "-x"}, "divisibilidade: opcao desconhecida: -x"},
-                    Uso{{"--passo"}, "divisibilidade: opcao desconhecida: --passo"},
+                    Uso{{"--passoss"}, "divisibilidade: opcao desconhecida: --passoss"},
                     Uso{{"--\x1b[31m\xc3\xa9"}, "divisibilidade: opcao desconhecida: --?[31m??"}));
 
 // A failed read is not the user's fault: it is named as such. A directory
@@ -350,7 +350,7 @@ TEST(OperandoInvalido, NomeiaOOperando) {
          std::vector<Caso>{{{"12", "x"}, invalido + "x"},
                            {{"12", "99999999999"}, fora + "99999999999"},
                            {{"12x", "18"}, invalido + "12x"},
-                           {{"--", "12", ""}, invalido},
+                           {{"--", "12", ""}, invalido + "''"},
                            {{"-", "5"}, invalido + "-"},
                            {{"+", "5"}, invalido + "+"},
                            {{" 12", "18"}, invalido + " 12"},

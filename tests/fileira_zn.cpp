@@ -1,6 +1,7 @@
 // Writes a single row of a table of tabelas_zn, or of one of its grids, to
-// standard output, through the program's own row writers: the tests reach
-// rows that lie terabytes into a whole run. It is the program's own source
+// standard output, through the program's own row writers, with the first
+// residue, step and operator that the program gives the row: the tests
+// reach rows that lie terabytes into a whole run. It is the program's own source
 // with its main renamed, so it builds wherever the program does, and runs
 // under an emulator like it.
 //
@@ -37,9 +38,11 @@ int main(int argc, char **argv) {
         escrito = op == "i" ? escrever_inversos(s, n, i, quantos)
                             : escrever_divisores_de_zero(s, n, i, quantos);
     } else if (op == "+" || op == "*") {
-        escrito = escrever_fileira(s, soma ? " + " : " * ", i, n, soma ? i : 0, soma ? 1 : i);
+        escrito = escrever_fileira(s, operador(!soma), i, n, primeiro_residuo(!soma, i),
+                                   passo_do_residuo(!soma, i));
     } else {
-        escrito = escrever_celulas(s, n, largura(n), soma ? i : 0, soma ? 1 : i);
+        escrito = escrever_celulas(s, n, largura(n), primeiro_residuo(!soma, i),
+                                   passo_do_residuo(!soma, i));
     }
     if (escrito) {
         despejar(s);

@@ -105,10 +105,10 @@ class ModeloGrade {
             }
             destino += "Tabela Z_" + std::to_string(n_) + " para " +
                        (tabela_ == 0 ? "adicao" : "multiplicacao") + " modular\n";
-            estado_ = n_ > 0 ? Estado::inicio_da_fila : Estado::fim_da_tabela;
+            estado_ = n_ > 0 ? Estado::inicio_da_fileira : Estado::fim_da_tabela;
             i_ = -1;
             return true;
-        case Estado::inicio_da_fila:
+        case Estado::inicio_da_fileira:
             destino +=
                 alinhar(i_ < 0 ? std::string(1, tabela_ == 0 ? '+' : '*') : std::to_string(i_));
             destino += " |";
@@ -124,7 +124,7 @@ class ModeloGrade {
                     regua_ = static_cast<std::size_t>(n_) * static_cast<std::size_t>(w_ + 1);
                     destino += std::string(static_cast<std::size_t>(w_) + 1, '-') + "+";
                 } else {
-                    estado_ = ++i_ < n_ ? Estado::inicio_da_fila : Estado::fim_da_tabela;
+                    estado_ = ++i_ < n_ ? Estado::inicio_da_fileira : Estado::fim_da_tabela;
                 }
             }
             return true;
@@ -135,7 +135,7 @@ class ModeloGrade {
             if (regua_ == 0) {
                 destino += "\n";
                 i_ = 0;
-                estado_ = Estado::inicio_da_fila;
+                estado_ = Estado::inicio_da_fileira;
             }
             return true;
         }
@@ -151,7 +151,7 @@ class ModeloGrade {
     }
 
   private:
-    enum class Estado { cabecalho, inicio_da_fila, celula, regua, fim_da_tabela };
+    enum class Estado { cabecalho, inicio_da_fileira, celula, regua, fim_da_tabela };
 
     std::string alinhar(const std::string &texto) const {
         const auto w = static_cast<std::size_t>(w_);

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Uso{{"--versao"}, "tabelas_zn: opcao desconhecida: --versao"},
                     Uso{{"-x", "--version"}, "tabelas_zn: opcao desconhecida: -x"},
                     Uso{{"1", "2", "-x", "--help"}, "tabelas_zn: opcao desconhecida: -x"},
-                    Uso{{"-\x1b[1m\xc3\xa9"}, "tabelas_zn: opcao desconhecida: -?[1m??"}));
+                    Uso{{"-\x1b[1m\xc3\xa9"}, "tabelas_zn: opcao desconhecida: -?"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OperandosEOpcoesDoOutro, UsoErrado,
@@ -204,7 +204,7 @@ TEST(Operando, Invalido) {
         std::string erro;
     };
     for (const auto &c :
-         std::vector<Caso>{{"", invalido},
+         std::vector<Caso>{{"", invalido + "''"},
                            {"abc", invalido + "abc"},
                            {"5x", invalido + "5x"},
                            {" 5", invalido + " 5"},
@@ -271,7 +271,7 @@ TEST(Grade, Exemplos) {
 
 // Whole rows of a grid larger than a block: n = 46341, the largest n whose
 // products fit in 32 bits, and 46342, where they do not.
-TEST(Grade, FilasInteirasMaioresQueUmBloco) {
+TEST(Grade, FileirasInteirasMaioresQueUmBloco) {
     for (long long n : {46341, 46342}) {
         teste::Comparador<teste::ModeloGrade> comparador(teste::ModeloGrade(n, false));
         teste::Opcoes o;
