@@ -56,9 +56,15 @@ namespace {
 // once instead of computing the rest into a dead stream.
 // The block is left unset: only what has been written is ever handed over,
 // and its pages are touched only as far as the output reaches. It points
-// into itself, so it is never copied.
+// into itself, so it is never copied. As WebAssembly, every write is a call
+// out to the host's JavaScript, which costs some microseconds whatever its
+// size: there a block four times as large took a tenth off the tables' time.
 struct Saida {
+#if defined(__wasm__)
+    static constexpr std::size_t tamanho = std::size_t{1} << 18;
+#else
     static constexpr std::size_t tamanho = std::size_t{1} << 16;
+#endif
     static constexpr std::size_t folga = 512;
     char dados[tamanho + folga];
     char *p = dados;
