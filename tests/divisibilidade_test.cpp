@@ -147,7 +147,7 @@ TEST(Dialogo, RespondeComAEntradaAberta) {
     o.entrada_aberta = true;
     teste::Processo p(programa, o);
     p.escrever("12 18\n");
-    const std::string resposta = prompt + "MDC(12, 18) = 6\nMMC(12, 18) = 36\n";
+    const std::string resposta = programa.prompt + "MDC(12, 18) = 6\nMMC(12, 18) = 36\n";
     EXPECT_EQ(p.ler_saida(resposta.size(), std::chrono::seconds(10)), resposta);
 }
 
