@@ -47,8 +47,11 @@ function arquivoDeEntrada() {
         return null;
     }
     try {
-        const posicao = /^pos:\s*(\d+)/m.exec(fs.readFileSync('/proc/self/fdinfo/0', 'latin1'));
-        return fs.fstatSync(0).isFile() && posicao ? { inicio: BigInt(posicao[1]), posicao: BigInt(posicao[1]) } : null;
+        const pos = /^pos:\s*(\d+)/m.exec(fs.readFileSync('/proc/self/fdinfo/0', 'latin1'));
+        if (!pos || !fs.fstatSync(0).isFile()) {
+            return null;
+        }
+        return { inicio: BigInt(pos[1]), posicao: BigInt(pos[1]) };
     } catch {
         return null;
     }
@@ -68,15 +71,21 @@ function buscar(deslocamento, origem) {
 }
 
 // The program cannot have moved before where it started, since it only
-// seeks back over what it read.
+// seeks back over what it read. A read that fails here leaves the offset
+// short and the run's status as it is.
 function deixarOndeOProgramaParou() {
     const descarte = Buffer.alloc(1 << 16);
-    for (let resta = arquivo.posicao - arquivo.inicio; resta > 0n; ) {
-        const n = fs.readSync(0, descarte, 0, Number(resta < 65536n ? resta : 65536n), null);
-        if (n === 0) {
-            break;
+    try {
+        for (let resta = arquivo.posicao - arquivo.inicio; resta > 0n; ) {
+            const k = Number(resta < 65536n ? resta : 65536n);
+            const n = fs.readSync(0, descarte, 0, k, null);
+            if (n === 0) {
+                break;
+            }
+            resta -= BigInt(n);
         }
-        resta -= BigInt(n);
+    } catch {
+        // nothing more to do: the program has ended
     }
 }
 
