@@ -136,9 +136,11 @@ echo "from the page cache); grid/lines for the grid, whose output is 3.6 times"
 echo "smaller; n=3000 minus n=300 for memory; packaged minus build, in per cent of"
 echo "the build, for the packaged binary."
 
-# WebAssembly: tabelas_zn n = 3000 built for WASI and run under Node, against
-# this build; and the web page in chromium, from opening it (file://) to its
-# prompt on screen, and from a click to its answer while n = 46341 runs.
+# WebAssembly: tabelas_zn n = 10000 (3.8 GB) built for WASI and run under
+# Node, against this build, the two in turn; and the web page in chromium,
+# from opening it (file://) to its prompt on screen, from Enter on n = 1000
+# to the run's status line on screen, and from a click to its answer while
+# n = 46341 runs.
 # Each needs its build: `cmake --workflow --preset wasm`, and
 # `cmake --workflow --preset web` with `npm ci --prefix web`.
 raiz=$(cd "$(dirname "$0")/.." && pwd)
@@ -148,16 +150,17 @@ echo
 if [[ -f $wasm ]]; then
     echo 3000 | "$raiz/web/executar_wasm" "$wasm" | cmp -s - "$trabalho/saida" ||
         { echo "the WebAssembly build and the program disagree for n = 3000" >&2; exit 1; }
-    read -r t_wasm t_nativo < <(medianas "echo 3000 | '$raiz/web/executar_wasm' '$wasm' >/dev/null" \
-        "echo 3000 | '$programa' >/dev/null" | paste -sd' ')
-    printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "wasm under Node n=3000 vs native" \
+    read -r t_wasm t_nativo < <(medianas "echo 10000 | '$raiz/web/executar_wasm' '$wasm' >/dev/null" \
+        "echo 10000 | '$programa' >/dev/null" | paste -sd' ')
+    printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "wasm under Node n=10000 vs native" \
         "$t_wasm" "$t_nativo" "$(razao "$t_wasm" "$t_nativo")"
 else
     echo "(no ${wasm:-WebAssembly build}: build it with 'cmake --workflow --preset wasm' to compare)"
 fi
 if [[ -f $pagina && -d $raiz/web/node_modules ]]; then
-    read -r ms_prompt ms_clique ms_grade < <(node "$raiz/bench/pagina.js" "$pagina" "$vezes")
+    read -r ms_prompt ms_mil ms_clique ms_grade < <(node "$raiz/bench/pagina.js" "$pagina" "$vezes")
     printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: opened to prompt on screen" "$ms_prompt" "" ""
+    printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: n=1000, Enter to status" "$ms_mil" "" ""
     printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: slowest click, n=46341" "$ms_clique" "" ""
     printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: slowest click, grid 46341" "$ms_grade" "" ""
 else
@@ -165,4 +168,5 @@ else
 fi
 echo "wasm/native for the WebAssembly build (lower is better); the page's"
 echo "times are in chromium: the median from the navigation's start to the prompt,"
-echo "and the slowest of the clicks on a tab (two a run) until the tab is shown."
+echo "the median from Enter on n = 1000 to its status line, and the slowest of the"
+echo "clicks on a tab (two a run) until the tab is shown."

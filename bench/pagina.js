@@ -1,8 +1,11 @@
 // Figures of the web page in Debian's chromium: the time from opening the
-// page (file://) to its prompt on screen (the median), and, while tabelas_zn
-// writes n = 46341 as lines and as a grid, the time from a click on a tab to
-// the tab being shown (the slowest of all the clicks).
-// Usage: node pagina.js PAGE.html RUNS; prints the three figures in ms.
+// page (file://) to its prompt on screen (the median); the time from Enter
+// on n = 1000 in tabelas_zn's field (31 MB of lines) to the run's status
+// line on screen (the median); and, while tabelas_zn writes n = 46341 as
+// lines and as a grid, the time from a click on a tab to the tab being
+// shown (the slowest of all the clicks).
+// Usage: node pagina.js PAGE.html RUNS; prints the four figures in ms: the
+// prompt, n = 1000, the slowest click on the lines and on the grid.
 'use strict';
 const path = require('node:path');
 const { chromium } = require(path.join(__dirname, '..', 'web', 'node_modules', 'playwright-core'));
@@ -19,6 +22,7 @@ const mediana = (v) => {
         args: ['--disable-background-networking', '--no-first-run'],
     });
     const abrir = [];
+    const mil = [];
     const clique = [];
     const cliqueGrade = [];
     for (let k = 0; k < Number(vezes); k++) {
@@ -33,6 +37,23 @@ const mediana = (v) => {
             { polling: 'raf' },
         );
         abrir.push(await prompt.jsonValue());
+        // n = 1000: from Enter to the status line that gives the run's exit
+        // status, as the user sees it, once a frame.
+        await page.getByRole('tab', { name: 'tabelas_zn' }).click();
+        const campo = page.getByLabel('Entrada').last();
+        await campo.fill('1000');
+        const enter = await page.evaluate(() => performance.now());
+        await campo.press('Enter');
+        const fim = await page.waitForFunction(
+            () => {
+                const estados = document.querySelectorAll('.estado');
+                const ultimo = estados[estados.length - 1];
+                return ultimo && /status\D*\d/i.test(ultimo.textContent) && performance.now();
+            },
+            null,
+            { polling: 'raf', timeout: 120000 },
+        );
+        mil.push((await fim.jsonValue()) - enter);
         // The lines, then the grid, whose rows of 280 KB cost the most to
         // show: a click on the other tab, and one back.
         for (const grade of [false, true]) {
@@ -58,7 +79,7 @@ const mediana = (v) => {
     }
     await navegador.close();
     const pior = (v) => Math.max(...v).toFixed(0);
-    console.log(mediana(abrir).toFixed(0), pior(clique), pior(cliqueGrade));
+    console.log(mediana(abrir).toFixed(0), mediana(mil).toFixed(0), pior(clique), pior(cliqueGrade));
 })().catch((e) => {
     console.error(e);
     process.exit(1);

@@ -56,9 +56,15 @@ namespace {
 // once instead of computing the rest into a dead stream.
 // The block is left unset: only what has been written is ever handed over,
 // and its pages are touched only as far as the output reaches. It points
-// into itself, so it is never copied.
+// into itself, so it is never copied. As WebAssembly, every write is a call
+// out to the host's JavaScript, which costs some microseconds whatever its
+// size: there a block four times as large took a tenth off the tables' time.
 struct Saida {
+#if defined(__wasm__)
+    static constexpr std::size_t tamanho = std::size_t{1} << 18;
+#else
     static constexpr std::size_t tamanho = std::size_t{1} << 16;
+#endif
     static constexpr std::size_t folga = 512;
     char dados[tamanho + folga];
     char *p = dados;
@@ -188,13 +194,18 @@ int somar_modulo(int a, int b, int n) {
 // The number of digits, at least 1: the bytes up to the highest nonzero one.
 // The exponent of d as a double is the position of its top bit; converting
 // cannot round up to the next power of two, because every byte, holding at
-// most 9, has zero bits that stop the carry.
+// most 9, has zero bits that stop the carry. WebAssembly counts the leading
+// zero bits in one instruction, where the conversion costs more.
 static_assert(std::numeric_limits<double>::is_iec559, "IEEE 754 double expected");
 int contar_digitos(Digitos d) {
+#if defined(__wasm__)
+    return (63 - __builtin_clzll(d | 1)) / 8 + 1;
+#else
     const double x = static_cast<double>(static_cast<std::int64_t>(d | 1));
     std::uint64_t bits = 0;
     std::memcpy(&bits, &x, sizeof bits);
     return static_cast<int>(((bits >> 52) - 1023) / 8) + 1;
+#endif
 }
 
 bool little_endian() {
@@ -205,10 +216,23 @@ bool little_endian() {
 }
 
 // A byte swap, in the form compilers turn into one instruction.
+// WebAssembly has none, and there the shifts and masks took a third of the
+// time of the multiplication table; with its 128-bit vectors one shuffle
+// does it.
 std::uint64_t trocar_bytes(std::uint64_t a) {
+#if defined(__wasm_simd128__)
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    using Metades = std::uint64_t __attribute__((vector_size(16)));
+    const Metades v = {a, 0};
+    const Bytes b = (Bytes)v;
+    const Bytes r =
+        __builtin_shufflevector(b, b, 7, 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15);
+    return ((Metades)r)[0];
+#else
     std::uint64_t r = ((a & 0x00FF00FF00FF00FF) << 8) | ((a >> 8) & 0x00FF00FF00FF00FF);
     r = ((r & 0x0000FFFF0000FFFF) << 16) | ((r >> 16) & 0x0000FFFF0000FFFF);
     return (r << 32) | (r >> 32);
+#endif
 }
 
 // The k digits of d as text, the first digit in the first byte in memory.
@@ -517,8 +541,11 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
 }
 
 // Writes the n lines "i op j = r" of row i, where r starts at r0 and grows by
-// passo modulo n from one line to the next (passo < n).
-bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo) {
+// passo modulo n from one line to the next (passo < n). Kept out of its
+// caller: a JIT such as WebAssembly's in V8 swaps in optimised code for a
+// function only from its next call on, so a row loop inlined into the table
+// would run unoptimised to the table's end.
+[[gnu::noinline]] bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo) {
     const Prefixo antes = prefixo(i, op);
     if (n >= limite_digitos) {
         return escrever_fileira(s, antes, n, ColunaConvertida{},

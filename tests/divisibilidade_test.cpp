@@ -140,6 +140,48 @@ TEST(Dialogo, PromptAntesDaLeitura) {
     EXPECT_EQ(r.status, 0);
 }
 
+// Each line is answered as it is typed, with the input still open, as at a
+// terminal: the program waits for no more bytes than the read gave.
+TEST(Dialogo, RespondeComAEntradaAberta) {
+    teste::Opcoes o;
+    o.entrada_aberta = true;
+    teste::Processo p(programa, o);
+    p.escrever("12 18\n");
+    const std::string resposta = programa.prompt + "MDC(12, 18) = 6\nMMC(12, 18) = 36\n";
+    EXPECT_EQ(p.ler_saida(resposta.size(), std::chrono::seconds(10)), resposta);
+}
+
+// From a regular file, what follows the second number is left in the file:
+// the next reader of the same descriptor starts just after the number, even
+// when the program read further ahead, in blocks, or started past the
+// file's beginning.
+TEST(Leitura, ArquivoFicaLogoAposONumero) {
+    std::string numeros;
+    for (int k = 1; k <= 1000; ++k) {
+        numeros += std::to_string(k) + "\n";
+    }
+    const std::string brancos(5000, ' ');
+    struct {
+        std::string conteudo;
+        bool depois_da_primeira_linha;
+        std::string resto;
+        int status;
+    } const casos[] = {
+        {"12 18 resto\n" + numeros, false, " resto\n" + numeros, 0},
+        {brancos + "\n12\n" + brancos + "18\nfim\n", false, "\nfim\n", 0},
+        {"primeira\n12 18 x\n" + numeros, true, " x\n" + numeros, 0},
+        {"primeira\n" + brancos + "7 -3\n" + numeros, true, "\n" + numeros, 0},
+        {"12 18", false, "", 0},
+        {"12 x resto\n" + numeros, false, "x resto\n" + numeros, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.conteudo.substr(0, 40));
+        const auto r = teste::resto_do_arquivo(programa, c.conteudo, c.depois_da_primeira_linha);
+        EXPECT_EQ(r.resto, c.resto);
+        EXPECT_EQ(r.status, c.status);
+    }
+}
+
 // An independent model: the remainder sequence in 64 bits, where
 // -2147483648 % -1 is an ordinary 0.
 std::int64_t modelo_mdc(std::int64_t a, std::int64_t b) {

@@ -285,4 +285,41 @@ Resultado executar(const std::string &programa, const std::string &entrada, cons
     return p.terminar();
 }
 
+Resto resto_do_arquivo(const std::string &programa, const std::string &conteudo,
+                       bool depois_da_primeira_linha) {
+    const char *const dir = std::getenv("TMPDIR");
+    std::string caminho =
+        std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/resto_do_arquivo.XXXXXX";
+    const int fd = ::mkstemp(caminho.data());
+    if (fd < 0) {
+        erro_do_sistema("mkstemp");
+    }
+    const bool escrito =
+        ::write(fd, conteudo.data(), conteudo.size()) == static_cast<ssize_t>(conteudo.size());
+    ::close(fd);
+    if (!escrito) {
+        ::unlink(caminho.c_str());
+        erro_do_sistema("write");
+    }
+    // The program's status on the first line, then what cat reads.
+    Opcoes o;
+    o.nativo = true;
+    o.arquivo_de_entrada = caminho.c_str();
+    o.argumentos = {"-c",
+                    "if [ \"$1\" = sim ]; then read -r linha; fi; shift; \"$@\" >/dev/null 2>&1; "
+                    "echo $?; exec cat",
+                    "sh", depois_da_primeira_linha ? "sim" : "nao"};
+    if (!emulador().empty()) {
+        o.argumentos.push_back(emulador());
+    }
+    o.argumentos.push_back(programa);
+    const Resultado r = executar("/bin/sh", "", o);
+    ::unlink(caminho.c_str());
+    const auto fim_do_status = r.saida.find('\n');
+    if (r.status != 0 || fim_do_status == std::string::npos) {
+        throw std::runtime_error("resto_do_arquivo: the shell failed: " + r.erro);
+    }
+    return {r.saida.substr(fim_do_status + 1), std::stoi(r.saida.substr(0, fim_do_status))};
+}
+
 } // namespace teste

@@ -96,4 +96,17 @@ Resultado executar(const std::string &programa, const std::string &entrada,
 // The whole path of the emulator that runs the programs under test, or "".
 std::string emulador();
 
+// What a program leaves of a regular file on its standard input, as
+// `(programa; cat) < file` shows it: the file holds `conteudo`; a shell
+// first reads its first line when `depois_da_primeira_linha`, so that the
+// program starts at an offset other than 0; the program's output is
+// discarded, and `cat` then reads the rest from the same descriptor.
+struct Resto {
+    std::string resto; // what cat read
+    int status = -1;   // the program's
+};
+
+Resto resto_do_arquivo(const std::string &programa, const std::string &conteudo,
+                       bool depois_da_primeira_linha = false);
+
 } // namespace teste

@@ -111,6 +111,31 @@ TEST(Dialogo, PromptAntesDaLeitura) {
     EXPECT_EQ(r.status, 0);
 }
 
+// The number is answered as it is typed, with the input still open.
+TEST(Dialogo, RespondeComAEntradaAberta) {
+    teste::Opcoes o;
+    o.entrada_aberta = true;
+    teste::Processo p(programa, o);
+    p.escrever("2\n");
+    const std::string resposta = teste::modelo_zn(2);
+    EXPECT_EQ(p.ler_saida(resposta.size(), std::chrono::seconds(10)), resposta);
+}
+
+// From a regular file, what follows the number is left in the file, for
+// the next reader of the same descriptor.
+TEST(Leitura, ArquivoFicaLogoAposONumero) {
+    std::string numeros;
+    for (int k = 1; k <= 1000; ++k) {
+        numeros += std::to_string(k) + "\n";
+    }
+    const auto r = teste::resto_do_arquivo(programa, "3 resto\n" + numeros);
+    EXPECT_EQ(r.resto, " resto\n" + numeros);
+    EXPECT_EQ(r.status, 0);
+    const auto depois = teste::resto_do_arquivo(programa, "primeira\n-2\n" + numeros, true);
+    EXPECT_EQ(depois.resto, "\n" + numeros);
+    EXPECT_EQ(depois.status, 0);
+}
+
 using teste::Uso;
 
 TEST(LinhaDeComando, AjudaEVersao) {

@@ -1,16 +1,35 @@
 // The few WASI (preview 1) calls that the two programs make, over two
-// callbacks: the same layer runs them in the web page's workers and, for the
-// tests, under Node (executar_wasm). Any other call answers ENOSYS.
-//   ler(bytes): fills the Uint8Array from standard input; returns the count
-//     read, 0 at the end, or a negated WASI errno.
+// callbacks and an optional third: the same layer runs them in the web
+// page's workers and, for the tests, under Node (executar_wasm). Any other
+// call answers ENOSYS.
+//   ler(bytes): reads standard input into the Uint8Array, as one read(2)
+//     would: returns the count read (what is at hand, maybe less than asked),
+//     0 at the end, or a negated WASI errno.
 //   escrever(fd, bytes): writes a view of the program's memory (copy it to
 //     keep it) to descriptor 1 or 2; returns the count written or a negated
 //     WASI errno.
+//   buscar(deslocamento, origem): moves the offset of standard input, as
+//     lseek(2) with origem 0 (SEEK_SET), 1 (SEEK_CUR) or 2 (SEEK_END) would,
+//     deslocamento a BigInt; returns the new offset as a BigInt, or a negated
+//     WASI errno. Without it standard input is not seekable (ESPIPE), as a
+//     pipe is. The C library seeks back over what it read ahead and did not
+//     use when the program ends, so that a regular file is left just after
+//     what the program used, as a native run leaves it.
 'use strict';
 
-const WASI_EBADF = 8;
-const WASI_ENOSYS = 52;
-const WASI_ESPIPE = 70;
+// WASI's errno numbers, under their POSIX names: the ones this layer and its
+// callers answer with.
+const errnosWasi = Object.freeze({
+    EBADF: 8,
+    EFBIG: 22,
+    EINVAL: 28,
+    EIO: 29,
+    EISDIR: 31,
+    ENOSPC: 51,
+    ENOSYS: 52,
+    EPIPE: 64,
+    ESPIPE: 70,
+});
 
 class FimDoPrograma {
     constructor(status) {
@@ -19,7 +38,7 @@ class FimDoPrograma {
 }
 
 // Runs a compiled WebAssembly.Module to its end; returns its exit status.
-function executarWasi(modulo, { argumentos, ler, escrever }) {
+function executarWasi(modulo, { argumentos, ler, escrever, buscar }) {
     let memoria = null;
     const dados = () => new DataView(memoria.buffer);
     const bytes = (p, n) => new Uint8Array(memoria.buffer, p, n);
@@ -28,8 +47,12 @@ function executarWasi(modulo, { argumentos, ler, escrever }) {
         typeof a === 'string' ? new TextEncoder().encode(a + '\0') : Uint8Array.of(...a, 0),
     );
 
-    // Each buffer of an iovec array in turn, while the callback keeps up.
-    function porPartes(iovs, n, mover) {
+    // Each buffer of an iovec array in turn, while the callback keeps up:
+    // a write goes on until every byte is written, as a blocking write(2)
+    // does; a read stops after the first call that gives bytes, as read(2)
+    // does, so that a line typed at a terminal or written into a pipe that
+    // stays open is answered at once.
+    function porPartes(iovs, n, mover, umaVez) {
         let total = 0;
         for (let k = 0; k < n; k++) {
             const p = dados().getUint32(iovs + 8 * k, true);
@@ -44,6 +67,9 @@ function executarWasi(modulo, { argumentos, ler, escrever }) {
                     return total + feito;
                 }
                 feito += r;
+                if (umaVez) {
+                    return total + feito;
+                }
             }
             total += feito;
         }
@@ -82,26 +108,39 @@ function executarWasi(modulo, { argumentos, ler, escrever }) {
         // the C library buffers fully), with every right.
         fd_fdstat_get(fd, p) {
             if (fd > 2) {
-                return WASI_EBADF;
+                return errnosWasi.EBADF;
             }
             bytes(p, 24).fill(0);
             dados().setBigUint64(p + 8, 0xffffffffffffffffn, true);
             dados().setBigUint64(p + 16, 0xffffffffffffffffn, true);
             return 0;
         },
-        fd_prestat_get: () => WASI_EBADF,
-        fd_prestat_dir_name: () => WASI_EBADF,
+        fd_prestat_get: () => errnosWasi.EBADF,
+        fd_prestat_dir_name: () => errnosWasi.EBADF,
         fd_read(fd, iovs, n, pn) {
-            return fd === 0 ? contar(pn, porPartes(iovs, n, ler)) : WASI_EBADF;
+            return fd === 0 ? contar(pn, porPartes(iovs, n, ler, true)) : errnosWasi.EBADF;
         },
         fd_write(fd, iovs, n, pn) {
             if (fd !== 1 && fd !== 2) {
-                return WASI_EBADF;
+                return errnosWasi.EBADF;
             }
-            return contar(pn, porPartes(iovs, n, (b) => escrever(fd, b)));
+            return contar(pn, porPartes(iovs, n, (b) => escrever(fd, b), false));
         },
-        fd_seek: (fd) => (fd <= 2 ? WASI_ESPIPE : WASI_EBADF),
-        fd_close: (fd) => (fd <= 2 ? 0 : WASI_EBADF),
+        fd_seek(fd, deslocamento, origem, pnovo) {
+            if (fd > 2) {
+                return errnosWasi.EBADF;
+            }
+            if (fd !== 0 || !buscar) {
+                return errnosWasi.ESPIPE;
+            }
+            const r = buscar(deslocamento, origem);
+            if (typeof r !== 'bigint') {
+                return -r;
+            }
+            dados().setBigUint64(pnovo, r, true);
+            return 0;
+        },
+        fd_close: (fd) => (fd <= 2 ? 0 : errnosWasi.EBADF),
         proc_exit(status) {
             throw new FimDoPrograma(status);
         },
@@ -110,7 +149,7 @@ function executarWasi(modulo, { argumentos, ler, escrever }) {
     for (const i of WebAssembly.Module.imports(modulo)) {
         if (i.kind === 'function') {
             importacoes[i.module] ??= {};
-            importacoes[i.module][i.name] = chamadas[i.name] ?? (() => WASI_ENOSYS);
+            importacoes[i.module][i.name] = chamadas[i.name] ?? (() => errnosWasi.ENOSYS);
         }
     }
     const instancia = new WebAssembly.Instance(modulo, importacoes);
@@ -127,5 +166,5 @@ function executarWasi(modulo, { argumentos, ler, escrever }) {
 }
 
 if (typeof module === 'object') {
-    module.exports = { executarWasi };
+    module.exports = { executarWasi, errnosWasi };
 }

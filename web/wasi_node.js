@@ -7,17 +7,15 @@
 // which it reports with status 141 for executar_wasm to raise.
 'use strict';
 const fs = require('node:fs');
-const { executarWasi } = require('./wasi.js');
+const { executarWasi, errnosWasi } = require('./wasi.js');
 
 const [fechados, sigpipe, programa, ...argumentos] = process.argv.slice(2);
 const fechado = new Set(fechados.split(' '));
-// Node's error codes as WASI numbers; any other failure is EIO.
-const errnos = { EBADF: 8, EISDIR: 31, ENOSPC: 51, EPIPE: 64, EINVAL: 28, EFBIG: 22 };
 const espera = new Int32Array(new SharedArrayBuffer(4));
 
 function chamar(fd, f) {
     if (fechado.has(String(fd))) {
-        return -errnos.EBADF;
+        return -errnosWasi.EBADF;
     }
     for (;;) {
         try {
@@ -30,14 +28,85 @@ function chamar(fd, f) {
             if (e.code === 'EPIPE' && sigpipe === 'padrao') {
                 process.exit(141);
             }
-            return -(errnos[e.code] ?? 29);
+            // Node's error codes have the same names; any other is EIO.
+            return -(errnosWasi[e.code] ?? errnosWasi.EIO);
         }
     }
 }
 
+// A regular file on standard input is seekable, as natively. Node cannot
+// move a descriptor's offset (it has no lseek), so the program reads the
+// file at an offset of its own, from where the descriptor's stood (Linux
+// shows it in /proc), and the descriptor's is left alone; when the run ends
+// it is moved forward, by reading, to the program's: just after what the
+// program used, since the C library seeks back over what it read ahead.
+// Elsewhere, or when standard input is anything else, it is read as a
+// stream and cannot seek (ESPIPE).
+function arquivoDeEntrada() {
+    if (fechado.has('0')) {
+        return null;
+    }
+    try {
+        const pos = /^pos:\s*(\d+)/m.exec(fs.readFileSync('/proc/self/fdinfo/0', 'latin1'));
+        if (!pos || !fs.fstatSync(0).isFile()) {
+            return null;
+        }
+        return { inicio: BigInt(pos[1]), posicao: BigInt(pos[1]) };
+    } catch {
+        return null;
+    }
+}
+
+const arquivo = arquivoDeEntrada();
+
+function buscar(deslocamento, origem) {
+    return chamar(0, () => {
+        const base = [0n, arquivo.posicao, fs.fstatSync(0, { bigint: true }).size][origem];
+        if (base === undefined || base + deslocamento < 0n) {
+            return -errnosWasi.EINVAL;
+        }
+        arquivo.posicao = base + deslocamento;
+        return arquivo.posicao;
+    });
+}
+
+// The program cannot have moved before where it started, since it only
+// seeks back over what it read. A read that fails here leaves the offset
+// short and the run's status as it is.
+function deixarOndeOProgramaParou() {
+    const descarte = Buffer.alloc(1 << 16);
+    try {
+        for (let resta = arquivo.posicao - arquivo.inicio; resta > 0n; ) {
+            const k = Number(resta < 65536n ? resta : 65536n);
+            const n = fs.readSync(0, descarte, 0, k, null);
+            if (n === 0) {
+                break;
+            }
+            resta -= BigInt(n);
+        }
+    } catch {
+        // nothing more to do: the program has ended
+    }
+}
+
+function ler(b) {
+    if (!arquivo) {
+        return chamar(0, () => fs.readSync(0, b));
+    }
+    return chamar(0, () => {
+        const n = fs.readSync(0, b, 0, b.length, arquivo.posicao);
+        arquivo.posicao += BigInt(n);
+        return n;
+    });
+}
+
+if (arquivo) {
+    process.on('exit', deixarOndeOProgramaParou);
+}
 const modulo = new WebAssembly.Module(fs.readFileSync(programa));
 process.exitCode = executarWasi(modulo, {
     argumentos: [programa, ...argumentos.map((h) => Buffer.from(h, 'hex'))],
-    ler: (b) => chamar(0, () => fs.readSync(0, b)),
+    ler,
     escrever: (fd, b) => chamar(fd, () => fs.writeSync(fd, b)),
+    buscar: arquivo ? buscar : undefined,
 });
