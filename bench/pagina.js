@@ -3,21 +3,74 @@
 // writes n = 46341 as lines and as a grid, the time from a click on a tab to
 // the tab being shown (the slowest of all the clicks).
 // Usage: node pagina.js PAGE.html RUNS; prints the three figures in ms.
+// With n1000 after RUNS: prints the time from Enter to the status line on
+// screen for tabelas_zn 1000 (the median of RUNS) and the renderer's resident
+// memory, in MB, after 12 such runs in one page.
 'use strict';
+const fs = require('node:fs');
 const path = require('node:path');
-const { chromium } = require(path.join(__dirname, '..', 'web', 'node_modules', 'playwright-core'));
+const { abrirChromium } = require(path.join(__dirname, '..', 'web', 'testes', 'chromium.js'));
 
-const [pagina, vezes = '7'] = process.argv.slice(2);
+const [pagina, vezes = '7', modo = ''] = process.argv.slice(2);
 const mediana = (v) => {
     const s = [...v].sort((a, b) => a - b);
     return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-(async () => {
-    const navegador = await chromium.launch({
-        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args: ['--disable-background-networking', '--no-first-run'],
+// The resident memory of the renderers that this process's browser started.
+function memoriaDosRenderizadores() {
+    const pais = new Map();
+    const renderizadores = [];
+    for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+        try {
+            pais.set(pid, fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+            if (fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) renderizadores.push(pid);
+        } catch {}
+    }
+    const nosso = (pid) => {
+        for (let p = pid; p && p !== '0'; p = pais.get(p)) if (p === String(process.pid)) return true;
+        return false;
+    };
+    let kb = 0;
+    for (const pid of renderizadores.filter(nosso)) {
+        kb += Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0);
+    }
+    return kb / 1024;
+}
+
+async function n1000(navegador) {
+    const tempos = [];
+    const page = await (await navegador.newContext()).newPage();
+    await page.goto('file://' + path.resolve(pagina));
+    await page.getByRole('tab', { name: 'tabelas_zn' }).click();
+    await page.evaluate(() => {
+        document.addEventListener('keydown', (e) => e.key === 'Enter' && (window.inicioDoEnter = performance.now()), true);
     });
+    const entrada = page.getByLabel('Entrada').last();
+    for (let k = 0; k < Math.max(12, Number(vezes)); k++) {
+        await page.locator('#entrada-tabelas_zn:visible').waitFor();
+        await entrada.fill('1000');
+        const antes = await page.locator('#painel-tabelas_zn .execucao[data-status]').count();
+        await entrada.press('Enter');
+        const fim = await page.waitForFunction(
+            (n) => document.querySelectorAll('#painel-tabelas_zn .execucao[data-status]').length > n &&
+                performance.now() - window.inicioDoEnter,
+            antes,
+            { polling: 'raf' },
+        );
+        if (k < Number(vezes)) tempos.push(await fim.jsonValue());
+    }
+    await page.waitForTimeout(1000);
+    console.log(mediana(tempos).toFixed(0), memoriaDosRenderizadores().toFixed(0));
+}
+
+(async () => {
+    const navegador = await abrirChromium();
+    if (modo === 'n1000') {
+        await n1000(navegador);
+        await navegador.close();
+        return;
+    }
     const abrir = [];
     const clique = [];
     const cliqueGrade = [];
