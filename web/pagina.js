@@ -29,6 +29,7 @@ const LIMITE_HISTORIA = 2 * LIMITE_SALVAR; // bytes kept by all runs together
 const PRIMEIRA_TELA = 8192; // bytes a run keeps when it gives its output up
 const GRUPO = 64; // lines per entry of the line index
 const MARGEM = 1; // screens drawn above and below the one in view
+const INTEIRA = 65536; // bytes of output that are drawn whole
 const FONTE_MINIMA = 10; // px: the smallest font a table is shrunk to
 const SECOES = 50; // section headers listed per run, at most
 const ANUNCIO = 600; // characters of a run's first lines that are announced
@@ -355,9 +356,11 @@ function desenhar(s, saida, log) {
     const d = s.desenho;
     if (d && d.total === total && d.altura === altura && topo >= d.de && topo + tela / fila <= d.ate) return;
     s.ancora = { y, topo };
-    const de = Math.max(0, Math.floor(topo - (MARGEM * tela) / fila));
-    const ate = Math.min(total, Math.ceil(topo + ((1 + MARGEM) * tela) / fila));
-    const visivel = Math.ceil(topo + tela / fila);
+    // A short output is drawn whole.
+    const inteira = s.guardados <= INTEIRA;
+    const de = inteira ? 0 : Math.max(0, Math.floor(topo - (MARGEM * tela) / fila));
+    const ate = inteira ? total : Math.min(total, Math.ceil(topo + ((1 + MARGEM) * tela) / fila));
+    const visivel = inteira ? total : Math.ceil(topo + tela / fila);
     // The first line at or above row `de`, by the index, then line by line.
     let g = s.grupos.length / 2 - 1;
     while (g > 0 && s.grupos[2 * g + 1] > de) g--;
