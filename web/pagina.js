@@ -615,6 +615,7 @@ function criarPainel(nome, { opcoes, wasm }) {
             });
         };
         const mostrarSecoes = () => {
+            secoes.hidden = s.secoes.length === 0 || filasAoTodo(s) * medida.fila < log.clientHeight;
             if (secoes.childElementCount === s.secoes.length + 1) return;
             secoes.textContent = '';
             for (const { linha: k, texto } of s.secoes) {
@@ -627,7 +628,6 @@ function criarPainel(nome, { opcoes, wasm }) {
             fim.type = 'button';
             fim.addEventListener('click', () => irPara(Infinity));
             secoes.append(fim);
-            secoes.hidden = s.secoes.length === 0 || filasAoTodo(s) * medida.fila < log.clientHeight;
         };
         const irPara = (k) => {
             if (k === Infinity) {

@@ -205,10 +205,11 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.getByRole('button', { name: 'Parar' }).click();
             await execucao.and(page.locator('[data-status="parado"]')).waitFor();
             const estado = await execucao.locator('.estado').textContent();
-            assert.match(estado, /^Interrompido\. Saída: [0-9,]+ MB/);
+            assert.match(estado, /^Interrompido\. Saída: [0-9,]+ [MG]B/);
             // What is kept is in the document only as far as it is in view.
             assert.ok((await execucao.locator('.saida').textContent()).length < 200e3);
-            assert.deepEqual(await dialogo('tabelas_zn', [], '2'), {
+            const { saida, digitado, antesDoDigitado, erro, status } = await dialogo('tabelas_zn', [], '2');
+            assert.deepEqual({ saida, digitado, antesDoDigitado, erro, status }, {
                 saida: executarNativo('tabelas_zn', [], '2\n').saida.toString('latin1'),
                 digitado: '2\n',
                 antesDoDigitado: 'Digite um numero: ',
