@@ -4,8 +4,10 @@
 // the tab being shown (the slowest of all the clicks).
 // Usage: node pagina.js PAGE.html RUNS; prints the three figures in ms.
 // With n1000 after RUNS: prints the time from Enter to the status line on
-// screen for tabelas_zn 1000 (the median of RUNS) and the renderer's resident
-// memory, in MB, after 12 such runs in one page.
+// screen for tabelas_zn 1000 (the median of RUNS, in ms), the renderer's
+// resident memory, in MB, after 12 such runs in one page, and then the
+// slowest of 7 keys typed in the field, from keydown to the frame after the
+// one that shows it, in ms.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -61,7 +63,19 @@ async function n1000(navegador) {
         if (k < Number(vezes)) tempos.push(await fim.jsonValue());
     }
     await page.waitForTimeout(1000);
-    console.log(mediana(tempos).toFixed(0), memoriaDosRenderizadores().toFixed(0));
+    // Then a key typed in the field, from its keydown to the frame that shows it.
+    await page.evaluate(() => {
+        const e = document.getElementById('entrada-tabelas_zn');
+        window.teclas = [];
+        e.addEventListener('keydown', (k) => {
+            const t = k.timeStamp;
+            requestAnimationFrame(() => requestAnimationFrame(() => window.teclas.push(performance.now() - t)));
+        });
+    });
+    await entrada.pressSequentially('1234567', { delay: 50 });
+    await page.waitForTimeout(200);
+    const tecla = Math.max(...(await page.evaluate(() => window.teclas)));
+    console.log(mediana(tempos).toFixed(0), memoriaDosRenderizadores().toFixed(0), tecla.toFixed(0));
 }
 
 (async () => {

@@ -405,9 +405,9 @@ for (const [origem, url] of Object.entries(origens)) {
             await page.keyboard.press('Enter');
             assert.equal(await p.locator('.execucao').count(), 0);
             await p.getByRole('checkbox', { name: '--grade' }).uncheck();
-            await p.getByLabel('Entrada').waitFor({ state: 'visible' });
+            await p.locator('.prompt').filter({ hasText: 'Digite um numero: ' }).waitFor();
+            assert.equal(await p.getByLabel('Entrada').isVisible(), true);
             assert.equal(await uso.isVisible(), false);
-            assert.equal(await p.locator('.prompt').textContent(), 'Digite um numero: ');
             // What each option does, by its long option's name.
             for (const nome of ['--grade', '--inversos']) {
                 const caixa = p.getByRole('checkbox', { name: nome, exact: true });
