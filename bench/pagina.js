@@ -46,7 +46,11 @@ async function n1000(navegador) {
     await page.goto('file://' + path.resolve(pagina));
     await page.getByRole('tab', { name: 'tabelas_zn' }).click();
     await page.evaluate(() => {
-        document.addEventListener('keydown', (e) => e.key === 'Enter' && (window.inicioDoEnter = performance.now()), true);
+        document.addEventListener(
+            'keydown',
+            (e) => e.key === 'Enter' && (window.inicioDoEnter = performance.now()),
+            true,
+        );
     });
     const entrada = page.getByLabel('Entrada').last();
     for (let k = 0; k < Math.max(12, Number(vezes)); k++) {
@@ -55,7 +59,8 @@ async function n1000(navegador) {
         const antes = await page.locator('#painel-tabelas_zn .execucao[data-status]').count();
         await entrada.press('Enter');
         const fim = await page.waitForFunction(
-            (n) => document.querySelectorAll('#painel-tabelas_zn .execucao[data-status]').length > n &&
+            (n) =>
+                document.querySelectorAll('#painel-tabelas_zn .execucao[data-status]').length > n &&
                 performance.now() - window.inicioDoEnter,
             antes,
             { polling: 'raf' },

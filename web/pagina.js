@@ -525,7 +525,9 @@ function criarPainel(nome, { opcoes, wasm }) {
                 const junto = (partes) => partes.map((p) => d.decode(p, { stream: true })).join('') + d.decode();
                 const achado = { prompt: junto(saidas) };
                 if (m.tipo === 'fim') {
-                    achado.mensagem = `${junto(erros)}${achado.prompt}`.trimEnd() || `O programa terminou (status ${m.status}) sem ler nada.`;
+                    achado.mensagem =
+                        `${junto(erros)}${achado.prompt}`.trimEnd() ||
+                        `O programa terminou (status ${m.status}) sem ler nada.`;
                     achado.prompt = '';
                 } else if (m.tipo === 'falha') {
                     achado.mensagem = `O programa falhou: ${m.mensagem}`;
@@ -600,8 +602,13 @@ function criarPainel(nome, { opcoes, wasm }) {
         const anunciarInicio = () => {
             if (anunciadas) return;
             anunciadas = true;
-            const inicio = ler(s, s.corte < 0 ? 0 : s.corte, Math.min(s.guardados, (s.corte < 0 ? 0 : s.corte) + ANUNCIO));
-            if (inicio) anunciar(inicio.length < ANUNCIO ? inicio : `${inicio.slice(0, inicio.lastIndexOf('\n') + 1)}…`);
+            const inicio = ler(
+                s,
+                s.corte < 0 ? 0 : s.corte,
+                Math.min(s.guardados, (s.corte < 0 ? 0 : s.corte) + ANUNCIO),
+            );
+            if (inicio)
+                anunciar(inicio.length < ANUNCIO ? inicio : `${inicio.slice(0, inicio.lastIndexOf('\n') + 1)}…`);
         };
         const pintar = () => {
             pintura ||= requestAnimationFrame(() => {
@@ -725,7 +732,8 @@ function criarPainel(nome, { opcoes, wasm }) {
         a.download = `${ultima.args.join('')}-${ultima.linha.replace(/[^0-9A-Za-z-]+/g, '_')}.txt`;
         a.click();
         setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-        const parcial = ultima.artigo.dataset.status === 'parado' ? ' (saída parcial: a execução foi interrompida)' : '';
+        const parcial =
+            ultima.artigo.dataset.status === 'parado' ? ' (saída parcial: a execução foi interrompida)' : '';
         aviso.textContent = `Salvo: ${tamanho(ultima.s.escritos)} em ${a.download}${parcial}.`;
     });
     limpar.addEventListener('click', () => {
@@ -750,7 +758,8 @@ function criarPainel(nome, { opcoes, wasm }) {
     log.addEventListener(
         'scroll',
         () => {
-            if (Math.abs(log.scrollTop - posto) > 1) seguindo = log.scrollHeight - log.scrollTop - log.clientHeight < 40;
+            if (Math.abs(log.scrollTop - posto) > 1)
+                seguindo = log.scrollHeight - log.scrollTop - log.clientHeight < 40;
             redesenhar();
         },
         { passive: true },

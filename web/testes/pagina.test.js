@@ -143,7 +143,9 @@ for (const [origem, url] of Object.entries(origens)) {
                     erro: erro.textContent,
                     status: e.dataset.status,
                     saidaVisivel: e.querySelector('.saida').innerText,
-                    erroVisivel: erro.checkVisibility({ visibilityProperty: true, opacityProperty: true }) && visto.includes(erro.innerText),
+                    erroVisivel:
+                        erro.checkVisibility({ visibilityProperty: true, opacityProperty: true }) &&
+                        visto.includes(erro.innerText),
                     estado: e.querySelector('.estado').innerText,
                 };
             });
@@ -159,9 +161,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 ['tabelas_zn', 'Digite um numero: '],
             ]) {
                 if (programa !== 'divisibilidade') await aba(programa);
-                await assert.doesNotReject(
-                    painel(programa).locator('.prompt').filter({ hasText: prompt }).waitFor(),
-                );
+                await assert.doesNotReject(painel(programa).locator('.prompt').filter({ hasText: prompt }).waitFor());
                 assert.equal(await painel(programa).locator('.prompt').textContent(), prompt);
                 const focado = await page.evaluate(() => document.activeElement?.id);
                 assert.equal(focado, `entrada-${programa}`);
@@ -182,7 +182,11 @@ for (const [origem, url] of Object.entries(origens)) {
                 assert.equal(visto.antesDoDigitado, prompt, nome);
                 // On screen: the output with the typed line, standard error
                 // where there is some, and the status as a sentence.
-                assert.equal(visto.saidaVisivel, prompt + `${linha}\n` + esperado.saida.toString('latin1').slice(prompt.length), nome);
+                assert.equal(
+                    visto.saidaVisivel,
+                    prompt + `${linha}\n` + esperado.saida.toString('latin1').slice(prompt.length),
+                    nome,
+                );
                 assert.equal(visto.erroVisivel, esperado.erro !== '', `${nome}: standard error on screen`);
                 const status = esperado.status === 0 ? 'Concluído (status 0).' : `Erro (status ${esperado.status}).`;
                 assert.ok(visto.estado.startsWith(status), `${nome}: "${visto.estado}" shown, not ${status}`);
@@ -196,7 +200,10 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.getByLabel('Entrada').press('Enter');
             const execucao = p.locator('.execucao').first();
             // Output shows as it comes, bounded, while the run goes on.
-            await execucao.locator('.estado').filter({ hasText: /Executando… [0-9,]+ MB/ }).waitFor();
+            await execucao
+                .locator('.estado')
+                .filter({ hasText: /Executando… [0-9,]+ MB/ })
+                .waitFor();
             await p.getByRole('button', { name: 'Tabela Z_46341 para adicao modular' }).click();
             assert.match(await emVista(p), /Tabela Z_46341 para adicao modular\n0 \+ 0 = 0\n0 \+ 1 = 1\n/);
             await page.getByRole('tab', { name: 'divisibilidade' }).click();
@@ -209,13 +216,16 @@ for (const [origem, url] of Object.entries(origens)) {
             // What is kept is in the document only as far as it is in view.
             assert.ok((await execucao.locator('.saida').textContent()).length < 200e3);
             const { saida, digitado, antesDoDigitado, erro, status } = await dialogo('tabelas_zn', [], '2');
-            assert.deepEqual({ saida, digitado, antesDoDigitado, erro, status }, {
-                saida: executarNativo('tabelas_zn', [], '2\n').saida.toString('latin1'),
-                digitado: '2\n',
-                antesDoDigitado: 'Digite um numero: ',
-                erro: '',
-                status: '0',
-            });
+            assert.deepEqual(
+                { saida, digitado, antesDoDigitado, erro, status },
+                {
+                    saida: executarNativo('tabelas_zn', [], '2\n').saida.toString('latin1'),
+                    digitado: '2\n',
+                    antesDoDigitado: 'Digite um numero: ',
+                    erro: '',
+                    status: '0',
+                },
+            );
         });
 
         test('keyboard alone: Tab reaches the field, Enter runs, Escape stops', async () => {
@@ -230,9 +240,19 @@ for (const [origem, url] of Object.entries(origens)) {
             await page.keyboard.press('Enter');
             await painel('divisibilidade').locator('[data-status="0"]').waitFor();
             await page.getByRole('tab', { name: 'divisibilidade' }).focus();
-            for (const [tecla, aberta] of [['End', 'tabelas_zn'], ['Home', 'divisibilidade'], ['ArrowLeft', 'tabelas_zn'], ['ArrowLeft', 'divisibilidade'], ['ArrowRight', 'tabelas_zn']]) {
+            for (const [tecla, aberta] of [
+                ['End', 'tabelas_zn'],
+                ['Home', 'divisibilidade'],
+                ['ArrowLeft', 'tabelas_zn'],
+                ['ArrowLeft', 'divisibilidade'],
+                ['ArrowRight', 'tabelas_zn'],
+            ]) {
                 await page.keyboard.press(tecla);
-                assert.equal(await page.getByRole('tab', { name: aberta }).getAttribute('aria-selected'), 'true', tecla);
+                assert.equal(
+                    await page.getByRole('tab', { name: aberta }).getAttribute('aria-selected'),
+                    'true',
+                    tecla,
+                );
                 assert.equal(await page.evaluate(() => document.activeElement?.id), `aba-${aberta}`, tecla);
             }
             for (let k = 0; k < 10 && (await focado()) !== 'entrada-tabelas_zn'; k++) {
@@ -292,7 +312,9 @@ for (const [origem, url] of Object.entries(origens)) {
                     assert.equal(medidas.log, 0, 'the console itself does not scroll sideways');
                     assert.ok(medidas.tabela > 0, 'a wide grid scrolls sideways inside the console');
                 }
-                for (const controle of await page.locator('[role="tabpanel"]:not([hidden]) :is(button, .opcao):visible, [role="tab"]').all()) {
+                for (const controle of await page
+                    .locator('[role="tabpanel"]:not([hidden]) :is(button, .opcao):visible, [role="tab"]')
+                    .all()) {
                     const caixa = await controle.boundingBox();
                     assert.ok(caixa.height >= 44, 'controls are large enough to tap');
                 }
@@ -367,16 +389,18 @@ for (const [origem, url] of Object.entries(origens)) {
         test('on a 360 x 740 phone grids fit or scroll inside the console, and long lines wrap', async () => {
             await abrir({ width: 360, height: 740 });
             await dialogo('tabelas_zn', ['--grade'], '12');
-            const grade = await painel('tabelas_zn').locator('[role="log"]').evaluate((log) => {
-                const tabelas = [...log.querySelectorAll('.tabela')];
-                const direita = log.getBoundingClientRect().right;
-                return {
-                    tabelas: tabelas.length,
-                    larga: tabelas.some((t) => t.scrollWidth > t.clientWidth) || log.scrollWidth > log.clientWidth,
-                    fora: tabelas.some((t) => t.getBoundingClientRect().right > direita),
-                    fonte: Math.min(...tabelas.map((t) => parseFloat(getComputedStyle(t).fontSize))),
-                };
-            });
+            const grade = await painel('tabelas_zn')
+                .locator('[role="log"]')
+                .evaluate((log) => {
+                    const tabelas = [...log.querySelectorAll('.tabela')];
+                    const direita = log.getBoundingClientRect().right;
+                    return {
+                        tabelas: tabelas.length,
+                        larga: tabelas.some((t) => t.scrollWidth > t.clientWidth) || log.scrollWidth > log.clientWidth,
+                        fora: tabelas.some((t) => t.getBoundingClientRect().right > direita),
+                        fonte: Math.min(...tabelas.map((t) => parseFloat(getComputedStyle(t).fontSize))),
+                    };
+                });
             assert.ok(grade.tabelas > 0 && !grade.larga && !grade.fora, JSON.stringify(grade));
             assert.ok(grade.fonte >= 10, `a font of ${grade.fonte} px`);
             assert.match(await emVista(painel('tabelas_zn')), / \* \|  0  1  2  3  4  5  6  7  8  9 10 11\n/);
@@ -387,7 +411,10 @@ for (const [origem, url] of Object.entries(origens)) {
                     .map((e) => e.className || e.tagName),
             );
             assert.deepEqual(largos, []);
-            assert.match(await emVista(painel('divisibilidade')), /Bezout: -1 = 1 \* \(-2147483648\) \+ 1 \* 2147483647\n/);
+            assert.match(
+                await emVista(painel('divisibilidade')),
+                /Bezout: -1 = 1 \* \(-2147483648\) \+ 1 \* 2147483647\n/,
+            );
         });
 
         test('options that cannot go together show the message at once, and no run starts', async () => {
@@ -411,10 +438,15 @@ for (const [origem, url] of Object.entries(origens)) {
             // What each option does, by its long option's name.
             for (const nome of ['--grade', '--inversos']) {
                 const caixa = p.getByRole('checkbox', { name: nome, exact: true });
-                const descricao = await caixa.evaluate((c) => document.getElementById(c.getAttribute('aria-describedby'))?.innerText);
+                const descricao = await caixa.evaluate(
+                    (c) => document.getElementById(c.getAttribute('aria-describedby'))?.innerText,
+                );
                 assert.match(descricao ?? '', /[áéíóúâêôãç]/, `${nome}: ${descricao}`);
             }
-            assert.match(await painel('divisibilidade').locator('.nota').textContent(), /MMC\(-12, 18\) = -36.*valor absoluto/);
+            assert.match(
+                await painel('divisibilidade').locator('.nota').textContent(),
+                /MMC\(-12, 18\) = -36.*valor absoluto/,
+            );
         });
 
         test('lines typed during a run wait and start the next runs, in order; Escape stops one', async () => {
@@ -426,7 +458,9 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.locator('.estado').filter({ hasText: /MB/ }).waitFor();
             await page.keyboard.press('Escape');
             await p.locator('.execucao').nth(2).and(page.locator('[data-status]')).waitFor();
-            const runs = await p.locator('.execucao').evaluateAll((v) => v.map((e) => [e.dataset.status, e.querySelector('.saida').textContent]));
+            const runs = await p
+                .locator('.execucao')
+                .evaluateAll((v) => v.map((e) => [e.dataset.status, e.querySelector('.saida').textContent]));
             assert.deepEqual(runs.slice(1), [
                 ['0', executarNativo('tabelas_zn', [], '2\n').saida.toString('latin1').replace(': ', ': 2\n')],
                 ['0', executarNativo('tabelas_zn', [], '3\n').saida.toString('latin1').replace(': ', ': 3\n')],
@@ -455,13 +489,22 @@ for (const [origem, url] of Object.entries(origens)) {
             for (let k = 0; k < 3; k++) await dialogo('tabelas_zn', [], '500');
             assert.ok((await guardados()) <= 20e6, `${await guardados()} bytes kept`);
             const velha = p.locator('.execucao').first();
-            assert.match(await velha.locator('.estado').innerText(), /guardada só a primeira tela .* o resto foi liberado para que o histórico caiba em 20 MB/);
-            assert.match(await velha.locator('.saida').textContent(), /^Digite um numero: 500\nTabela Z_500 para adicao modular\n0 \+ 0 = 0\n/);
+            assert.match(
+                await velha.locator('.estado').innerText(),
+                /guardada só a primeira tela .* o resto foi liberado para que o histórico caiba em 20 MB/,
+            );
+            assert.match(
+                await velha.locator('.saida').textContent(),
+                /^Digite um numero: 500\nTabela Z_500 para adicao modular\n0 \+ 0 = 0\n/,
+            );
             assert.equal(await p.getByRole('button', { name: 'Salvar' }).isEnabled(), true);
             // A run past the Salvar limit frees what it kept at once.
             await dialogo('tabelas_zn', [], '1000');
             const ultima = p.locator('.execucao').last();
-            assert.match(await ultima.locator('.estado').innerText(), /31,3 MB escritos; guardada só a primeira tela \(8,2 KB\), o resto foi liberado ao passar de 10 MB/);
+            assert.match(
+                await ultima.locator('.estado').innerText(),
+                /31,3 MB escritos; guardada só a primeira tela \(8,2 KB\), o resto foi liberado ao passar de 10 MB/,
+            );
             assert.ok((await guardados()) <= 20e6);
             const salvar = p.getByRole('button', { name: 'Salvar' });
             assert.equal(await salvar.isDisabled(), true);
@@ -480,11 +523,16 @@ for (const [origem, url] of Object.entries(origens)) {
                 painel('tabelas_zn').getByRole('button', { name: 'Salvar' }).click(),
             ]);
             assert.equal(download.suggestedFilename(), 'tabelas_zn--grade-12.txt');
-            assert.ok(fs.readFileSync(await download.path()).equals(executarNativo('tabelas_zn', ['--grade'], '12\n').saida));
+            assert.ok(
+                fs.readFileSync(await download.path()).equals(executarNativo('tabelas_zn', ['--grade'], '12\n').saida),
+            );
         });
 
         test('screenshots of both tabs on a phone and a laptop', async () => {
-            for (const [largura, altura] of [[360, 740], [1366, 768]]) {
+            for (const [largura, altura] of [
+                [360, 740],
+                [1366, 768],
+            ]) {
                 await abrir({ width: largura, height: altura });
                 for (const [programa, opcoes, linha] of [
                     ['divisibilidade', ['--passos'], '-12 18'],
