@@ -290,7 +290,7 @@ function linhasDesde(s, linha, p, quantas, antes = []) {
     }
     const todas = [...antes, ...lista];
     const conta = (l) => l && !l.eco && !l.aberta;
-    for (let i = 0; i < todas.length; i++) {
+    for (let i = antes.length; i < todas.length; i++) {
         const l = todas[i];
         const mesma = (j) => conta(todas[j]) && todas[j].comprimento === l.comprimento;
         l.tabela =

@@ -399,9 +399,15 @@ for (const [origem, url] of Object.entries(origens)) {
                         larga: tabelas.some((t) => t.scrollWidth > t.clientWidth) || log.scrollWidth > log.clientWidth,
                         fora: tabelas.some((t) => t.getBoundingClientRect().right > direita),
                         fonte: Math.min(...tabelas.map((t) => parseFloat(getComputedStyle(t).fontSize))),
+                        // Every grid row (" 0 |  0  1 ...", "---+---") is in a table.
+                        soltas: [...log.querySelectorAll('.saida')].some((saida) => {
+                            const copia = saida.cloneNode(true);
+                            for (const t of copia.querySelectorAll('.tabela')) t.remove();
+                            return /[|+]/.test(copia.textContent.replace(/Tabela Z_12 para .*\n/g, ''));
+                        }),
                     };
                 });
-            assert.ok(grade.tabelas > 0 && !grade.larga && !grade.fora, JSON.stringify(grade));
+            assert.ok(grade.tabelas > 0 && !grade.larga && !grade.fora && !grade.soltas, JSON.stringify(grade));
             assert.ok(grade.fonte >= 10, `a font of ${grade.fonte} px`);
             assert.match(await emVista(painel('tabelas_zn')), / \* \|  0  1  2  3  4  5  6  7  8  9 10 11\n/);
             await dialogo('divisibilidade', ['--passos'], '-2147483648 2147483647');
