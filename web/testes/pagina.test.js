@@ -333,6 +333,10 @@ for (const [origem, url] of Object.entries(origens)) {
                 const andar = document.createTreeWalker(log, NodeFilter.SHOW_TEXT);
                 const r = document.createRange();
                 for (let n = andar.nextNode(); n; n = andar.nextNode()) {
+                    if (n.textContent === '\n' && linhas.length) {
+                        linhas.push('\n');
+                        continue;
+                    }
                     r.selectNodeContents(n);
                     for (const q of r.getClientRects()) {
                         if (q.bottom > caixa.top + 1 && q.top < caixa.bottom - 1 && q.height > 0) {
