@@ -214,19 +214,44 @@ function fecharEco(s) {
     s.anterior = -1;
 }
 
-function indexar(s) {
-    for (let k = parteDe(s, s.visto); k < s.partes.length; k++) {
+// Indexes up to `quantos` more bytes; says whether some are left.
+function indexar(s, quantos = Infinity) {
+    const limite = Math.min(s.guardados, s.visto + quantos);
+    for (let k = parteDe(s, s.visto); k < s.partes.length && s.inicios[k] < limite; k++) {
         const p = s.partes[k];
         const base = s.inicios[k];
+        const fimDaParte = Math.min(p.length, limite - base);
         let i = Math.max(0, s.visto - base);
-        while (i < p.length) {
+        while (i < fimDaParte) {
             if (base + i === s.corte && !s.ecoFechado) fecharEco(s);
-            const fim = s.corte > base + i && !s.ecoFechado ? Math.min(p.length, s.corte - base) : p.length;
+            const fim = s.corte > base + i && !s.ecoFechado ? Math.min(fimDaParte, s.corte - base) : fimDaParte;
             for (; i < fim; i++) if (p[i] === 10) fecharLinha(s, base + i, base + i - s.inicioLinha, 1);
             s.visto = base + i;
         }
     }
     if (s.visto === s.corte && !s.ecoFechado) fecharEco(s);
+    return s.visto < s.guardados;
+}
+
+// While a run goes on, its output is indexed in slices of a few ms between
+// other tasks, so that a click or a key is never kept waiting behind it.
+// (A message to itself, not setTimeout, which waits 4 ms once nested.)
+const aIndexar = new Set();
+const canal = new MessageChannel();
+let indexando = false;
+canal.port1.onmessage = () => {
+    const ate = performance.now() + 8;
+    for (const s of aIndexar) {
+        while (performance.now() < ate && indexar(s, 1 << 18));
+        if (s.visto >= s.guardados) aIndexar.delete(s);
+    }
+    indexando = aIndexar.size > 0;
+    if (indexando) canal.port2.postMessage(0);
+};
+function indexarDepois(s) {
+    aIndexar.add(s);
+    if (!indexando) canal.port2.postMessage(0);
+    indexando = true;
 }
 
 function reindexar(s) {
@@ -377,12 +402,16 @@ function desenhar(s, saida, log) {
     };
     while (lista.length && filas + lista[0].filas <= de) seguir();
     const primeira = filas;
+    // A table's rows are drawn as far as a few screens right of where they
+    // are scrolled to (a grid's rows can be 280 KB long), and a spacer
+    // keeps their width; a scroll near that edge draws them again.
+    const largo = Math.ceil((s.esquerda ?? 0) / medida.letra) + 3 * medida.colunas + 64;
     const mostradas = [];
     let bytes = 0;
     while (lista.length && (filas < ate || !mostradas.length) && (bytes < 1e6 || filas < visivel)) {
         const l = seguir();
         mostradas.push(l);
-        bytes += l.fim - l.inicio;
+        bytes += l.tabela ? Math.min(largo, l.comprimento) : l.comprimento;
     }
     // The lines, a table's rows in one box whose last line break is after it,
     // so that the text reads as the output.
@@ -396,7 +425,7 @@ function desenhar(s, saida, log) {
     const caixas = [];
     let caixa = null;
     for (const [i, l] of mostradas.entries()) {
-        const texto = ler(s, l.inicio, l.fim);
+        const texto = ler(s, l.inicio, l.tabela ? Math.min(l.fim, l.inicio + largo) : l.fim);
         if (!l.tabela) {
             caixa = null;
             pedacos(novo, texto + (l.quebra ? '\n' : ''));
@@ -407,12 +436,31 @@ function desenhar(s, saida, log) {
             caixa = elemento('span', 'tabela');
             const fonte = (0.97 * base * medida.largura) / (l.comprimento * medida.letra);
             if (fonte < base && fonte >= FONTE_MINIMA) caixa.style.fontSize = `${fonte.toFixed(2)}px`;
-            caixa.addEventListener('scroll', ({ target }) => (s.esquerda = target.scrollLeft), { passive: true });
+            caixa.addEventListener(
+                'scroll',
+                ({ target }) => {
+                    s.esquerda = target.scrollLeft;
+                    if (target.scrollLeft + 2 * target.clientWidth > largo * medida.letra && !s.redesenho) {
+                        s.redesenho = requestAnimationFrame(() => {
+                            s.redesenho = 0;
+                            s.desenho = null;
+                            desenhar(s, saida, log);
+                        });
+                    }
+                },
+                { passive: true },
+            );
             novo.append(caixa);
             caixas.push(caixa);
         }
         const ultima = !mostradas[i + 1]?.tabela;
-        pedacos(caixa, ultima ? texto : texto + '\n');
+        pedacos(caixa, texto);
+        if (l.comprimento > largo) {
+            const resto = elemento('span', 'resto');
+            resto.style.width = `${(l.comprimento - largo) * medida.letra}px`;
+            caixa.append(resto);
+        }
+        if (!ultima) caixa.append('\n');
         if (ultima) {
             novo.append(l.quebra ? '\n' : '');
             caixa = null;
@@ -683,7 +731,7 @@ function criarPainel(nome, { opcoes, wasm }) {
                     liberar(s, `ao passar de ${tamanho(LIMITE_SALVAR)}, o limite de Salvar`);
                 } else if (m.bloco.length) {
                     guardar(s, m.bloco);
-                    indexar(s);
+                    indexarDepois(s);
                 }
                 caberNaHistoria();
                 pintar();
