@@ -427,6 +427,28 @@ for (const [origem, url] of Object.entries(origens)) {
             );
         });
 
+        test('a grid too wide to fit scrolls sideways to its last column', async () => {
+            await abrir({ width: 360, height: 740 });
+            await dialogo('tabelas_zn', ['--grade'], '200');
+            const linhas = executarNativo('tabelas_zn', ['--grade'], '200\n').saida.toString('latin1').split('\n');
+            const p = painel('tabelas_zn');
+            await p.getByRole('button', { name: 'Tabela Z_200 para adicao modular' }).click();
+            const tabela = p.locator('.tabela').first();
+            assert.ok(await tabela.evaluate((t) => t.scrollWidth > 3 * t.clientWidth));
+            await tabela.evaluate((t) => (t.scrollLeft = t.scrollWidth));
+            await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+            // The rows are drawn again out to their ends, where the view is.
+            const texto = await p
+                .locator('.tabela')
+                .first()
+                .evaluate((t) => ({
+                    linhas: t.textContent.split('\n'),
+                    rolado: t.scrollLeft + t.clientWidth >= t.scrollWidth - 1,
+                }));
+            assert.ok(texto.rolado);
+            assert.ok(texto.linhas.includes(linhas[1]) && texto.linhas.includes(linhas[3]), linhas[1]);
+        });
+
         test('options that cannot go together show the message at once, and no run starts', async () => {
             await abrir();
             const p = await aba('tabelas_zn');
