@@ -363,7 +363,7 @@ function geometria(s, log) {
     const fila = medida.fila;
     const tela = log.clientHeight;
     const total = filasAoTodo(s);
-    const altura = Math.max(tela, Math.min(total * fila, ALTURA / log.childElementCount));
+    const altura = Math.min(total * fila, Math.max(2 * tela, ALTURA / log.childElementCount));
     const escala = total * fila > altura ? (total * fila - tela) / (altura - tela) : 1;
     return { fila, tela, total, altura, escala };
 }
