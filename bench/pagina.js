@@ -1,28 +1,96 @@
 // Figures of the web page in Debian's chromium: the time from opening the
-// page (file://) to its prompt on screen (the median); the time from Enter
-// on n = 1000 in tabelas_zn's field (31 MB of lines) to the run's status
-// line on screen (the median); and, while tabelas_zn writes n = 46341 as
-// lines and as a grid, the time from a click on a tab to the tab being
-// shown (the slowest of all the clicks).
-// Usage: node pagina.js PAGE.html RUNS; prints the four figures in ms: the
-// prompt, n = 1000, the slowest click on the lines and on the grid.
+// page (file://) to its prompt on screen (the median), and, while tabelas_zn
+// writes n = 46341 as lines and as a grid, the time from a click on a tab to
+// the tab being shown (the slowest of all the clicks).
+// Usage: node pagina.js PAGE.html RUNS; prints the three figures in ms.
+// With n1000 after RUNS: prints the time from Enter to the status line on
+// screen for tabelas_zn 1000 (the median of RUNS, in ms), the renderer's
+// resident memory, in MB, after 12 such runs in one page, and then the
+// slowest of 7 keys typed in the field, from keydown to the frame after the
+// one that shows it, in ms.
 'use strict';
+const fs = require('node:fs');
 const path = require('node:path');
-const { chromium } = require(path.join(__dirname, '..', 'web', 'node_modules', 'playwright-core'));
+const { abrirChromium } = require(path.join(__dirname, '..', 'web', 'testes', 'chromium.js'));
 
-const [pagina, vezes = '7'] = process.argv.slice(2);
+const [pagina, vezes = '7', modo = ''] = process.argv.slice(2);
 const mediana = (v) => {
     const s = [...v].sort((a, b) => a - b);
     return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-(async () => {
-    const navegador = await chromium.launch({
-        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args: ['--disable-background-networking', '--no-first-run'],
+// The resident memory of the renderers that this process's browser started.
+function memoriaDosRenderizadores() {
+    const pais = new Map();
+    const renderizadores = [];
+    for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+        try {
+            pais.set(pid, fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+            if (fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) renderizadores.push(pid);
+        } catch {}
+    }
+    const nosso = (pid) => {
+        for (let p = pid; p && p !== '0'; p = pais.get(p)) if (p === String(process.pid)) return true;
+        return false;
+    };
+    let kb = 0;
+    for (const pid of renderizadores.filter(nosso)) {
+        kb += Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0);
+    }
+    return kb / 1024;
+}
+
+async function n1000(navegador) {
+    const tempos = [];
+    const page = await (await navegador.newContext()).newPage();
+    await page.goto('file://' + path.resolve(pagina));
+    await page.getByRole('tab', { name: 'tabelas_zn' }).click();
+    await page.evaluate(() => {
+        document.addEventListener(
+            'keydown',
+            (e) => e.key === 'Enter' && (window.inicioDoEnter = performance.now()),
+            true,
+        );
     });
+    const entrada = page.getByLabel('Entrada').last();
+    for (let k = 0; k < Math.max(12, Number(vezes)); k++) {
+        await page.locator('#entrada-tabelas_zn:visible').waitFor();
+        await entrada.fill('1000');
+        const antes = await page.locator('#painel-tabelas_zn .execucao[data-status]').count();
+        await entrada.press('Enter');
+        const fim = await page.waitForFunction(
+            (n) =>
+                document.querySelectorAll('#painel-tabelas_zn .execucao[data-status]').length > n &&
+                performance.now() - window.inicioDoEnter,
+            antes,
+            { polling: 'raf' },
+        );
+        if (k < Number(vezes)) tempos.push(await fim.jsonValue());
+    }
+    await page.waitForTimeout(1000);
+    // Then a key typed in the field, from its keydown to the frame that shows it.
+    await page.evaluate(() => {
+        const e = document.getElementById('entrada-tabelas_zn');
+        window.teclas = [];
+        e.addEventListener('keydown', (k) => {
+            const t = k.timeStamp;
+            requestAnimationFrame(() => requestAnimationFrame(() => window.teclas.push(performance.now() - t)));
+        });
+    });
+    await entrada.pressSequentially('1234567', { delay: 50 });
+    await page.waitForTimeout(200);
+    const tecla = Math.max(...(await page.evaluate(() => window.teclas)));
+    console.log(mediana(tempos).toFixed(0), memoriaDosRenderizadores().toFixed(0), tecla.toFixed(0));
+}
+
+(async () => {
+    const navegador = await abrirChromium();
+    if (modo === 'n1000') {
+        await n1000(navegador);
+        await navegador.close();
+        return;
+    }
     const abrir = [];
-    const mil = [];
     const clique = [];
     const cliqueGrade = [];
     for (let k = 0; k < Number(vezes); k++) {
@@ -37,23 +105,6 @@ const mediana = (v) => {
             { polling: 'raf' },
         );
         abrir.push(await prompt.jsonValue());
-        // n = 1000: from Enter to the status line that gives the run's exit
-        // status, as the user sees it, once a frame.
-        await page.getByRole('tab', { name: 'tabelas_zn' }).click();
-        const campo = page.getByLabel('Entrada').last();
-        await campo.fill('1000');
-        const enter = await page.evaluate(() => performance.now());
-        await campo.press('Enter');
-        const fim = await page.waitForFunction(
-            () => {
-                const estados = document.querySelectorAll('.estado');
-                const ultimo = estados[estados.length - 1];
-                return ultimo && /status\D*\d/i.test(ultimo.textContent) && performance.now();
-            },
-            null,
-            { polling: 'raf', timeout: 120000 },
-        );
-        mil.push((await fim.jsonValue()) - enter);
         // The lines, then the grid, whose rows of 280 KB cost the most to
         // show: a click on the other tab, and one back.
         for (const grade of [false, true]) {
@@ -79,7 +130,7 @@ const mediana = (v) => {
     }
     await navegador.close();
     const pior = (v) => Math.max(...v).toFixed(0);
-    console.log(mediana(abrir).toFixed(0), mediana(mil).toFixed(0), pior(clique), pior(cliqueGrade));
+    console.log(mediana(abrir).toFixed(0), pior(clique), pior(cliqueGrade));
 })().catch((e) => {
     console.error(e);
     process.exit(1);

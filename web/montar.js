@@ -28,7 +28,10 @@ function ajuda(modulo, nome) {
 }
 
 const programas = {};
-for (const [nome, arquivo] of [['divisibilidade', divisibilidade], ['tabelas_zn', tabelas_zn]]) {
+for (const [nome, arquivo] of [
+    ['divisibilidade', divisibilidade],
+    ['tabelas_zn', tabelas_zn],
+]) {
     const bytes = fs.readFileSync(arquivo);
     const texto = ajuda(new WebAssembly.Module(bytes), nome);
     const opcoes = [...texto.matchAll(/^ +(?:-\w, +)?(--[a-z][a-z-]*) /gm)]

@@ -2,12 +2,56 @@
 // numbers once, at the start, so a run starts when the line is typed, in a
 // fresh Web Worker, with that line as its whole standard input. The prompt
 // shown before that is the program's own: what it writes before its first
-// read, in a probe run that stops there.
+// read, in a probe run with the ticked options that stops there; a probe
+// that ends without reading shows what it wrote beside the options, and the
+// page offers no field until they change. A line typed while a run goes on
+// waits in a queue and starts the next run, as a terminal's type-ahead does.
+//
+// Map:
+//   limits and texts    what the page keeps, and what it says of the options
+//   Saida               the bytes a run keeps, and an index of their lines
+//   desenhar            the lines in view, as a terminal shows them
+//   criarPainel         one program's tab: options, probe, runs, buttons
+//   the tabs            the ARIA tabs pattern over the panels
+//
+// A run's output is kept as the blocks that its worker sends, up to the
+// Salvar limit; only the lines in view are in the document. The index holds
+// every GRUPO-th line's start and the screen rows above it: a line wider than
+// the console wraps at its width, as in a terminal, and takes more rows; a
+// table (three or more lines of one length, such as a grid's rows) keeps its
+// columns, at a smaller font when that makes it fit, else scrolled sideways.
 'use strict';
 
-const LIMITE_TELA = 2e6; // bytes of output kept on screen, per run
-const LIMITE_SALVAR = 256e6; // bytes of output kept for Salvar, last run only
-const PEDACO = 4096; // characters of output in one text node
+// The Salvar limit can be lowered for a test, by the page's address
+// (#limite=BYTES); the page then states the lowered figures.
+const LIMITE_SALVAR = Number(new URLSearchParams(location.hash.slice(1)).get('limite')) || 256e6;
+const LIMITE_HISTORIA = 2 * LIMITE_SALVAR; // bytes kept by all runs together
+const PRIMEIRA_TELA = 8192; // bytes a run keeps when it gives its output up
+const GRUPO = 64; // lines per entry of the line index
+const MARGEM = 1; // screens drawn above and below the one in view
+const INTEIRA = 65536; // bytes of output that are drawn whole
+const FONTE_MINIMA = 10; // px: the smallest font a table is shrunk to
+const SECOES = 50; // section headers listed per run, at most
+const ANUNCIO = 600; // characters of a run's first lines that are announced
+const PEDACO = 4096; // characters in one text node
+const ALTURA = 3e7; // px of output that the transcript lays out, at most
+
+const textos = {
+    divisibilidade: {
+        resumo: 'Lê dois inteiros a e b e escreve o MDC e o MMC deles.',
+        nota:
+            'O MDC e o MMC levam os sinais que o algoritmo de Euclides dá a operandos com sinal: ' +
+            'MDC(-12, 18) = 6 e MMC(-12, 18) = -36. O MDC usual (sempre ≥ 0) é o valor absoluto.',
+        opcoes: { '--passos': 'mostra cada divisão do algoritmo de Euclides e a identidade de Bézout' },
+    },
+    tabelas_zn: {
+        resumo: 'Lê n e escreve as tabelas de adição e de multiplicação de Zₙ.',
+        opcoes: {
+            '--grade': 'cada tabela como uma grade (tábua de Cayley): uma linha por i, uma coluna por j',
+            '--inversos': 'em vez das tabelas, os elementos invertíveis, os divisores de zero e suas contagens',
+        },
+    },
+};
 
 const programas = JSON.parse(document.getElementById('programas').textContent);
 const urlDoTrabalhador = URL.createObjectURL(
@@ -15,11 +59,12 @@ const urlDoTrabalhador = URL.createObjectURL(
 );
 const formato = new Intl.NumberFormat('pt-BR', { maximumFractionDigits: 1 });
 function tamanho(n) {
-    if (n < 1e6) return `${formato.format(n)} bytes`;
+    if (n < 1e3) return `${n} bytes`;
+    if (n < 1e6) return `${formato.format(n / 1e3)} KB`;
     return n < 1e9 ? `${formato.format(n / 1e6)} MB` : `${formato.format(n / 1e9)} GB`;
 }
-for (const e of document.querySelectorAll('.limite-tela')) e.textContent = tamanho(LIMITE_TELA);
 for (const e of document.querySelectorAll('.limite-salvar')) e.textContent = tamanho(LIMITE_SALVAR);
+for (const e of document.querySelectorAll('.limite-historia')) e.textContent = tamanho(LIMITE_HISTORIA);
 
 function elemento(tipo, classe, texto = '') {
     const e = document.createElement(tipo);
@@ -36,8 +81,410 @@ function iniciar(bytes, argumentos, entrada, sonda, aoReceber) {
     return t;
 }
 
+// The console's measures, shared by both tabs (they have one width): the
+// width of a character and the height of a row, in px, and the columns.
+const medida = { letra: 0, fila: 0, largura: 0, colunas: 80 };
+function medir(saida) {
+    const largura = saida.clientWidth;
+    if (!largura) return false;
+    if (!medida.letra) {
+        const r = elemento('span', 'medida', '0'.repeat(100));
+        saida.parentNode.append(r);
+        medida.letra = r.getBoundingClientRect().width / 100;
+        r.remove();
+        medida.fila = parseFloat(getComputedStyle(saida).lineHeight);
+    }
+    medida.largura = largura;
+    medida.colunas = Math.max(1, Math.floor(largura / medida.letra));
+    return true;
+}
+const filasDe = (comprimento, colunas) => Math.max(1, Math.ceil(comprimento / colunas));
+
+// Every run's kept output, oldest first, across both tabs.
+const historia = [];
+const guardadosAoTodo = () => historia.reduce((soma, s) => soma + s.guardados, 0);
+function mostrarGuardados() {
+    document.body.dataset.guardados = guardadosAoTodo();
+}
+
+// The bytes of one run and the index of their lines. The typed line (the
+// echo) ends the line that holds the prompt: `eco` is its text and `corte`
+// where the read came.
+function novaSaida() {
+    const s = {
+        partes: [],
+        inicios: [], // where each part starts
+        guardados: 0,
+        escritos: 0,
+        liberada: '', // why all but the first screen was let go
+        eco: null,
+        corte: -1,
+        secoes: [],
+    };
+    zerarIndice(s);
+    return s;
+}
+
+function zerarIndice(s) {
+    Object.assign(s, {
+        colunas: medida.colunas,
+        grupos: [0, 0], // line k*GRUPO starts at grupos[2k], rows above it grupos[2k+1]
+        linhas: 0, // complete lines
+        filas: 0, // their rows
+        visto: 0, // bytes indexed
+        inicioLinha: 0,
+        anterior: -1, // the last complete line's length; -1 after the echo
+        corrida: 0, // lines of that length in a row
+        ecoFechado: false,
+        linhaDoEco: -1,
+        desenho: null,
+    });
+    s.secoes.length = 0;
+}
+
+function parteDe(s, p) {
+    let a = 0;
+    let b = s.inicios.length - 1;
+    while (a < b) {
+        const m = (a + b + 1) >> 1;
+        if (s.inicios[m] <= p) a = m;
+        else b = m - 1;
+    }
+    return a;
+}
+
+function ler(s, de, ate) {
+    ate = Math.min(ate, s.guardados);
+    if (ate <= de) return '';
+    let texto = '';
+    const d = new TextDecoder();
+    for (let k = parteDe(s, de); k < s.partes.length && s.inicios[k] < ate; k++) {
+        const p = s.partes[k];
+        const i = s.inicios[k];
+        texto += d.decode(p.subarray(Math.max(0, de - i), Math.min(p.length, ate - i)), { stream: true });
+    }
+    return texto + d.decode();
+}
+
+// The next line break at or after p and before `ate`, or -1.
+function quebraDesde(s, p, ate) {
+    for (let k = parteDe(s, p); k < s.partes.length && s.inicios[k] < ate; k++) {
+        const i = s.partes[k].indexOf(10, Math.max(0, p - s.inicios[k]));
+        if (i >= 0) return s.inicios[k] + i < ate ? s.inicios[k] + i : -1;
+    }
+    return -1;
+}
+
+// One complete line: its rows, the table rule (three lines of one length in
+// a row are a table, of one row each, and so the two before it become rows of
+// one), its header (a line that begins with a capital and has no "="), a new
+// index entry every GRUPO lines.
+function fecharLinha(s, fim, comprimento, quebra) {
+    s.corrida = comprimento === s.anterior ? s.corrida + 1 : 1;
+    s.anterior = comprimento;
+    if (s.corrida >= 3) {
+        s.filas += 1;
+        if (s.corrida === 3) {
+            const sobra = filasDe(comprimento, s.colunas) - 1;
+            s.filas -= 2 * sobra;
+            const g = s.grupos.length - 2;
+            const antes = (g / 2) * GRUPO - (s.linhas - 2); // of the two, those above the last entry
+            if (antes > 0) s.grupos[g + 1] -= sobra * antes;
+        }
+    } else {
+        s.filas += filasDe(comprimento, s.colunas);
+    }
+    if (quebra && comprimento && s.secoes.length < SECOES) {
+        const c = s.partes[parteDe(s, s.inicioLinha)][s.inicioLinha - s.inicios[parteDe(s, s.inicioLinha)]];
+        if (c >= 65 && c <= 90) {
+            const texto = ler(s, s.inicioLinha, fim);
+            if (!texto.includes('=')) s.secoes.push({ linha: s.linhas, texto: texto.slice(0, 80) });
+        }
+    }
+    s.linhas++;
+    s.inicioLinha = fim + quebra;
+    if (s.linhas % GRUPO === 0) s.grupos.push(s.inicioLinha, s.filas);
+}
+
+function fecharEco(s) {
+    s.ecoFechado = true;
+    s.linhaDoEco = s.linhas;
+    s.anterior = -1;
+    fecharLinha(s, s.corte, s.corte - s.inicioLinha + s.eco.length - 1, 0);
+    s.anterior = -1;
+}
+
+// Indexes up to `quantos` more bytes; says whether some are left.
+function indexar(s, quantos = Infinity) {
+    const limite = Math.min(s.guardados, s.visto + quantos);
+    for (let k = parteDe(s, s.visto); k < s.partes.length && s.inicios[k] < limite; k++) {
+        const p = s.partes[k];
+        const base = s.inicios[k];
+        const fimDaParte = Math.min(p.length, limite - base);
+        let i = Math.max(0, s.visto - base);
+        while (i < fimDaParte) {
+            if (base + i === s.corte && !s.ecoFechado) fecharEco(s);
+            const fim = s.corte > base + i && !s.ecoFechado ? Math.min(fimDaParte, s.corte - base) : fimDaParte;
+            for (; i < fim; i++) if (p[i] === 10) fecharLinha(s, base + i, base + i - s.inicioLinha, 1);
+            s.visto = base + i;
+        }
+    }
+    if (s.visto === s.corte && !s.ecoFechado) fecharEco(s);
+    return s.visto < s.guardados;
+}
+
+// While a run goes on, its output is indexed in slices of a few ms between
+// other tasks, so that a click or a key is never kept waiting behind it.
+// (A message to itself, not setTimeout, which waits 4 ms once nested.)
+const aIndexar = new Set();
+const canal = new MessageChannel();
+let indexando = false;
+canal.port1.onmessage = () => {
+    const ate = performance.now() + 8;
+    for (const s of aIndexar) {
+        while (performance.now() < ate && indexar(s, 1 << 18));
+        if (s.visto >= s.guardados) aIndexar.delete(s);
+    }
+    indexando = aIndexar.size > 0;
+    if (indexando) canal.port2.postMessage(0);
+};
+function indexarDepois(s) {
+    aIndexar.add(s);
+    if (!indexando) canal.port2.postMessage(0);
+    indexando = true;
+}
+
+function reindexar(s) {
+    zerarIndice(s);
+    indexar(s);
+}
+
+function guardar(s, bloco) {
+    s.inicios.push(s.guardados);
+    s.partes.push(bloco);
+    s.guardados += bloco.length;
+}
+
+// Gives up all of a run's bytes but its first screen.
+function liberar(s, motivo) {
+    if (s.liberada) return;
+    const primeira = new Uint8Array(Math.min(PRIMEIRA_TELA, s.guardados));
+    let p = 0;
+    for (const parte of s.partes) {
+        if (p >= primeira.length) break;
+        const n = Math.min(parte.length, primeira.length - p);
+        primeira.set(parte.subarray(0, n), p);
+        p += n;
+    }
+    Object.assign(s, { partes: [], inicios: [], guardados: 0, liberada: motivo });
+    guardar(s, primeira);
+    if (s.corte > s.guardados) s.corte = -1;
+    reindexar(s);
+    s.aoLiberar?.();
+}
+
+function caberNaHistoria() {
+    for (const s of historia) {
+        if (guardadosAoTodo() <= LIMITE_HISTORIA) break;
+        liberar(s, `para que o histórico caiba em ${tamanho(LIMITE_HISTORIA)}`);
+    }
+    mostrarGuardados();
+}
+
+// The lines from line `linha`, which starts at p: where each ends, its length
+// and rows, with the index's table rule (given the two lines before, where
+// there are).
+function linhasDesde(s, linha, p, quantas, antes = []) {
+    const lista = [];
+    const ate = Math.min(s.guardados, s.visto);
+    let inicio = p;
+    while (lista.length < quantas && inicio <= ate) {
+        if (linha + lista.length === s.linhaDoEco) {
+            const comprimento = s.corte - inicio + s.eco.length - 1;
+            lista.push({ inicio, fim: s.corte, quebra: 0, comprimento, eco: true });
+            inicio = s.corte;
+            continue;
+        }
+        const q = quebraDesde(s, inicio, ate);
+        if (q < 0) {
+            if (ate > inicio) lista.push({ inicio, fim: ate, quebra: 0, comprimento: ate - inicio, aberta: true });
+            break;
+        }
+        lista.push({ inicio, fim: q, quebra: 1, comprimento: q - inicio });
+        inicio = q + 1;
+    }
+    const todas = [...antes, ...lista];
+    const conta = (l) => l && !l.eco && !l.aberta;
+    for (let i = antes.length; i < todas.length; i++) {
+        const l = todas[i];
+        const mesma = (j) => conta(todas[j]) && todas[j].comprimento === l.comprimento;
+        l.tabela =
+            conta(l) &&
+            ((mesma(i - 1) && mesma(i - 2)) || (mesma(i - 1) && mesma(i + 1)) || (mesma(i + 1) && mesma(i + 2)));
+    }
+    for (const l of lista) l.filas = l.tabela ? 1 : filasDe(l.comprimento, s.colunas);
+    return lista;
+}
+
+// Line k: where it starts, the rows above it, and the two lines before it.
+function linhaEm(s, k) {
+    const g = Math.min(Math.floor(Math.max(0, k - 2) / GRUPO), s.grupos.length / 2 - 1);
+    let linha = g * GRUPO;
+    let p = s.grupos[2 * g];
+    let filas = s.grupos[2 * g + 1];
+    const contexto = [];
+    if (g > 0) {
+        const h = 2 * (g - 1);
+        contexto.push(...linhasDesde(s, linha - GRUPO, s.grupos[h], GRUPO).slice(-2));
+    }
+    const lista = linhasDesde(s, linha, p, k - linha + 2, contexto);
+    for (const l of lista) {
+        if (linha === k) break;
+        filas += l.filas;
+        p = l.fim + l.quebra;
+        contexto.push(l);
+        linha++;
+    }
+    return { linha, p, filas, contexto: contexto.slice(-2) };
+}
+
+const filasAoTodo = (s) => {
+    const aberta = Math.min(s.guardados, s.visto) - s.inicioLinha;
+    return s.filas + (aberta > 0 ? filasDe(aberta, s.colunas) : 0);
+};
+
+// Draws the lines of a run that are in view of the transcript `log`, with a
+// screen above and below; what is not drawn is padding. Layout has a height
+// limit (2^25 px in chromium), so the runs in the transcript share ALTURA
+// px: a run taller than its share is scrolled 1:1 as a scroll goes (the row
+// in view follows the pixels), and at a jump (a drag of the scroll bar, a
+// section, the ends) in proportion.
+function geometria(s, log) {
+    const fila = medida.fila;
+    const tela = log.clientHeight;
+    const total = filasAoTodo(s);
+    const altura = Math.min(total * fila, Math.max(2 * tela, ALTURA / log.childElementCount));
+    const escala = total * fila > altura ? (total * fila - tela) / (altura - tela) : 1;
+    return { fila, tela, total, altura, escala };
+}
+
+function desenhar(s, saida, log) {
+    if (!medir(saida)) return;
+    if (s.colunas !== medida.colunas) reindexar(s);
+    const { fila, tela, total, altura, escala } = geometria(s, log);
+    const y = Math.min(Math.max(0, log.getBoundingClientRect().top - saida.getBoundingClientRect().top), altura);
+    const a = s.ancora;
+    let topo = (y * escala) / fila; // the row at the top of the view
+    if (escala > 1 && a && Math.abs(y - a.y) < 2 * tela && y > 0 && y < altura - tela) {
+        topo = Math.min(Math.max(0, a.topo + (y - a.y) / fila), total);
+    }
+    const d = s.desenho;
+    if (d && d.total === total && d.altura === altura && topo >= d.de && topo + tela / fila <= d.ate) return;
+    s.ancora = { y, topo };
+    // A short output is drawn whole.
+    const inteira = s.guardados <= INTEIRA;
+    const de = inteira ? 0 : Math.max(0, Math.floor(topo - (MARGEM * tela) / fila));
+    const ate = inteira ? total : Math.min(total, Math.ceil(topo + ((1 + MARGEM) * tela) / fila));
+    const visivel = inteira ? total : Math.ceil(topo + tela / fila);
+    // The first line at or above row `de`, by the index, then line by line.
+    let g = s.grupos.length / 2 - 1;
+    while (g > 0 && s.grupos[2 * g + 1] > de) g--;
+    let { linha, p, filas, contexto } = linhaEm(s, g * GRUPO);
+    let lista = linhasDesde(s, linha, p, GRUPO + 2, contexto);
+    const seguir = () => {
+        const l = lista.shift();
+        filas += l.filas;
+        p = l.fim + l.quebra;
+        linha++;
+        contexto = [...contexto, l].slice(-2);
+        if (lista.length < 3) lista = linhasDesde(s, linha, p, GRUPO + 2, contexto);
+        return l;
+    };
+    while (lista.length && filas + lista[0].filas <= de) seguir();
+    const primeira = filas;
+    // A table's rows are drawn as far as a few screens right of where they
+    // are scrolled to (a grid's rows can be 280 KB long), and a spacer
+    // keeps their width; a scroll near that edge draws them again.
+    const largo = Math.ceil((s.esquerda ?? 0) / medida.letra) + 3 * medida.colunas + 64;
+    const mostradas = [];
+    let bytes = 0;
+    while (lista.length && (filas < ate || !mostradas.length) && (bytes < 1e6 || filas < visivel)) {
+        const l = seguir();
+        mostradas.push(l);
+        bytes += l.tabela ? Math.min(largo, l.comprimento) : l.comprimento;
+    }
+    // The lines, a table's rows in one box whose last line break is after it,
+    // so that the text reads as the output.
+    // Built apart and put in at once, with the padding: the transcript's
+    // height never drops in between, so its scroll position holds.
+    const novo = document.createDocumentFragment();
+    const base = parseFloat(getComputedStyle(saida).fontSize);
+    const pedacos = (destino, texto) => {
+        for (let k = 0; k < texto.length; k += PEDACO) destino.append(texto.slice(k, k + PEDACO));
+    };
+    const caixas = [];
+    let caixa = null;
+    for (const [i, l] of mostradas.entries()) {
+        const texto = ler(s, l.inicio, l.tabela ? Math.min(l.fim, l.inicio + largo) : l.fim);
+        if (!l.tabela) {
+            caixa = null;
+            pedacos(novo, texto + (l.quebra ? '\n' : ''));
+            if (l.eco) novo.append(elemento('span', 'digitado', s.eco));
+            continue;
+        }
+        if (!caixa) {
+            caixa = elemento('span', 'tabela');
+            const fonte = (0.97 * base * medida.largura) / (l.comprimento * medida.letra);
+            if (fonte < base && fonte >= FONTE_MINIMA) caixa.style.fontSize = `${fonte.toFixed(2)}px`;
+            caixa.addEventListener(
+                'scroll',
+                ({ target }) => {
+                    s.esquerda = target.scrollLeft;
+                    if (target.scrollLeft + 2 * target.clientWidth > largo * medida.letra && !s.redesenho) {
+                        s.redesenho = requestAnimationFrame(() => {
+                            s.redesenho = 0;
+                            s.desenho = null;
+                            desenhar(s, saida, log);
+                        });
+                    }
+                },
+                { passive: true },
+            );
+            novo.append(caixa);
+            caixas.push(caixa);
+        }
+        const ultima = !mostradas[i + 1]?.tabela;
+        pedacos(caixa, texto);
+        if (l.comprimento > largo) {
+            const resto = elemento('span', 'resto');
+            resto.style.width = `${(l.comprimento - largo) * medida.letra}px`;
+            caixa.append(resto);
+        }
+        if (!ultima) caixa.append('\n');
+        if (ultima) {
+            novo.append(l.quebra ? '\n' : '');
+            caixa = null;
+        }
+    }
+    const acima = Math.max(0, Math.round(y - (topo - primeira) * fila));
+    saida.style.paddingTop = `${acima}px`;
+    saida.style.paddingBottom = `${Math.max(0, Math.round(altura - acima - (filas - primeira) * fila))}px`;
+    saida.replaceChildren(novo);
+    for (const c of caixas) c.scrollLeft = s.esquerda ?? 0;
+    s.desenho = { de: primeira, ate: filas, total, altura, topo };
+}
+
+// Scrolls the transcript to row r of a run, `acima` px below the view's top.
+function irParaFila(s, saida, log, r, acima = 0) {
+    if (!medir(saida)) return;
+    s.ancora = null;
+    log.scrollTop = saida.offsetTop + (r * medida.fila) / geometria(s, log).escala - acima;
+    desenhar(s, saida, log);
+}
+
 function criarPainel(nome, { opcoes, wasm }) {
     const bytes = Uint8Array.from(atob(wasm), (c) => c.charCodeAt(0));
+    const texto = textos[nome] ?? { opcoes: {} };
     const aba = elemento('button', 'aba', nome);
     Object.assign(aba, { type: 'button', id: `aba-${nome}`, tabIndex: -1 });
     aba.setAttribute('role', 'tab');
@@ -47,47 +494,96 @@ function criarPainel(nome, { opcoes, wasm }) {
     painel.id = `painel-${nome}`;
     painel.setAttribute('aria-labelledby', aba.id);
     const $ = (s) => painel.querySelector(s);
-    const [log, prompt, entrada, aviso] = [$('.transcricao'), $('.prompt'), $('.entrada'), $('.aviso')];
-    const [parar, salvar, limpar, linhaAtual] = [$('.parar'), $('.salvar'), $('.limpar'), $('.linha-atual')];
+    const [log, prompt, entrada, aviso, uso] = [$('.transcricao'), $('.prompt'), $('.entrada'), $('.aviso'), $('.uso')];
+    const [parar, salvar, limpar, linhaAtual, fila] = [
+        $('.parar'),
+        $('.salvar'),
+        $('.limpar'),
+        $('.linha-atual'),
+        $('.fila'),
+    ];
+    const anuncio = $('.anuncio');
     entrada.id = `entrada-${nome}`;
     $('label.oculto').htmlFor = entrada.id;
     log.setAttribute('aria-label', `Transcrição de ${nome}`);
+    $('.resumo').textContent = texto.resumo ?? '';
+    $('.nota').textContent = texto.nota ?? '';
+    $('.nota').hidden = !texto.nota;
     const caixas = opcoes.map((o) => {
+        const bloco = elemento('div', 'opcao-bloco');
         const rotulo = elemento('label', 'opcao');
         const caixa = Object.assign(document.createElement('input'), { type: 'checkbox', value: o });
         rotulo.append(caixa, ` ${o}`);
-        $('.opcoes').append(rotulo);
+        bloco.append(rotulo);
+        if (texto.opcoes[o]) {
+            const descricao = elemento('span', 'descricao', texto.opcoes[o]);
+            descricao.id = `descricao-${nome}${o}`;
+            caixa.setAttribute('aria-describedby', descricao.id);
+            bloco.append(descricao);
+        }
+        $('.opcoes').append(bloco);
         caixa.addEventListener('change', mostrarPrompt);
         return caixa;
     });
     if (opcoes.length === 0) $('.opcoes').hidden = true;
+    salvar.setAttribute('aria-describedby', `motivo-${nome}`);
+    $('.motivo').id = `motivo-${nome}`;
 
-    const prompts = new Map(); // command line -> the prompt it writes
+    const prompts = new Map(); // command line -> what its probe found
+    const pendentes = []; // lines typed ahead, with their command lines
     let sonda = null;
     let atual = null; // the run in progress
     let ultima = null; // the last run, for Salvar
+    let podeDigitar = true;
+    // Like a terminal, the transcript follows the output, unless it was
+    // scrolled up to read.
+    let seguindo = true;
+    let posto = -1;
+    const aoFim = () => {
+        log.scrollTop = log.scrollHeight;
+        posto = log.scrollTop;
+    };
 
     const argumentos = () => [nome, ...caixas.filter((c) => c.checked).map((c) => c.value)];
+
+    function aplicar(achado) {
+        prompt.textContent = achado?.prompt ?? '';
+        uso.textContent = achado?.mensagem ?? '';
+        uso.hidden = !achado?.mensagem;
+        podeDigitar = !achado?.mensagem;
+        linhaAtual.hidden = !podeDigitar;
+    }
 
     function mostrarPrompt() {
         sonda?.terminate();
         sonda = null;
         const chave = argumentos().join(' ');
         if (prompts.has(chave)) {
-            prompt.textContent = prompts.get(chave);
+            aplicar(prompts.get(chave));
             return;
         }
-        prompt.textContent = '';
-        const partes = [];
+        aplicar(null);
+        const saidas = [];
+        const erros = [];
         const t = iniciar(bytes, argumentos(), '', true, (m) => {
-            if (m.tipo === 'saida') partes.push(m.bloco);
+            if (m.tipo === 'saida') saidas.push(m.bloco);
+            if (m.tipo === 'erro') erros.push(m.bloco);
             if (m.tipo === 'leitura' || m.tipo === 'fim' || m.tipo === 'falha') {
                 const d = new TextDecoder();
-                const texto = partes.map((p) => d.decode(p, { stream: true })).join('') + d.decode();
-                prompts.set(chave, texto);
+                const junto = (partes) => partes.map((p) => d.decode(p, { stream: true })).join('') + d.decode();
+                const achado = { prompt: junto(saidas) };
+                if (m.tipo === 'fim') {
+                    achado.mensagem =
+                        `${junto(erros)}${achado.prompt}`.trimEnd() ||
+                        `O programa terminou (status ${m.status}) sem ler nada.`;
+                    achado.prompt = '';
+                } else if (m.tipo === 'falha') {
+                    achado.mensagem = `O programa falhou: ${m.mensagem}`;
+                }
+                prompts.set(chave, achado);
                 t.terminate();
                 if (sonda === t) {
-                    prompt.textContent = texto;
+                    aplicar(achado);
                     sonda = null;
                 }
             }
@@ -95,122 +591,231 @@ function criarPainel(nome, { opcoes, wasm }) {
         sonda = t;
     }
 
-    function executar(linha) {
-        if (atual) return;
+    function mostrarFila() {
+        fila.textContent = pendentes.map((p) => p.linha).join('\n');
+        fila.hidden = pendentes.length === 0;
+    }
+
+    function anunciar(texto) {
+        anuncio.append(elemento('p', '', texto));
+    }
+
+    function estadoDaSaida(s) {
+        if (s.escritos === 0) return 'Nenhuma saída.';
+        if (!s.liberada) return `Saída: ${tamanho(s.escritos)}, guardada inteira.`;
+        return `Saída: ${tamanho(s.escritos)} escritos; guardada só a primeira tela (${tamanho(s.guardados)}), o resto foi liberado ${s.liberada}.`;
+    }
+
+    function mostrarSalvar() {
+        const motivo =
+            ultima && !atual && ultima.s.liberada
+                ? `Salvar não está disponível: a saída desta execução foi liberada ${ultima.s.liberada}.`
+                : '';
+        $('.motivo').textContent = motivo;
+        salvar.disabled = !ultima || !!atual || !!motivo;
+    }
+
+    function executar(linha, args) {
         const artigo = elemento('article', 'execucao');
+        const secoes = elemento('nav', 'secoes');
         const saida = elemento('pre', 'saida');
         const erro = elemento('pre', 'erro');
         const estado = elemento('p', 'estado', 'Executando…');
-        const args = argumentos();
-        artigo.append(elemento('div', 'comando', `$ ${args.join(' ')}`), saida, erro, estado);
+        const comando = `$ ${args.join(' ')}`;
+        secoes.setAttribute('aria-label', 'Seções da saída');
+        secoes.hidden = true;
+        artigo.append(elemento('div', 'comando', comando), secoes, saida, erro, estado);
         erro.hidden = true;
         log.append(artigo);
-        log.scrollTop = log.scrollHeight;
-        const decodificar = new TextDecoder();
+        aoFim();
+        anuncio.textContent = '';
+        anunciar(comando);
         const decodificarErro = new TextDecoder();
-        const execucao = { partes: [], escritos: 0, mostrados: 0, estado, artigo, linha };
-        // Like a terminal, the transcript follows the output, unless it was
-        // scrolled up to read; redrawn at most once a frame.
+        const s = novaSaida();
+        historia.push(s);
+        const execucao = { s, estado, artigo, linha, args, saida };
+        s.aoLiberar = () => {
+            s.desenho = null;
+            if (execucao !== atual) estado.textContent = `${execucao.final} ${estadoDaSaida(s)}`;
+            desenhar(s, saida, log);
+            mostrarSalvar();
+            mostrarSecoes();
+        };
+        artigo.desenhar = () => desenhar(s, saida, log);
+        artigo.s = s;
+        // Redrawn at most once a frame.
         let pintura = 0;
-        let seguir = false;
+        seguindo = true;
+        let anunciadas = false;
+        const anunciarInicio = () => {
+            if (anunciadas) return;
+            anunciadas = true;
+            const inicio = ler(
+                s,
+                s.corte < 0 ? 0 : s.corte,
+                Math.min(s.guardados, (s.corte < 0 ? 0 : s.corte) + ANUNCIO),
+            );
+            if (inicio)
+                anunciar(inicio.length < ANUNCIO ? inicio : `${inicio.slice(0, inicio.lastIndexOf('\n') + 1)}…`);
+        };
         const pintar = () => {
             pintura ||= requestAnimationFrame(() => {
                 pintura = 0;
-                estado.textContent = `Executando… ${tamanho(execucao.escritos)} escritos`;
-                if (seguir) log.scrollTop = log.scrollHeight;
-                seguir = false;
+                estado.textContent = `Executando… ${tamanho(s.escritos)} escritos`;
+                if (s.guardados - s.corte >= ANUNCIO) anunciarInicio();
+                mostrarSecoes();
+                if (seguindo) aoFim();
+                desenhar(s, saida, log);
+                if (seguindo) aoFim();
             });
         };
-        execucao.fim = (descricao) => {
+        const mostrarSecoes = () => {
+            secoes.hidden = s.secoes.length === 0 || filasAoTodo(s) * medida.fila < log.clientHeight;
+            if (secoes.childElementCount === s.secoes.length + 1) return;
+            secoes.textContent = '';
+            for (const { linha: k, texto } of s.secoes) {
+                const b = elemento('button', 'secao', texto);
+                b.type = 'button';
+                b.addEventListener('click', () => irPara(k));
+                secoes.append(b);
+            }
+            const fim = elemento('button', 'secao', 'Fim da saída');
+            fim.type = 'button';
+            fim.addEventListener('click', () => irPara(Infinity));
+            secoes.append(fim);
+        };
+        const irPara = (k) => {
+            if (k === Infinity) {
+                log.scrollTop = saida.offsetTop + saida.offsetHeight - log.clientHeight;
+                s.ancora = null;
+                desenhar(s, saida, log);
+            } else {
+                irParaFila(s, saida, log, linhaEm(s, k).filas, secoes.offsetHeight);
+            }
+        };
+        execucao.fim = (final) => {
             cancelAnimationFrame(pintura);
             execucao.trabalhador.terminate();
-            const notas = [descricao];
-            if (execucao.escritos > execucao.mostrados) {
-                notas.push(`Saída: ${tamanho(execucao.escritos)} escritos; só os primeiros ${tamanho(execucao.mostrados)} são mostrados, o resto não aparece aqui.`);
+            execucao.final = final;
+            indexar(s);
+            mostrarGuardados();
+            if (saida.isConnected) {
+                desenhar(s, saida, log);
+                mostrarSecoes();
+                if (seguindo) aoFim();
+                desenhar(s, saida, log);
+                if (seguindo) aoFim();
             }
-            if (execucao.escritos > LIMITE_SALVAR) {
-                notas.push(`Passa de ${tamanho(LIMITE_SALVAR)}: grande demais para Salvar.`);
-            }
-            estado.textContent = notas.join(' ');
-            log.scrollTop = log.scrollHeight;
+            estado.textContent = `${final} ${estadoDaSaida(s)}`;
+            anunciarInicio();
+            if (erro.textContent) anunciar(erro.textContent.slice(0, ANUNCIO));
+            anunciar(final);
             atual = null;
             parar.disabled = true;
-            salvar.disabled = false;
-            linhaAtual.hidden = false;
-            mostrarPrompt();
-            if (!painel.hidden) entrada.focus();
+            mostrarSalvar();
+            if (pendentes.length) {
+                const p = pendentes.shift();
+                mostrarFila();
+                executar(p.linha, p.args);
+            } else {
+                mostrarPrompt();
+            }
+            if (!painel.hidden && podeDigitar) entrada.focus();
         };
         execucao.trabalhador = iniciar(bytes, args, `${linha}\n`, false, (m) => {
-            seguir ||= log.scrollHeight - log.scrollTop - log.clientHeight < 40;
             if (m.tipo === 'saida') {
-                execucao.escritos = m.escritos;
-                if (m.bloco.length) execucao.partes.push(m.bloco);
-                const resta = LIMITE_TELA - execucao.mostrados;
-                if (resta > 0 && m.bloco.length) {
-                    const parte = m.bloco.subarray(0, resta);
-                    // In pieces: the browser paints only the pieces in view,
-                    // where one text of a grid's 280 KB rows would be painted
-                    // whole, and slowly.
-                    const t = decodificar.decode(parte, { stream: true });
-                    for (let k = 0; k < t.length; k += PEDACO) saida.append(t.slice(k, k + PEDACO));
-                    execucao.mostrados += parte.length;
+                s.escritos = m.escritos;
+                if (s.liberada) {
+                    // Only counted.
+                } else if (s.escritos > LIMITE_SALVAR) {
+                    liberar(s, `ao passar de ${tamanho(LIMITE_SALVAR)}, o limite de Salvar`);
+                } else if (m.bloco.length) {
+                    guardar(s, m.bloco);
+                    indexarDepois(s);
                 }
+                caberNaHistoria();
                 pintar();
             } else if (m.tipo === 'leitura') {
-                saida.append(elemento('span', 'digitado', `${linha}\n`));
+                s.eco = `${linha}\n`;
+                s.corte = s.guardados;
+                indexar(s);
             } else if (m.tipo === 'erro') {
                 erro.hidden = false;
                 erro.append(decodificarErro.decode(m.bloco, { stream: true }));
             } else if (m.tipo === 'fim') {
                 artigo.dataset.status = m.status;
-                execucao.fim(`Status de saída: ${m.status}.`);
+                execucao.fim(m.status === 0 ? 'Concluído (status 0).' : `Erro (status ${m.status}).`);
             } else if (m.tipo === 'falha') {
-                execucao.fim(`O programa falhou: ${m.mensagem}`);
+                execucao.fim(`O programa falhou: ${m.mensagem}.`);
             }
         });
         atual = ultima = execucao;
         aviso.textContent = '';
         parar.disabled = false;
-        salvar.disabled = true;
-        linhaAtual.hidden = true;
+        prompt.textContent = '';
+        mostrarSalvar();
     }
 
     entrada.addEventListener('keydown', (e) => {
-        if (e.key === 'Enter' && !atual) {
-            e.preventDefault();
-            executar(entrada.value);
-            entrada.value = '';
+        if (e.key !== 'Enter' || !podeDigitar) return;
+        e.preventDefault();
+        if (atual) {
+            pendentes.push({ linha: entrada.value, args: argumentos() });
+            mostrarFila();
+        } else {
+            executar(entrada.value, argumentos());
         }
+        entrada.value = '';
     });
     parar.addEventListener('click', () => {
         if (atual) {
             atual.artigo.dataset.status = 'parado';
-            atual.fim('Execução interrompida.');
+            atual.fim('Interrompido.');
         }
     });
     salvar.addEventListener('click', () => {
-        if (!ultima) return;
-        if (ultima.escritos > LIMITE_SALVAR) {
-            aviso.textContent = `Não foi salvo: a saída tem ${tamanho(ultima.escritos)}, mais que o limite de ${tamanho(LIMITE_SALVAR)}.`;
-            return;
-        }
+        if (!ultima || ultima.s.liberada) return;
         const a = document.createElement('a');
-        a.href = URL.createObjectURL(new Blob(ultima.partes, { type: 'text/plain' }));
-        a.download = `${nome}-${ultima.linha.replace(/[^0-9A-Za-z-]+/g, '_')}.txt`;
+        a.href = URL.createObjectURL(new Blob(ultima.s.partes, { type: 'text/plain' }));
+        a.download = `${ultima.args.join('')}-${ultima.linha.replace(/[^0-9A-Za-z-]+/g, '_')}.txt`;
         a.click();
         setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-        const parcial = ultima.artigo.dataset.status === 'parado' ? ' (saída parcial: a execução foi interrompida)' : '';
-        aviso.textContent = `Salvo: ${tamanho(ultima.escritos)} em ${a.download}${parcial}.`;
+        const parcial =
+            ultima.artigo.dataset.status === 'parado' ? ' (saída parcial: a execução foi interrompida)' : '';
+        aviso.textContent = `Salvo: ${tamanho(ultima.s.escritos)} em ${a.download}${parcial}.`;
     });
     limpar.addEventListener('click', () => {
-        for (const a of [...log.children]) if (a !== atual?.artigo) a.remove();
+        for (const a of [...log.children]) {
+            if (a === atual?.artigo) continue;
+            a.remove();
+            historia.splice(historia.indexOf(a.s), 1);
+        }
+        mostrarGuardados();
         if (ultima !== atual) ultima = null;
-        salvar.disabled = true;
+        mostrarSalvar();
         aviso.textContent = '';
         entrada.focus();
     });
+    let quadro = 0;
+    const redesenhar = () => {
+        quadro ||= requestAnimationFrame(() => {
+            quadro = 0;
+            for (const a of log.children) a.desenhar();
+        });
+    };
+    log.addEventListener(
+        'scroll',
+        () => {
+            if (Math.abs(log.scrollTop - posto) > 1)
+                seguindo = log.scrollHeight - log.scrollTop - log.clientHeight < 40;
+            redesenhar();
+        },
+        { passive: true },
+    );
+    addEventListener('resize', redesenhar);
 
     mostrarPrompt();
+    mostrarSalvar();
     return {
         aba,
         painel,
@@ -218,12 +823,16 @@ function criarPainel(nome, { opcoes, wasm }) {
             aba.setAttribute('aria-selected', String(ativa));
             aba.tabIndex = ativa ? 0 : -1;
             painel.hidden = !ativa;
-            if (ativa) entrada.focus();
+            if (ativa) {
+                redesenhar();
+                if (podeDigitar) entrada.focus();
+            }
         },
         parar: () => parar.click(),
     };
 }
 
+// The tabs: a click, or the arrows, Home and End on a tab, opens it.
 const paineis = Object.entries(programas).map(([nome, dados]) => criarPainel(nome, dados));
 let ativo = paineis[0];
 function abrir(p) {
@@ -235,15 +844,16 @@ for (const [k, p] of paineis.entries()) {
     document.getElementById('paineis').append(p.painel);
     p.aba.addEventListener('click', () => abrir(p));
     p.aba.addEventListener('keydown', (e) => {
-        const passo = { ArrowRight: 1, ArrowLeft: -1 }[e.key];
-        if (passo) {
-            const q = paineis[(k + passo + paineis.length) % paineis.length];
-            abrir(q);
-            q.aba.focus();
-        }
+        const n = paineis.length;
+        const destino = { ArrowRight: (k + 1) % n, ArrowLeft: (k + n - 1) % n, Home: 0, End: n - 1 }[e.key];
+        if (destino === undefined) return;
+        e.preventDefault();
+        abrir(paineis[destino]);
+        paineis[destino].aba.focus();
     });
 }
 document.addEventListener('keydown', (e) => {
     if (e.key === 'Escape') ativo.parar();
 });
+mostrarGuardados();
 abrir(ativo);

@@ -87,7 +87,11 @@ function executarWasi(modulo, { argumentos, ler, escrever, buscar }) {
     const chamadas = {
         args_sizes_get(pn, ptam) {
             dados().setUint32(pn, args.length, true);
-            dados().setUint32(ptam, args.reduce((s, a) => s + a.length, 0), true);
+            dados().setUint32(
+                ptam,
+                args.reduce((s, a) => s + a.length, 0),
+                true,
+            );
             return 0;
         },
         args_get(ponteiros, texto) {
@@ -124,7 +128,10 @@ function executarWasi(modulo, { argumentos, ler, escrever, buscar }) {
             if (fd !== 1 && fd !== 2) {
                 return errnosWasi.EBADF;
             }
-            return contar(pn, porPartes(iovs, n, (b) => escrever(fd, b), false));
+            return contar(
+                pn,
+                porPartes(iovs, n, (b) => escrever(fd, b), false),
+            );
         },
         fd_seek(fd, deslocamento, origem, pnovo) {
             if (fd > 2) {

@@ -76,7 +76,7 @@ function buscar(deslocamento, origem) {
 function deixarOndeOProgramaParou() {
     const descarte = Buffer.alloc(1 << 16);
     try {
-        for (let resta = arquivo.posicao - arquivo.inicio; resta > 0n; ) {
+        for (let resta = arquivo.posicao - arquivo.inicio; resta > 0n;) {
             const k = Number(resta < 65536n ? resta : 65536n);
             const n = fs.readSync(0, descarte, 0, k, null);
             if (n === 0) {

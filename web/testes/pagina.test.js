@@ -1,8 +1,10 @@
 // The page in a real browser (Debian's chromium, driven by playwright-core),
 // opened from file:// and from a local server on 127.0.0.1: the dialogues
-// against what the native build prints for the same input, the prompt
-// before anything is typed, Parar, Salvar, no request leaving the page's
-// origin, a phone's viewport. Screenshots go beside the page.
+// against what the native build prints for the same input, as shown on
+// screen, the prompt before anything is typed, Parar, Salvar, no request
+// leaving the page's origin, a phone's viewport, a large run's lines all
+// reachable with few in the document, type-ahead, options that cannot go
+// together, the bytes kept. Screenshots go beside the page.
 // Settings, all optional: PAGINA (the built page), NATIVO (the directory of
 // the native programs), CHROMIUM (the browser's binary, else found on PATH).
 'use strict';
@@ -12,25 +14,12 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { chromium } = require('playwright-core');
+const { abrirChromium } = require('./chromium.js');
 
 const raiz = path.join(__dirname, '..', '..');
 const pagina = path.resolve(process.env.PAGINA ?? path.join(raiz, 'build/web/divisibilidade-zn.html'));
 const nativo = path.resolve(process.env.NATIVO ?? path.join(raiz, 'build/default'));
 const capturas = path.join(path.dirname(pagina), 'capturas');
-
-function naPath(nomes) {
-    for (const nome of nomes) {
-        for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-            const f = path.join(dir, nome);
-            try {
-                fs.accessSync(f, fs.constants.X_OK);
-                return f;
-            } catch {}
-        }
-    }
-    throw new Error(`no ${nomes.join(' or ')} on PATH; set CHROMIUM`);
-}
 
 // What the native program writes for this standard input.
 function executarNativo(programa, argumentos, entrada) {
@@ -52,6 +41,7 @@ const dialogos = [
     ['divisibilidade', [], '65536 65537'],
     ['divisibilidade', ['--passos'], '252 198'],
     ['divisibilidade', ['--passos'], '-8 -12'],
+    ['divisibilidade', ['--passos'], '-2147483648 2147483647'],
     // Bad and out-of-range input.
     ['divisibilidade', [], ''],
     ['divisibilidade', [], 'abc'],
@@ -65,6 +55,7 @@ const dialogos = [
     ['tabelas_zn', [], '11'],
     ['tabelas_zn', ['--grade'], '3'],
     ['tabelas_zn', ['--grade'], '11'],
+    ['tabelas_zn', ['--grade'], '1'],
     ['tabelas_zn', ['--inversos'], '12'],
     ['tabelas_zn', ['--inversos'], '1'],
     ['tabelas_zn', ['--inversos'], '11'],
@@ -77,12 +68,9 @@ let navegador;
 let servidor;
 
 before(async () => {
-    navegador = await chromium.launch({
-        executablePath: process.env.CHROMIUM ?? naPath(['chromium', 'chromium-browser']),
-        args: ['--disable-background-networking', '--disable-component-update', '--no-first-run'],
-    });
+    navegador = await abrirChromium();
     servidor = http.createServer((pedido, resposta) => {
-        if (pedido.url !== '/' + path.basename(pagina)) {
+        if (pedido.url.split('#')[0] !== '/' + path.basename(pagina)) {
             resposta.writeHead(404).end();
             return;
         }
@@ -110,13 +98,13 @@ for (const [origem, url] of Object.entries(origens)) {
         let pedidos;
 
         // A fresh page with every request it makes recorded.
-        async function abrir(viewport = { width: 1000, height: 800 }) {
+        async function abrir(viewport = { width: 1000, height: 800 }, endereco = '') {
             await contexto?.close();
             contexto = await navegador.newContext({ viewport, acceptDownloads: true });
             pedidos = [];
             contexto.on('request', (r) => pedidos.push(r.url()));
             page = await contexto.newPage();
-            await page.goto(url());
+            await page.goto(url() + endereco);
         }
 
         const painel = (programa) => page.locator(`[role="tabpanel"]:has(#entrada-${programa})`);
@@ -144,12 +132,21 @@ for (const [origem, url] of Object.entries(origens)) {
                 const digitado = saida.querySelector('.digitado');
                 const antesDoDigitado = digitado ? saida.textContent.split(digitado.textContent)[0] : null;
                 digitado?.remove();
+                // What is on screen: the article's rendered text (hidden
+                // parts are left out), the output's, and the status line's.
+                const visto = e.innerText;
+                const erro = e.querySelector('.erro');
                 return {
                     saida: saida.textContent,
                     digitado: digitado?.textContent ?? null,
                     antesDoDigitado,
-                    erro: e.querySelector('.erro').textContent,
+                    erro: erro.textContent,
                     status: e.dataset.status,
+                    saidaVisivel: e.querySelector('.saida').innerText,
+                    erroVisivel:
+                        erro.checkVisibility({ visibilityProperty: true, opacityProperty: true }) &&
+                        visto.includes(erro.innerText),
+                    estado: e.querySelector('.estado').innerText,
                 };
             });
         }
@@ -164,9 +161,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 ['tabelas_zn', 'Digite um numero: '],
             ]) {
                 if (programa !== 'divisibilidade') await aba(programa);
-                await assert.doesNotReject(
-                    painel(programa).locator('.prompt').filter({ hasText: prompt }).waitFor(),
-                );
+                await assert.doesNotReject(painel(programa).locator('.prompt').filter({ hasText: prompt }).waitFor());
                 assert.equal(await painel(programa).locator('.prompt').textContent(), prompt);
                 const focado = await page.evaluate(() => document.activeElement?.id);
                 assert.equal(focado, `entrada-${programa}`);
@@ -185,6 +180,16 @@ for (const [origem, url] of Object.entries(origens)) {
                 const prompt = programa === 'divisibilidade' ? 'Digite dois numeros: ' : 'Digite um numero: ';
                 assert.equal(visto.digitado, `${linha}\n`, nome);
                 assert.equal(visto.antesDoDigitado, prompt, nome);
+                // On screen: the output with the typed line, standard error
+                // where there is some, and the status as a sentence.
+                assert.equal(
+                    visto.saidaVisivel,
+                    prompt + `${linha}\n` + esperado.saida.toString('latin1').slice(prompt.length),
+                    nome,
+                );
+                assert.equal(visto.erroVisivel, esperado.erro !== '', `${nome}: standard error on screen`);
+                const status = esperado.status === 0 ? 'Concluído (status 0).' : `Erro (status ${esperado.status}).`;
+                assert.ok(visto.estado.startsWith(status), `${nome}: "${visto.estado}" shown, not ${status}`);
             }
         });
 
@@ -195,24 +200,32 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.getByLabel('Entrada').press('Enter');
             const execucao = p.locator('.execucao').first();
             // Output shows as it comes, bounded, while the run goes on.
-            await execucao.locator('.estado').filter({ hasText: /Executando… [0-9,]+ MB/ }).waitFor();
-            assert.match(await execucao.locator('.saida').textContent(), /^Digite um numero: 46341\nTabela Z_46341 para adicao modular\n0 \+ 0 = 0\n/);
+            await execucao
+                .locator('.estado')
+                .filter({ hasText: /Executando… [0-9,]+ MB/ })
+                .waitFor();
+            await p.getByRole('button', { name: 'Tabela Z_46341 para adicao modular' }).click();
+            assert.match(await emVista(p), /Tabela Z_46341 para adicao modular\n0 \+ 0 = 0\n0 \+ 1 = 1\n/);
             await page.getByRole('tab', { name: 'divisibilidade' }).click();
             assert.equal(await page.getByRole('tab', { name: 'divisibilidade' }).getAttribute('aria-selected'), 'true');
             await aba('tabelas_zn');
             await p.getByRole('button', { name: 'Parar' }).click();
             await execucao.and(page.locator('[data-status="parado"]')).waitFor();
             const estado = await execucao.locator('.estado').textContent();
-            assert.match(estado, /interrompida/);
-            assert.match(estado, /só os primeiros 2 MB são mostrados/);
-            assert.equal(Buffer.byteLength(await execucao.locator('.saida').textContent()), 2e6 + '46341\n'.length);
-            assert.deepEqual(await dialogo('tabelas_zn', [], '2'), {
-                saida: executarNativo('tabelas_zn', [], '2\n').saida.toString('latin1'),
-                digitado: '2\n',
-                antesDoDigitado: 'Digite um numero: ',
-                erro: '',
-                status: '0',
-            });
+            assert.match(estado, /^Interrompido\. Saída: [0-9,]+ [MG]B/);
+            // What is kept is in the document only as far as it is in view.
+            assert.ok((await execucao.locator('.saida').textContent()).length < 200e3);
+            const { saida, digitado, antesDoDigitado, erro, status } = await dialogo('tabelas_zn', [], '2');
+            assert.deepEqual(
+                { saida, digitado, antesDoDigitado, erro, status },
+                {
+                    saida: executarNativo('tabelas_zn', [], '2\n').saida.toString('latin1'),
+                    digitado: '2\n',
+                    antesDoDigitado: 'Digite um numero: ',
+                    erro: '',
+                    status: '0',
+                },
+            );
         });
 
         test('keyboard alone: Tab reaches the field, Enter runs, Escape stops', async () => {
@@ -227,8 +240,21 @@ for (const [origem, url] of Object.entries(origens)) {
             await page.keyboard.press('Enter');
             await painel('divisibilidade').locator('[data-status="0"]').waitFor();
             await page.getByRole('tab', { name: 'divisibilidade' }).focus();
-            await page.keyboard.press('ArrowRight');
-            assert.equal(await page.getByRole('tab', { name: 'tabelas_zn' }).getAttribute('aria-selected'), 'true');
+            for (const [tecla, aberta] of [
+                ['End', 'tabelas_zn'],
+                ['Home', 'divisibilidade'],
+                ['ArrowLeft', 'tabelas_zn'],
+                ['ArrowLeft', 'divisibilidade'],
+                ['ArrowRight', 'tabelas_zn'],
+            ]) {
+                await page.keyboard.press(tecla);
+                assert.equal(
+                    await page.getByRole('tab', { name: aberta }).getAttribute('aria-selected'),
+                    'true',
+                    tecla,
+                );
+                assert.equal(await page.evaluate(() => document.activeElement?.id), `aba-${aberta}`, tecla);
+            }
             for (let k = 0; k < 10 && (await focado()) !== 'entrada-tabelas_zn'; k++) {
                 await page.keyboard.press('Tab');
             }
@@ -274,22 +300,281 @@ for (const [origem, url] of Object.entries(origens)) {
                 await dialogo(programa, opcoes, linha);
                 const medidas = await page.evaluate(() => {
                     const log = document.querySelector(`[role="tabpanel"]:not([hidden]) [role="log"]`);
+                    const tabela = log.querySelector('.tabela');
                     return {
                         pagina: document.documentElement.scrollWidth - document.documentElement.clientWidth,
                         log: log.scrollWidth - log.clientWidth,
+                        tabela: tabela ? tabela.scrollWidth - tabela.clientWidth : 0,
                     };
                 });
                 assert.equal(medidas.pagina, 0, `${programa}: the page scrolls sideways`);
                 if (programa === 'tabelas_zn') {
-                    assert.ok(medidas.log > 0, 'a wide grid scrolls inside the output area');
+                    assert.equal(medidas.log, 0, 'the console itself does not scroll sideways');
+                    assert.ok(medidas.tabela > 0, 'a wide grid scrolls sideways inside the console');
                 }
-                for (const controle of await page.locator('[role="tabpanel"]:not([hidden]) :is(button, .opcao), [role="tab"]').all()) {
+                for (const controle of await page
+                    .locator('[role="tabpanel"]:not([hidden]) :is(button, .opcao):visible, [role="tab"]')
+                    .all()) {
                     const caixa = await controle.boundingBox();
                     assert.ok(caixa.height >= 44, 'controls are large enough to tap');
                 }
                 const nomeDaOrigem = origem === 'file://' ? 'arquivo' : 'servidor';
                 await page.evaluate(() => window.scrollTo(0, 0));
                 await page.screenshot({ path: path.join(capturas, `${nomeDaOrigem}-${programa}.png`) });
+            }
+        });
+
+        // The rendered text of what is in view of the transcript: the text
+        // whose box crosses the log's box.
+        const emVista = (p) =>
+            p.locator('[role="log"]').evaluate((log) => {
+                const caixa = log.getBoundingClientRect();
+                const linhas = [];
+                const andar = document.createTreeWalker(log, NodeFilter.SHOW_TEXT);
+                const r = document.createRange();
+                for (let n = andar.nextNode(); n; n = andar.nextNode()) {
+                    if (n.textContent === '\n' && linhas.length) {
+                        linhas.push('\n');
+                        continue;
+                    }
+                    r.selectNodeContents(n);
+                    for (const q of r.getClientRects()) {
+                        if (q.bottom > caixa.top + 1 && q.top < caixa.bottom - 1 && q.height > 0) {
+                            linhas.push(n.textContent);
+                            break;
+                        }
+                    }
+                }
+                return linhas.join('');
+            });
+        const elementos = () => page.evaluate(() => document.getElementsByTagName('*').length);
+
+        test('n = 1000: every line reachable, the sections one tap away, few elements', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            let mais = 0;
+            const contar = setInterval(async () => {
+                mais = Math.max(mais, await elementos().catch(() => 0));
+            }, 20);
+            await dialogo('tabelas_zn', [], '1000');
+            clearInterval(contar);
+            // Followed to the end, as a terminal does.
+            assert.match(await emVista(p), /999 \* 998 = 2\n999 \* 999 = 1\n/);
+            const estado = await p.locator('.estado').last().innerText();
+            assert.equal(estado, 'Concluído (status 0). Saída: 31,3 MB, guardada inteira.');
+            await p.getByRole('button', { name: 'Tabela Z_1000 para multiplicacao modular' }).click();
+            assert.match(await emVista(p), /Tabela Z_1000 para multiplicacao modular\n0 \* 0 = 0\n0 \* 1 = 0\n/);
+            await p.getByRole('button', { name: 'Tabela Z_1000 para adicao modular' }).click();
+            assert.match(await emVista(p), /Tabela Z_1000 para adicao modular\n0 \+ 0 = 0\n/);
+            // The middle, by a drag of the scroll bar: lines at once.
+            await p.locator('[role="log"]').evaluate((log) => (log.scrollTop = log.scrollHeight / 2));
+            await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+            assert.match(await emVista(p), /\n\d+ [+*] \d+ = \d+\n\d+ [+*] \d+ = \d+\n/);
+            await p.getByRole('button', { name: 'Fim da saída' }).click();
+            assert.match(await emVista(p), /999 \* 999 = 1\n/);
+            mais = Math.max(mais, await elementos());
+            assert.ok(mais < 3000, `${mais} elements in the document`);
+            assert.ok((await p.locator('.saida').last().textContent()).length < 100e3);
+        });
+
+        test('a screen reader hears the command, the first lines and the status of n = 1000', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            await dialogo('tabelas_zn', [], '1000');
+            const anuncio = await p.locator('[aria-live="polite"]').textContent();
+            assert.ok(anuncio.length < 1000, `${anuncio.length} characters announced`);
+            assert.match(anuncio, /^\$ tabelas_zn.*Tabela Z_1000 para adicao modular\n0 \+ 0 = 0\n/s);
+            assert.match(anuncio, /Concluído \(status 0\)\.$/);
+            assert.equal(await p.locator('[role="log"]').getAttribute('aria-live'), 'off');
+            const arvore = await p.locator('[role="log"]').ariaSnapshot();
+            assert.ok(arvore.length < 20e3, `the log's accessibility tree has ${arvore.length} characters`);
+        });
+
+        test('on a 360 x 740 phone grids fit or scroll inside the console, and long lines wrap', async () => {
+            await abrir({ width: 360, height: 740 });
+            await dialogo('tabelas_zn', ['--grade'], '12');
+            const grade = await painel('tabelas_zn')
+                .locator('[role="log"]')
+                .evaluate((log) => {
+                    const tabelas = [...log.querySelectorAll('.tabela')];
+                    const direita = log.getBoundingClientRect().right;
+                    return {
+                        tabelas: tabelas.length,
+                        larga: tabelas.some((t) => t.scrollWidth > t.clientWidth) || log.scrollWidth > log.clientWidth,
+                        fora: tabelas.some((t) => t.getBoundingClientRect().right > direita),
+                        fonte: Math.min(...tabelas.map((t) => parseFloat(getComputedStyle(t).fontSize))),
+                        // Every grid row (" 0 |  0  1 ...", "---+---") is in a table.
+                        soltas: [...log.querySelectorAll('.saida')].some((saida) => {
+                            const copia = saida.cloneNode(true);
+                            for (const t of copia.querySelectorAll('.tabela')) t.remove();
+                            return /[|+]/.test(copia.textContent.replace(/Tabela Z_12 para .*\n/g, ''));
+                        }),
+                    };
+                });
+            assert.ok(grade.tabelas > 0 && !grade.larga && !grade.fora && !grade.soltas, JSON.stringify(grade));
+            assert.ok(grade.fonte >= 10, `a font of ${grade.fonte} px`);
+            assert.match(await emVista(painel('tabelas_zn')), / \* \|  0  1  2  3  4  5  6  7  8  9 10 11\n/);
+            await dialogo('divisibilidade', ['--passos'], '-2147483648 2147483647');
+            const largos = await painel('divisibilidade').evaluate((p) =>
+                [...p.querySelectorAll('*')]
+                    .filter((e) => !e.closest('.tabela, .oculto') && e.scrollWidth > e.clientWidth && e.clientWidth > 0)
+                    .map((e) => e.className || e.tagName),
+            );
+            assert.deepEqual(largos, []);
+            assert.match(
+                await emVista(painel('divisibilidade')),
+                /Bezout: -1 = 1 \* \(-2147483648\) \+ 1 \* 2147483647\n/,
+            );
+        });
+
+        test('a grid too wide to fit scrolls sideways to its last column', async () => {
+            await abrir({ width: 360, height: 740 });
+            await dialogo('tabelas_zn', ['--grade'], '200');
+            const linhas = executarNativo('tabelas_zn', ['--grade'], '200\n').saida.toString('latin1').split('\n');
+            const p = painel('tabelas_zn');
+            await p.getByRole('button', { name: 'Tabela Z_200 para adicao modular' }).click();
+            const tabela = p.locator('.tabela').first();
+            assert.ok(await tabela.evaluate((t) => t.scrollWidth > 3 * t.clientWidth));
+            await tabela.evaluate((t) => (t.scrollLeft = t.scrollWidth));
+            await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+            // The rows are drawn again out to their ends, where the view is.
+            const texto = await p
+                .locator('.tabela')
+                .first()
+                .evaluate((t) => ({
+                    linhas: t.textContent.split('\n'),
+                    rolado: t.scrollLeft + t.clientWidth >= t.scrollWidth - 1,
+                }));
+            assert.ok(texto.rolado);
+            assert.ok(texto.linhas.includes(linhas[1]) && texto.linhas.includes(linhas[3]), linhas[1]);
+        });
+
+        test('options that cannot go together show the message at once, and no run starts', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            await p.getByRole('checkbox', { name: '--grade' }).check();
+            await p.getByRole('checkbox', { name: '--inversos' }).check();
+            const uso = p.locator('.uso');
+            await uso.waitFor({ state: 'visible' });
+            assert.equal(
+                await uso.innerText(),
+                executarNativo('tabelas_zn', ['--grade', '--inversos'], '').erro.trimEnd(),
+            );
+            assert.equal(await p.getByLabel('Entrada').isVisible(), false);
+            await page.keyboard.press('Enter');
+            assert.equal(await p.locator('.execucao').count(), 0);
+            await p.getByRole('checkbox', { name: '--grade' }).uncheck();
+            await p.locator('.prompt').filter({ hasText: 'Digite um numero: ' }).waitFor();
+            assert.equal(await p.getByLabel('Entrada').isVisible(), true);
+            assert.equal(await uso.isVisible(), false);
+            // What each option does, by its long option's name.
+            for (const nome of ['--grade', '--inversos']) {
+                const caixa = p.getByRole('checkbox', { name: nome, exact: true });
+                const descricao = await caixa.evaluate(
+                    (c) => document.getElementById(c.getAttribute('aria-describedby'))?.innerText,
+                );
+                assert.match(descricao ?? '', /[áéíóúâêôãç]/, `${nome}: ${descricao}`);
+            }
+            assert.match(
+                await painel('divisibilidade').locator('.nota').textContent(),
+                /MMC\(-12, 18\) = -36.*valor absoluto/,
+            );
+        });
+
+        test('lines typed during a run wait and start the next runs, in order; Escape stops one', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            await p.getByLabel('Entrada').focus();
+            await page.keyboard.type('46341\n2\n3\n');
+            assert.equal(await p.locator('.fila').innerText(), '2\n3');
+            await p.locator('.estado').filter({ hasText: /MB/ }).waitFor();
+            await page.keyboard.press('Escape');
+            await p.locator('.execucao').nth(2).and(page.locator('[data-status]')).waitFor();
+            const runs = await p
+                .locator('.execucao')
+                .evaluateAll((v) => v.map((e) => [e.dataset.status, e.querySelector('.saida').textContent]));
+            assert.deepEqual(runs.slice(1), [
+                ['0', executarNativo('tabelas_zn', [], '2\n').saida.toString('latin1').replace(': ', ': 2\n')],
+                ['0', executarNativo('tabelas_zn', [], '3\n').saida.toString('latin1').replace(': ', ': 3\n')],
+            ]);
+            assert.equal(runs[0][0], 'parado');
+            assert.equal(await p.locator('.fila').isVisible(), false);
+        });
+
+        test('after 12 runs of n = 1000 the page keeps them under its bound, with few elements', async () => {
+            await abrir();
+            for (let k = 0; k < 12; k++) await dialogo('tabelas_zn', [], '1000');
+            const guardados = Number(await page.locator('body').getAttribute('data-guardados'));
+            assert.ok(guardados > 11 * 31e6 && guardados <= 512e6, `${guardados} bytes kept`);
+            assert.match(await page.locator('footer').innerText(), /no máximo 512 MB/);
+            assert.ok((await elementos()) < 3000);
+            await painel('tabelas_zn').getByLabel('Entrada').type('12');
+            assert.equal(await painel('tabelas_zn').getByLabel('Entrada').inputValue(), '12');
+        });
+
+        test('with the limits lowered, older runs and a run past the Salvar limit keep their first screen', async () => {
+            // Salvar 10 MB, the history 20 MB, as the page says.
+            await abrir(undefined, '#limite=10000000');
+            assert.match(await page.locator('footer').innerText(), /até 10 MB.*no máximo 20 MB/s);
+            const p = await aba('tabelas_zn');
+            const guardados = async () => Number(await page.locator('body').getAttribute('data-guardados'));
+            for (let k = 0; k < 3; k++) await dialogo('tabelas_zn', [], '500');
+            assert.ok((await guardados()) <= 20e6, `${await guardados()} bytes kept`);
+            const velha = p.locator('.execucao').first();
+            assert.match(
+                await velha.locator('.estado').innerText(),
+                /guardada só a primeira tela .* o resto foi liberado para que o histórico caiba em 20 MB/,
+            );
+            assert.match(
+                await velha.locator('.saida').textContent(),
+                /^Digite um numero: 500\nTabela Z_500 para adicao modular\n0 \+ 0 = 0\n/,
+            );
+            assert.equal(await p.getByRole('button', { name: 'Salvar' }).isEnabled(), true);
+            // A run past the Salvar limit frees what it kept at once.
+            await dialogo('tabelas_zn', [], '1000');
+            const ultima = p.locator('.execucao').last();
+            assert.match(
+                await ultima.locator('.estado').innerText(),
+                /31,3 MB escritos; guardada só a primeira tela \(8,2 KB\), o resto foi liberado ao passar de 10 MB/,
+            );
+            assert.ok((await guardados()) <= 20e6);
+            const salvar = p.getByRole('button', { name: 'Salvar' });
+            assert.equal(await salvar.isDisabled(), true);
+            assert.match(await p.locator('.motivo').innerText(), /Salvar não está disponível: .*10 MB/);
+            const antes = await guardados();
+            await p.getByRole('button', { name: 'Limpar' }).click();
+            assert.ok((await guardados()) < antes);
+            assert.equal(await guardados(), 0);
+        });
+
+        test('Salvar names the file by the options and the line', async () => {
+            await abrir();
+            await dialogo('tabelas_zn', ['--grade'], '12');
+            const [download] = await Promise.all([
+                page.waitForEvent('download'),
+                painel('tabelas_zn').getByRole('button', { name: 'Salvar' }).click(),
+            ]);
+            assert.equal(download.suggestedFilename(), 'tabelas_zn--grade-12.txt');
+            assert.ok(
+                fs.readFileSync(await download.path()).equals(executarNativo('tabelas_zn', ['--grade'], '12\n').saida),
+            );
+        });
+
+        test('screenshots of both tabs on a phone and a laptop', async () => {
+            for (const [largura, altura] of [
+                [360, 740],
+                [1366, 768],
+            ]) {
+                await abrir({ width: largura, height: altura });
+                for (const [programa, opcoes, linha] of [
+                    ['divisibilidade', ['--passos'], '-12 18'],
+                    ['tabelas_zn', ['--grade'], '12'],
+                ]) {
+                    await dialogo(programa, opcoes, linha);
+                    await page.evaluate(() => window.scrollTo(0, 0));
+                    const nome = `${origem === 'file://' ? 'arquivo' : 'servidor'}-${programa}-${largura}x${altura}.png`;
+                    await page.screenshot({ path: path.join(capturas, nome) });
+                }
             }
         });
 
