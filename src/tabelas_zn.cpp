@@ -1017,6 +1017,16 @@ static_assert(maior_texto_dos_inversos + alem_do_texto <= Saida::folga &&
               "the counts, or two lines of units, and the 8-byte store past their end, fit "
               "in the slack");
 
+// The titles of the two sections, each followed by n, and the one line of
+// Z_1.
+constexpr const char *titulo_dos_inversos = "Inversos em Z_";
+constexpr const char *titulo_dos_divisores = "Divisores de zero em Z_";
+constexpr const char *linha_de_z1 = "0 * 0 = 0\n";
+static_assert(comprimento(titulo_dos_inversos) + numero_max + 1 <= Saida::folga &&
+                  comprimento(titulo_dos_divisores) + numero_max + 1 <= Saida::folga &&
+                  comprimento(linha_de_z1) <= Saida::folga,
+              "a title, and the line of Z_1, fit in the slack");
+
 bool escrever_titulo(Saida &s, const char *titulo, int n) {
     if (!reservar(s, s.p)) {
         return false;
@@ -1147,7 +1157,7 @@ void inversos_modulares(int n) {
     Saida s;
     int unidades = 0;
     int divisores = 0;
-    if (!escrever_titulo(s, "Inversos em Z_", n)) {
+    if (!escrever_titulo(s, titulo_dos_inversos, n)) {
         return;
     }
     if (n == 1) {
@@ -1155,11 +1165,11 @@ void inversos_modulares(int n) {
         if (!reservar(s, s.p)) {
             return;
         }
-        s.p = escrever_em(s.p, "0 * 0 = 0\n");
+        s.p = escrever_em(s.p, linha_de_z1);
     } else if (n > 1 && !escrever_inversos(s, n, 1, unidades)) {
         return;
     }
-    if (!escrever_titulo(s, "Divisores de zero em Z_", n)) {
+    if (!escrever_titulo(s, titulo_dos_divisores, n)) {
         return;
     }
     if (n > 1 && !escrever_divisores_de_zero(s, n, 1, divisores)) {

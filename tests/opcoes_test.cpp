@@ -4,6 +4,7 @@
 // the same way, so every case is tried on each program's own options.
 #include "linha_de_comando.h"
 #include "processo.h"
+#include "programas.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,13 @@
 
 namespace {
 
-struct Programa {
-    const char *nome;
-    const char *caminho;
-};
-
-const Programa divisibilidade{"divisibilidade", DIVISIBILIDADE};
-const Programa tabelas_zn{"tabelas_zn", TABELAS_ZN};
+using teste::divisibilidade;
+using teste::Programa;
+using teste::tabelas_zn;
 
 // A command line that does what another one, written the plain way, does.
 struct Igual {
-    Programa programa;
+    const Programa &programa;
     std::vector<std::string> argumentos;
     std::vector<std::string> como;
 };
@@ -41,10 +38,10 @@ class Aceitas : public testing::TestWithParam<Igual> {};
 // which would answer the prompt, is not read.
 TEST_P(Aceitas, ComoOFormaPlena) {
     const Igual &c = GetParam();
-    const auto esperado = teste::executar_com(c.programa.caminho, c.como, "12 18\n");
+    const auto esperado = teste::executar_com(c.programa, c.como, "12 18\n");
     ASSERT_EQ(esperado.status, 0);
     ASSERT_NE(esperado.saida, "");
-    const auto r = teste::executar_com(c.programa.caminho, c.argumentos, "12 18\n");
+    const auto r = teste::executar_com(c.programa, c.argumentos, "12 18\n");
     EXPECT_EQ(r.saida, esperado.saida);
     EXPECT_EQ(r.erro, "");
     EXPECT_EQ(r.status, 0);
@@ -74,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A usage error of one program and the first line of its message, after
 // the program's name.
 struct Errada {
-    Programa programa;
+    const Programa &programa;
     std::vector<std::string> argumentos;
     std::string erro;
 };
@@ -88,15 +85,10 @@ void PrintTo(const Errada &c, std::ostream *os) {
 
 class Erradas : public testing::TestWithParam<Errada> {};
 
-// Nothing on standard output, not even the prompt; status 2.
 TEST_P(Erradas, MensagemEStatus2) {
     const Errada &c = GetParam();
-    const std::string nome = c.programa.nome;
-    const auto r = teste::executar_com(c.programa.caminho, c.argumentos, "12 18\n");
-    EXPECT_EQ(r.saida, "");
-    EXPECT_EQ(r.erro,
-              nome + ": " + c.erro + "\nTente '" + nome + " --help' para mais informacoes.\n");
-    EXPECT_EQ(r.status, 2);
+    const std::string erro = c.programa.nome + ": " + c.erro;
+    teste::verificar_uso_errado(c.programa, {c.argumentos, erro.c_str()}, "12 18\n");
 }
 
 // In a cluster every letter is an option, digits too; the message names

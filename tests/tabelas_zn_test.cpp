@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Uso{{"--versao"}, "tabelas_zn: opcao desconhecida: --versao"},
                     Uso{{"-x", "--version"}, "tabelas_zn: opcao desconhecida: -x"},
                     Uso{{"1", "2", "-x", "--help"}, "tabelas_zn: opcao desconhecida: -x"},
-                    Uso{{"-\x1b[1m\xc3\xa9"}, "tabelas_zn: opcao desconhecida: -?"}));
+                    Uso{{"-\x1b[1m\xc3\xa9"}, "tabelas_zn: opcao desconhecida: -?"},
+                    Uso{{"--\x1b[1m\xc3\xa9"}, "tabelas_zn: opcao desconhecida: --?[1m??"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OperandosEOpcoesDoOutro, UsoErrado,
