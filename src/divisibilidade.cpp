@@ -2,10 +2,12 @@
 // as operands, writes their greatest common divisor (MDC) and least common
 // multiple (MMC), both signed as Euclid's algorithm on the signed operands
 // with truncated remainders gives them; with --passos, each division step
-// before them and Bezout's identity after them.
+// before them and Bezout's identity after them; with --formato latex,
+// markdown or csv, the same as a table for a document.
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -107,6 +109,166 @@ void escrever_bezout(int a, int b) {
     std::fputs("\n", stdout);
 }
 
+// ---- Other formats: --formato ----
+
+// Tables for documents: --formato latex, markdown or csv. Without --passos
+// one row a | b | MDC | MMC; with it the extended Euclid table, one row per
+// division a = q * b + r with x and y such that r = x * a0 + y * b0, then
+// the MDC, MMC and Bezout lines as the text form gives them.
+enum class Formato { texto, latex, markdown, csv };
+
+// The values of --formato, in the order that --help lists them.
+bool ler_formato(const char *valor, Formato &f) {
+    constexpr const char *nomes[] = {"texto", "latex", "markdown", "csv"};
+    constexpr Formato formatos[] = {Formato::texto, Formato::latex, Formato::markdown,
+                                    Formato::csv};
+    for (std::size_t k = 0; k < std::size(nomes); ++k) {
+        if (std::strcmp(valor, nomes[k]) == 0) {
+            f = formatos[k];
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a format writes around the cells of a row and around a line of text.
+struct Estilo {
+    const char *inicio; // before a row's first cell
+    const char *entre;  // between two cells
+    const char *fim;    // after the last cell, the line break included
+    const char *quebra; // an empty line
+    // A line of text: before and after it, and its mathematics.
+    const char *antes;
+    const char *depois;
+    const char *matematica;
+    const char *vezes;
+};
+
+Estilo estilo(Formato f) {
+    switch (f) {
+    case Formato::latex:
+        return {"", " & ", " \\\\\n", "\n", "", "\n", "$", " \\cdot "};
+    case Formato::markdown:
+        return {"| ", " | ", " |\n", "\n", "", "\n", "", " * "};
+    case Formato::csv:
+    case Formato::texto:
+        break;
+    }
+    // The lines hold commas: CSV fields in quotes.
+    return {"", ",", "\r\n", "\r\n", "\"", "\"\r\n", "", " * "};
+}
+
+// A cell's number; in LaTeX a negative one in math mode, so that its minus
+// is a minus sign.
+void escrever_celula(Formato f, long long v) {
+    std::printf(f == Formato::latex && v < 0 ? "$%lld$" : "%lld", v);
+}
+
+// The label row and the rule under it. In LaTeX the one-letter labels are
+// variables, set in math mode, and `colunas` is the tabular's column spec.
+void abrir_tabela(Formato f, const char *const *rotulos, int k, const char *colunas) {
+    const Estilo e = estilo(f);
+    if (f == Formato::latex) {
+        std::printf("\\begin{tabular}{%s}\n", colunas);
+    }
+    std::fputs(e.inicio, stdout);
+    for (int c = 0; c < k; ++c) {
+        std::fputs(c == 0 ? "" : e.entre, stdout);
+        std::printf(f == Formato::latex && rotulos[c][1] == '\0' ? "$%s$" : "%s", rotulos[c]);
+    }
+    std::fputs(e.fim, stdout);
+    if (f == Formato::latex) {
+        std::fputs("\\hline\n", stdout);
+    } else if (f == Formato::markdown) {
+        std::fputs("|", stdout);
+        for (int c = 0; c < k; ++c) {
+            std::fputs("--:|", stdout);
+        }
+        std::fputs("\n", stdout);
+    }
+}
+
+void escrever_fileira(Formato f, const long long *v, int k) {
+    const Estilo e = estilo(f);
+    std::fputs(e.inicio, stdout);
+    for (int c = 0; c < k; ++c) {
+        std::fputs(c == 0 ? "" : e.entre, stdout);
+        escrever_celula(f, v[c]);
+    }
+    std::fputs(e.fim, stdout);
+}
+
+void fechar_tabela(Formato f) {
+    if (f == Formato::latex) {
+        std::fputs("\\end{tabular}\n", stdout);
+    }
+}
+
+// The extended Euclid table: the coefficients of each remainder, carried
+// as in bezout. No division, no table: its title row alone would say
+// nothing.
+void escrever_passos_formatados(int a, int b, Formato f) {
+    constexpr const char *rotulos[] = {"a", "b", "q", "r", "x", "y"};
+    long long x0 = 1;
+    long long y0 = 0;
+    long long x1 = 0;
+    long long y1 = 1;
+    bool aberta = false;
+    euclides(a, b, [&](int u, int v, long long q, int r) {
+        const long long x2 = x0 - q * x1;
+        const long long y2 = y0 - q * y1;
+        if (!aberta) {
+            abrir_tabela(f, rotulos, 6, "rrrr|rr");
+            aberta = true;
+        }
+        const long long fileira[] = {u, v, q, r, x2, y2};
+        escrever_fileira(f, fileira, 6);
+        x0 = x1;
+        y0 = y1;
+        x1 = x2;
+        y1 = y2;
+    });
+    if (aberta) {
+        fechar_tabela(f);
+        std::fputs(estilo(f).quebra, stdout);
+    }
+}
+
+// The MDC, MMC and Bezout lines, signed as the text form writes them; in
+// LaTeX their numbers in math mode, and paragraphs apart in LaTeX and
+// Markdown.
+void escrever_linhas_formatadas(int a, int b, Formato f) {
+    const Estilo e = estilo(f);
+    const char *const entre = f == Formato::csv ? "" : "\n";
+    std::printf("%sMDC%s(%d, %d) = %d%s%s%s", e.antes, e.matematica, a, b, mdc(a, b), e.matematica,
+                e.depois, entre);
+    std::printf("%sMMC%s(%d, %d) = %lld%s%s%s", e.antes, e.matematica, a, b, mmc(a, b),
+                e.matematica, e.depois, entre);
+    const Bezout z = bezout(a, b);
+    std::printf("%sBezout: %s%d = ", e.antes, e.matematica, z.d);
+    escrever_termo(z.x);
+    std::fputs(e.vezes, stdout);
+    escrever_termo(a);
+    std::fputs(" + ", stdout);
+    escrever_termo(z.y);
+    std::fputs(e.vezes, stdout);
+    escrever_termo(b);
+    std::printf("%s%s", e.matematica, e.depois);
+}
+
+void escrever_formatado(int a, int b, bool passos, Formato f) {
+    if (passos) {
+        escrever_passos_formatados(a, b, f);
+        escrever_linhas_formatadas(a, b, f);
+        return;
+    }
+    constexpr const char *rotulos[] = {"a", "b", "MDC", "MMC"};
+    abrir_tabela(f, rotulos, 4, "rr|rr");
+    const long long fileira[] = {a, b, mdc(a, b), mmc(a, b)};
+    escrever_fileira(f, fileira, 4);
+    fechar_tabela(f);
+}
+
 // ---- The program: command line, messages, main ----
 
 // The command line and the messages are written the same way in both
@@ -116,7 +278,7 @@ void escrever_bezout(int a, int b) {
 constexpr const char *programa = "divisibilidade";
 constexpr const char *o_que_digitar = "digite dois numeros inteiros";
 constexpr int operandos_max = 2;
-enum class Chave { passos, ajuda, versao };
+enum class Chave { passos, formato, ajuda, versao };
 // [end own]
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -252,6 +414,9 @@ int mostrar_ajuda() {
         "Opcoes:\n"
         "  -p, --passos   mostra cada divisao do algoritmo e, no fim, a identidade\n"
         "                 de Bezout: \"Bezout: d = x * a + y * b\"\n"
+        "  -f, --formato=FORMATO\n"
+        "                 escreve os resultados (e os passos) no FORMATO: texto (o\n"
+        "                 padrao), latex, markdown ou csv; em tabela\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
@@ -259,6 +424,8 @@ int mostrar_ajuda() {
         "  divisibilidade -8 -12        MDC(-8, -12) = -4 e MMC(-8, -12) = -24\n"
         "  divisibilidade -p 252 198    os passos, o MDC 18, o MMC 2772 e\n"
         "                               Bezout: 18 = 4 * 252 + (-5) * 198\n"
+        "  divisibilidade -p -f csv 252 198 > passos.csv\n"
+        "                               os mesmos passos numa planilha\n"
         "\n"
         "Status de saida:\n"
         "  0  os resultados foram escritos\n"
@@ -271,20 +438,28 @@ int mostrar_ajuda() {
 struct Comando {
     Pedido pedido = Pedido::dialogo;
     bool passos = false;
+    Formato formato = Formato::texto;
     const char *operandos[operandos_max] = {};
     ErroDeUso erro;
 };
 
 // The options; --help and --version have no short name.
 constexpr Opcao opcoes[] = {{"passos", 'p', false, Chave::passos},
+                            {"formato", 'f', true, Chave::formato},
                             {"help", '\0', false, Chave::ajuda},
                             {"version", '\0', false, Chave::versao}};
 
 // What an option asks for, given its value if it takes one.
-void aplicar(Comando &c, Chave chave, const char * /*valor*/) {
+void aplicar(Comando &c, Chave chave, const char *valor) {
     switch (chave) {
     case Chave::passos:
         c.passos = true;
+        break;
+    case Chave::formato:
+        if (!ler_formato(valor, c.formato)) {
+            c.pedido = Pedido::uso_errado;
+            c.erro = {"formato desconhecido: ", valor};
+        }
         break;
     case Chave::ajuda:
         c.pedido = Pedido::ajuda;
@@ -525,13 +700,17 @@ int main(int argc, char **argv) {
     }
     }
 
-    if (comando.passos) {
-        escrever_passos(a, b);
-    }
-    std::printf("MDC(%d, %d) = %d\n", a, b, mdc(a, b));
-    std::printf("MMC(%d, %d) = %lld\n", a, b, mmc(a, b));
-    if (comando.passos) {
-        escrever_bezout(a, b);
+    if (comando.formato != Formato::texto) {
+        escrever_formatado(a, b, comando.passos, comando.formato);
+    } else {
+        if (comando.passos) {
+            escrever_passos(a, b);
+        }
+        std::printf("MDC(%d, %d) = %d\n", a, b, mdc(a, b));
+        std::printf("MMC(%d, %d) = %lld\n", a, b, mmc(a, b));
+        if (comando.passos) {
+            escrever_bezout(a, b);
+        }
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         return falha_de_escrita();

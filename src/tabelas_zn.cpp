@@ -4,7 +4,8 @@
 //               header and the lines "i op j = r", one for each pair (i, j);
 //   --grade     the same two tables as Cayley grids, one row for each i;
 //   --inversos  the units with their inverses, the zero divisors with their
-//               smallest partners, and the counts.
+//               smallest partners, and the counts;
+// and the grids or --inversos as tables for documents, with --formato.
 // Two mechanisms make it fast:
 //   the block (Saida), where output is gathered and handed over in full
 //     blocks: call reservar before writing at most `folga` bytes, and stop
@@ -12,9 +13,9 @@
 //   decimal digits (Digitos): the numbers of a row held as digits in a
 //     register, counted up or added in place, stored as text 8 bytes at once.
 // Sections, in this order: the block; decimal digits and the counter; lines;
-// the grid; --inversos; the program (command line, messages, main). Writers
-// of other formats go after --inversos, through the same block and reservar.
-// From main down:
+// the grid; --inversos; other formats (--formato latex, markdown, csv),
+// through the same block and reservar; the program (command line, messages,
+// main). From main down:
 //   tabela_adicao_modular, tabela_multiplicacao_modular -> escrever_tabela ->
 //     escrever_fileira -> the row loop, on the kinds of j (ColunaDigitos,
 //     ColunaConvertida) and of r (ResiduoContado, ResiduoSomado,
@@ -22,12 +23,16 @@
 //   grade_adicao_modular, grade_multiplicacao_modular -> escrever_grade ->
 //     escrever_celulas -> its loop, on the kinds of cell (CelulaContada,
 //     CelulaSomada, CelulaConvertida);
-//   inversos_modulares -> escrever_inversos, escrever_divisores_de_zero.
+//   inversos_modulares -> escrever_inversos, escrever_divisores_de_zero;
+//   tabelas_formatadas -> escrever_fileira_formatada -> its loop, on the
+//     grid's kinds of cell, or for CSV the lines' kinds of r;
+//     inversos_formatados -> escrever_lista_formatada.
 // Writers that store at p return where they ended; those that write into a
 // Saida return false once a write has failed; mostrar* return exit statuses.
 // tests/fileira_zn.cpp calls Saida, despejar, escrever_fileira,
 // escrever_celulas, largura, primeiro_residuo, passo_do_residuo, operador,
-// escrever_inversos and escrever_divisores_de_zero.
+// escrever_inversos, escrever_divisores_de_zero, Formato, ler_formato,
+// moldura and escrever_fileira_formatada.
 
 #include <algorithm>
 #include <cctype>
@@ -658,7 +663,10 @@ char *escrever(char *p, const CelulaContada &c) {
     return p + c.campo;
 }
 
-void virar_dezena(CelulaContada &c) {
+// Marked inline because the formats' cells call it too: with a second
+// caller g++ 12 left it out of line, and the grid cost 16 % more
+// instructions (callgrind, n = 1000).
+inline void virar_dezena(CelulaContada &c) {
     c.dezena = somar(c.dezena, a_esquerda(para_digitos(10), c.campo));
     c.ate_virar = 10;
     c.texto = alinhado(c.dezena, c.abaixo_do_ultimo);
@@ -1181,6 +1189,437 @@ void inversos_modulares(int n) {
     despejar(s);
 }
 
+// ---- Other formats: --formato ----
+
+// Tables for documents: --formato latex, markdown or csv. Each table is laid
+// out as a Cayley grid, as --grade lays it: its header text, a label row
+// (the operator in the corner, then 0 to n - 1), and for each i its label
+// and the cells i op j. Every row of every format is a text before its
+// label, a text before each cell, and a text that ends it; only the
+// numbers' alignment differs (CSV fields have no blanks). The cells come
+// from the same number kinds as the lines and the grid, through the same
+// block, so that any n streams.
+
+enum class Formato { texto, latex, markdown, csv };
+
+// The values of --formato, in the order that --help lists them.
+bool ler_formato(const char *valor, Formato &f) {
+    constexpr const char *nomes[] = {"texto", "latex", "markdown", "csv"};
+    constexpr Formato formatos[] = {Formato::texto, Formato::latex, Formato::markdown,
+                                    Formato::csv};
+    for (std::size_t k = 0; k < std::size(nomes); ++k) {
+        if (std::strcmp(valor, nomes[k]) == 0) {
+            f = formatos[k];
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Moldura {
+    const char *inicio;  // before a row's label
+    std::uint64_t entre; // before each cell, stored from a register
+    int k_entre;
+    const char *fim;    // after the last cell, the line break included
+    bool alinhados;     // numbers right-aligned in the width of n - 1
+    const char *quebra; // the line break: CSV's is CR LF
+};
+
+Moldura moldura(Formato f) {
+    switch (f) {
+    case Formato::latex:
+        return {"", em_registro(" &"), 2, " \\\\\n", true, "\n"};
+    case Formato::markdown:
+        return {"| ", em_registro(" |"), 2, " |\n", true, "\n"};
+    case Formato::csv:
+    case Formato::texto:
+        break;
+    }
+    return {"", em_registro(","), 1, "\r\n", false, "\r\n"};
+}
+
+// "Z_n" as each format shows it: in LaTeX the underscore escaped and a
+// negative n in math mode, so that its minus is a minus sign.
+char *escrever_z(char *p, int n, Formato f) {
+    if (f != Formato::latex) {
+        return escrever_em(escrever_em(p, "Z_"), n);
+    }
+    p = escrever_em(p, "Z\\_");
+    if (n >= 0) {
+        return escrever_em(p, n);
+    }
+    return escrever_em(escrever_em(escrever_em(p, "$"), n), "$");
+}
+
+// A line of text (a header, a title, the counts of --inversos, the longest)
+// is at most three bytes longer than in the text form: LaTeX's backslash
+// and two dollars, or CSV's quotes and CR.
+constexpr std::size_t texto_formatado_max = maior_texto_dos_inversos + comprimento("\\$$");
+static_assert(texto_formatado_max + alem_do_texto <= Saida::folga,
+              "a line of text of a format fits in the slack");
+
+bool escrever_linha_de_texto(Saida &s, const Moldura &m, const char *antes, int n, Formato f,
+                             const char *depois) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = escrever_em(escrever_z(escrever_em(s.p, antes), n, f), depois);
+    s.p = escrever_em(s.p, m.quebra);
+    return true;
+}
+
+bool escrever_linha_vazia(Saida &s, const Moldura &m) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = escrever_em(s.p, m.quebra);
+    return true;
+}
+
+// The cells between two calls of reservar, each at most its text and a
+// number's store.
+constexpr int celulas_formatadas_por_vez = 16;
+static_assert(celulas_formatadas_por_vez * (sizeof(std::uint64_t) + celula_max) + alem_do_texto <=
+                  Saida::folga,
+              "a run of formatted cells must fit in the slack");
+
+template <typename Celula>
+bool escrever_celulas_formatadas(Saida &s, const Moldura &m, int k, Celula c) {
+    const std::uint64_t entre = m.entre;
+    const int k_entre = m.k_entre;
+    char *p = s.p;
+    for (int j = 0; j < k;) {
+        if (!reservar(s, p)) {
+            return false;
+        }
+        const int ate = k - j < celulas_formatadas_por_vez ? k : j + celulas_formatadas_por_vez;
+        for (; j < ate; ++j) {
+            guardar(p, entre);
+            p += k_entre;
+            p = escrever(p, c);
+            avancar(c);
+        }
+    }
+    s.p = p;
+    return true;
+}
+
+// The n cells of a row, r0 first and each next one passo more modulo n, of
+// the kinds that the grid (aligned) or the lines (bare numbers) use.
+bool escrever_celulas_formatadas(Saida &s, const Moldura &m, int n, int w, int r0, int passo) {
+    if (!m.alinhados) {
+        if (n >= limite_digitos) {
+            return escrever_celulas_formatadas(s, m, n, ResiduoConvertido{r0, n - passo, passo});
+        }
+        if (passo == 1) {
+            return escrever_celulas_formatadas(s, m, n, ResiduoContado{contador(r0), n - r0, n});
+        }
+        return escrever_celulas_formatadas(s, m, n, residuo_somado(r0, passo, n, 8));
+    }
+    const int c = w + 1;
+    if (c > 8) {
+        return escrever_celulas_formatadas(s, m, n, CelulaConvertida{{r0, n - passo, passo}, c});
+    }
+    if (passo == 1) {
+        return escrever_celulas_formatadas(s, m, n - r0, celula_contada(r0, c)) &&
+               escrever_celulas_formatadas(s, m, r0, celula_contada(0, c));
+    }
+    return escrever_celulas_formatadas(
+        s, m, n, CelulaSomada{residuo_somado(r0, passo, n, c), abaixo_do_ultimo(c), c});
+}
+
+// A row: its label (a number, or the corner's text), its cells and its end.
+bool escrever_fileira_formatada(Saida &s, const Moldura &m, const char *canto, int i, int n, int w,
+                                int r0, int passo) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = escrever_em(s.p, m.inicio);
+    if (canto != nullptr) {
+        const auto k = static_cast<int>(std::strlen(canto));
+        if (m.alinhados && k < w) {
+            std::memset(s.p, ' ', static_cast<std::size_t>(w - k));
+            s.p += w - k;
+        }
+        s.p = escrever_em(s.p, canto);
+    } else if (m.alinhados) {
+        s.p = escrever_alinhado(s.p, i, w);
+    } else {
+        s.p = escrever_em(s.p, i);
+    }
+    if (!escrever_celulas_formatadas(s, m, n, w, r0, passo) || !reservar(s, s.p)) {
+        return false;
+    }
+    s.p = escrever_em(s.p, m.fim);
+    return true;
+}
+
+// Markdown's delimiter row, every column right-aligned: "|" and then, for
+// each of the n + 1 columns, w + 1 dashes, ':' and '|', in pieces.
+constexpr int colunas_da_regua_por_vez = 32;
+static_assert(colunas_da_regua_por_vez * (numero_max + 3) + 1 <= Saida::folga,
+              "a piece of the delimiter row must fit in the slack");
+
+bool escrever_regua_markdown(Saida &s, int colunas, int w) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    *s.p++ = '|';
+    for (int j = 0; j < colunas;) {
+        if (!reservar(s, s.p)) {
+            return false;
+        }
+        const int ate =
+            colunas - j < colunas_da_regua_por_vez ? colunas : j + colunas_da_regua_por_vez;
+        for (; j < ate; ++j) {
+            std::memset(s.p, '-', static_cast<std::size_t>(w) + 1);
+            s.p += w + 1;
+            *s.p++ = ':';
+            *s.p++ = '|';
+        }
+    }
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    *s.p++ = '\n';
+    return true;
+}
+
+// The start of a LaTeX tabular: a label column, a rule, k columns.
+bool abrir_tabular(Saida &s, int k) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = escrever_em(s.p, "\\begin{tabular}{r|*{");
+    s.p = escrever_em(s.p, k);
+    s.p = escrever_em(s.p, "}{r}}\n");
+    return true;
+}
+
+bool fechar_tabular(Saida &s) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = escrever_em(s.p, "\\end{tabular}\n");
+    return true;
+}
+
+// A row's end and, under the label row, the rule that sets the labels off.
+bool escrever_regua_formatada(Saida &s, Formato f, int n, int w) {
+    if (f == Formato::markdown) {
+        return escrever_regua_markdown(s, n + 1, w);
+    }
+    if (f == Formato::latex) {
+        if (!reservar(s, s.p)) {
+            return false;
+        }
+        s.p = escrever_em(s.p, "\\hline\n");
+    }
+    return true;
+}
+
+const char *canto(Formato f, bool multiplicacao) {
+    if (f == Formato::latex) {
+        return multiplicacao ? "$\\cdot$" : "$+$";
+    }
+    return multiplicacao ? "*" : "+";
+}
+
+// One table in a format: its header and, for n >= 1, its grid.
+bool escrever_tabela_formatada(Saida &s, int n, bool multiplicacao, Formato f) {
+    const Moldura m = moldura(f);
+    if (!escrever_linha_de_texto(s, m, "Tabela ", n, f,
+                                 multiplicacao ? " para multiplicacao modular"
+                                               : " para adicao modular")) {
+        return false;
+    }
+    if (n <= 0) {
+        return true;
+    }
+    const int w = largura(n);
+    if (f != Formato::csv && !escrever_linha_vazia(s, m)) {
+        return false;
+    }
+    if (f == Formato::latex && !abrir_tabular(s, n)) {
+        return false;
+    }
+    if (!escrever_fileira_formatada(s, m, canto(f, multiplicacao), 0, n, w, 0, 1) ||
+        !escrever_regua_formatada(s, f, n, w)) {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!escrever_fileira_formatada(s, m, nullptr, i, n, w, primeiro_residuo(multiplicacao, i),
+                                        passo_do_residuo(multiplicacao, i))) {
+            return false;
+        }
+    }
+    return f != Formato::latex || fechar_tabular(s);
+}
+
+// Both tables, a blank line (an empty CSV record) between them.
+void tabelas_formatadas(int n, Formato f) {
+    Saida s;
+    if (escrever_tabela_formatada(s, n, false, f) && escrever_linha_vazia(s, moldura(f)) &&
+        escrever_tabela_formatada(s, n, true, f)) {
+        despejar(s);
+    }
+}
+
+// --inversos in a format: the units with their inverses, the zero divisors
+// with their partners, each a table under its title (a title alone when it
+// has no row), then the counts. Markdown and CSV give a row to each a; LaTeX
+// lays them out as textbooks do, a row of a and under it a row of b, in
+// tabulars of at most `por_tabular` columns, so that a list of any length
+// breaks across lines and pages.
+constexpr int por_tabular = 10;
+
+// The pairs (a, b) of one list, calling em(a, b) for each: the units a
+// with their inverses b, or the zero divisors a with their smallest nonzero
+// partners b, for a from 1 to n - 1 (n >= 2); false once em fails.
+template <typename Em> bool percorrer(int n, bool unidades, Em em) {
+    const Fatores f = fatorar(n);
+    Restos r = restos(f, 1);
+    for (int a = 1; a < n; ++a, avancar(r, f)) {
+        if (invertivel(r) == unidades &&
+            !em(a, unidades ? inverso(euclides(a, n), n) : parceiro(a, n, f, r))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The column labels of a list: a, and b's name.
+struct Rotulos {
+    const char *a;
+    const char *b;
+};
+
+Rotulos rotulos(Formato f, bool unidades) {
+    if (f == Formato::latex) {
+        return {"$a$", unidades ? "$a^{-1}$" : "$b$"};
+    }
+    return {"a", unidades ? "a^-1" : "b"};
+}
+
+// The k pairs held for one LaTeX tabular, a paragraph of its own after a
+// blank line: the row of a, the rule, the row of b.
+bool escrever_tabular_de_pares(Saida &s, const Rotulos &r, const int (&a)[por_tabular],
+                               const int (&b)[por_tabular], int k) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = escrever_em(s.p, "\n");
+    if (!abrir_tabular(s, k)) {
+        return false;
+    }
+    for (int linha = 0; linha < 2; ++linha) {
+        if (!reservar(s, s.p)) {
+            return false;
+        }
+        s.p = escrever_em(s.p, linha == 0 ? r.a : r.b);
+        for (int c = 0; c < k; ++c) {
+            if (!reservar(s, s.p)) {
+                return false;
+            }
+            s.p = escrever_em(s.p, " & ");
+            s.p = escrever_em(s.p, linha == 0 ? a[c] : b[c]);
+        }
+        if (!reservar(s, s.p)) {
+            return false;
+        }
+        s.p = escrever_em(s.p, linha == 0 ? " \\\\\n\\hline\n" : " \\\\\n");
+    }
+    return fechar_tabular(s);
+}
+
+// One list under its title; `quantos` counts its pairs.
+bool escrever_lista_formatada(Saida &s, int n, bool unidades, Formato f, int &quantos) {
+    const Moldura m = moldura(f);
+    const Rotulos r = rotulos(f, unidades);
+    quantos = 0;
+    if (!escrever_linha_de_texto(s, m, unidades ? "Inversos em " : "Divisores de zero em ", n, f,
+                                 "")) {
+        return false;
+    }
+    int a[por_tabular];
+    int b[por_tabular];
+    int k = 0;
+    const auto par = [&](int x, int y) {
+        if (quantos++ == 0) {
+            // The table's head, once its first row is known to exist.
+            if (!reservar(s, s.p)) {
+                return false;
+            }
+            if (f == Formato::markdown) {
+                s.p = escrever_em(s.p, "\n| ");
+                s.p = escrever_em(escrever_em(escrever_em(s.p, r.a), " | "), r.b);
+                s.p = escrever_em(s.p, " |\n|--:|--:|\n");
+            } else if (f == Formato::csv) {
+                s.p = escrever_em(escrever_em(escrever_em(s.p, r.a), ","), r.b);
+                s.p = escrever_em(s.p, "\r\n");
+            }
+        }
+        if (f == Formato::latex) {
+            if (k == por_tabular) {
+                if (!escrever_tabular_de_pares(s, r, a, b, k)) {
+                    return false;
+                }
+                k = 0;
+            }
+            a[k] = x;
+            b[k] = y;
+            ++k;
+            return true;
+        }
+        if (!reservar(s, s.p)) {
+            return false;
+        }
+        s.p = escrever_em(s.p, m.inicio);
+        s.p = escrever_em(s.p, x);
+        s.p = escrever_em(s.p, f == Formato::csv ? "," : " | ");
+        s.p = escrever_em(s.p, y);
+        s.p = escrever_em(s.p, m.fim);
+        return true;
+    };
+    if (n == 1) {
+        // Z_1 is {0}, where 0 = 1: its one element is its own inverse.
+        if (unidades && !par(0, 0)) {
+            return false;
+        }
+    } else if (n > 1 && !percorrer(n, unidades, par)) {
+        return false;
+    }
+    return k == 0 || escrever_tabular_de_pares(s, r, a, b, k);
+}
+
+void inversos_formatados(int n, Formato f) {
+    Saida s;
+    const Moldura m = moldura(f);
+    int unidades = 0;
+    int divisores = 0;
+    if (!escrever_lista_formatada(s, n, true, f, unidades) || !escrever_linha_vazia(s, m) ||
+        !escrever_lista_formatada(s, n, false, f, divisores)) {
+        return;
+    }
+    if (n >= 1) {
+        if (!escrever_linha_vazia(s, m) || !reservar(s, s.p)) {
+            return;
+        }
+        // The counts hold a comma: a CSV field in quotes.
+        const char *const aspas = f == Formato::csv ? "\"" : "";
+        char *p = escrever_z(escrever_em(s.p, aspas), n, f);
+        p = escrever_em(p, ": phi(");
+        p = escrever_em(p, n);
+        p = escrever_em(p, ") = ");
+        p = escrever_em(p, unidades);
+        p = escrever_em(p, unidades == 1 ? " elemento invertivel, " : " elementos invertiveis, ");
+        p = escrever_em(p, divisores);
+        p = escrever_em(p, divisores == 1 ? " divisor de zero" : " divisores de zero");
+        s.p = escrever_em(escrever_em(p, aspas), m.quebra);
+    }
+    despejar(s);
+}
+
 // ---- The program: command line, messages, main ----
 
 // The command line and the messages are written the same way in both
@@ -1190,7 +1629,7 @@ void inversos_modulares(int n) {
 constexpr const char *programa = "tabelas_zn";
 constexpr const char *o_que_digitar = "digite um numero inteiro";
 constexpr int operandos_max = 1;
-enum class Chave { grade, inversos, ajuda, versao };
+enum class Chave { grade, inversos, formato, ajuda, versao };
 // [end own]
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -1330,12 +1769,16 @@ int mostrar_ajuda() {
         "                 Z_n com seu inverso b (a * b = 1), cada divisor de zero a\n"
         "                 com o menor b nao nulo tal que a * b = 0, e as contagens;\n"
         "                 nao se combina com --grade\n"
+        "  -f, --formato=FORMATO\n"
+        "                 escreve as tabelas (e os inversos) no FORMATO: texto (o\n"
+        "                 padrao), latex, markdown ou csv; cada tabela em grade\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
         "Exemplos:\n"
         "  tabelas_zn 5 | grep '^3 \\*'    as linhas de 3 * j em Z_5\n"
         "  tabelas_zn -g 4                as duas tabelas de Z_4 em grade\n"
+        "  tabelas_zn -f latex 7 > z7.tex as tabelas de Z_7 para um documento LaTeX\n"
         "\n"
         "  $ tabelas_zn --inversos 12\n"
         "  Inversos em Z_12\n"
@@ -1365,6 +1808,7 @@ struct Comando {
     Pedido pedido = Pedido::dialogo;
     bool grade = false;
     bool inversos = false;
+    Formato formato = Formato::texto;
     const char *operandos[operandos_max] = {};
     ErroDeUso erro;
 };
@@ -1372,17 +1816,24 @@ struct Comando {
 // The options; --help and --version have no short name.
 constexpr Opcao opcoes[] = {{"grade", 'g', false, Chave::grade},
                             {"inversos", 'i', false, Chave::inversos},
+                            {"formato", 'f', true, Chave::formato},
                             {"help", '\0', false, Chave::ajuda},
                             {"version", '\0', false, Chave::versao}};
 
 // What an option asks for, given its value if it takes one.
-void aplicar(Comando &c, Chave chave, const char * /*valor*/) {
+void aplicar(Comando &c, Chave chave, const char *valor) {
     switch (chave) {
     case Chave::grade:
         c.grade = true;
         break;
     case Chave::inversos:
         c.inversos = true;
+        break;
+    case Chave::formato:
+        if (!ler_formato(valor, c.formato)) {
+            c.pedido = Pedido::uso_errado;
+            c.erro = {"formato desconhecido: ", valor};
+        }
         break;
     case Chave::ajuda:
         c.pedido = Pedido::ajuda;
@@ -1618,7 +2069,13 @@ int main(int argc, char **argv) {
         }
     }
 
-    if (comando.inversos) {
+    if (comando.formato != Formato::texto) {
+        if (comando.inversos) {
+            inversos_formatados(n, comando.formato);
+        } else {
+            tabelas_formatadas(n, comando.formato);
+        }
+    } else if (comando.inversos) {
         inversos_modulares(n);
     } else {
         void (*const adicao)(int) = comando.grade ? grade_adicao_modular : tabela_adicao_modular;

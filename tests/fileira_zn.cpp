@@ -9,6 +9,9 @@
 // of row I, and g+ or g* for the cells of row I of a grid (without the row's
 // label). Status 0, or 1 when the output could not be written.
 //
+// fileira_zn latex+ N I (or *, and markdown or csv for latex) writes row I
+// of that format's grid, its label included.
+//
 // fileira_zn i N A and fileira_zn d N A write the lines of --inversos for a
 // from A to N - 1 (N >= 2, A >= 1): those of the units with their inverses (i), or
 // those of the zero divisors with their partners (d).
@@ -22,13 +25,21 @@
 
 int main(int argc, char **argv) {
     if (argc != 4) {
-        std::fputs("uso: fileira_zn {+|*|g+|g*|i|d} N I\n", stderr);
+        std::fputs(
+            "uso: fileira_zn {+|*|g+|g*|i|d|latex+|latex*|markdown+|markdown*|csv+|csv*} N I\n",
+            stderr);
         return 2;
     }
     const std::string_view op = argv[1];
     const int n = static_cast<int>(std::strtol(argv[2], nullptr, 10));
     const int i = static_cast<int>(std::strtol(argv[3], nullptr, 10));
-    const bool soma = op == "+" || op == "g+";
+    const bool soma = op.back() == '+';
+    Formato formato = Formato::texto;
+    char nome[16] = {};
+    if (op.size() > 2 && op.size() <= sizeof nome) {
+        op.copy(nome, op.size() - 1);
+        ler_formato(nome, formato);
+    }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
 
     Saida s;
@@ -37,6 +48,10 @@ int main(int argc, char **argv) {
     if (op == "i" || op == "d") {
         escrito = op == "i" ? escrever_inversos(s, n, i, quantos)
                             : escrever_divisores_de_zero(s, n, i, quantos);
+    } else if (formato != Formato::texto) {
+        escrito =
+            escrever_fileira_formatada(s, moldura(formato), nullptr, i, n, largura(n),
+                                       primeiro_residuo(!soma, i), passo_do_residuo(!soma, i));
     } else if (op == "+" || op == "*") {
         escrito = escrever_fileira(s, operador(!soma), i, n, primeiro_residuo(!soma, i),
                                    passo_do_residuo(!soma, i));

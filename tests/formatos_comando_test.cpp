@@ -1,0 +1,275 @@
+// --formato on both programs' command lines: its forms, which all give the
+// same bytes, its usage errors, the start of the largest tables, and failed
+// writes in every format. What each format writes is read back by its own
+// readers in formatos_test.py.
+#include "linha_de_comando.h"
+#include "processo.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string tabelas = TABELAS_ZN;
+const std::string divisibilidade = DIVISIBILIDADE;
+
+teste::Resultado executar(const std::string &programa, std::vector<std::string> argumentos,
+                          const std::string &entrada = "", teste::Opcoes o = {}) {
+    return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
+}
+
+std::string nome(const std::string &programa) {
+    return programa == tabelas ? "tabelas_zn" : "divisibilidade";
+}
+
+// A command line, its input, and one that must give the same bytes.
+struct Forma {
+    const std::string *programa;
+    std::vector<std::string> argumentos;
+    const char *entrada;
+    std::vector<std::string> referencia;
+    const char *entrada_da_referencia;
+};
+
+void PrintTo(const Forma &f, std::ostream *os) {
+    for (const auto &a : f.argumentos) {
+        *os << '"' << a << "\" ";
+    }
+}
+
+class Formas : public testing::TestWithParam<Forma> {};
+
+TEST_P(Formas, MesmosBytes) {
+    const Forma &f = GetParam();
+    const auto r = executar(*f.programa, f.argumentos, f.entrada);
+    const auto ref = executar(*f.programa, f.referencia, f.entrada_da_referencia);
+    EXPECT_EQ(r.erro, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(ref.status, 0);
+    EXPECT_FALSE(r.saida.empty());
+    EXPECT_EQ(r.saida, ref.saida);
+}
+
+const std::string prompt_zn = "Digite um numero: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Formato, Formas,
+    testing::Values(
+        Forma{&tabelas, {"--formato=latex", "7"}, "", {"--formato", "latex", "7"}, ""},
+        Forma{&tabelas, {"-f", "latex", "7"}, "", {"--formato", "latex", "7"}, ""},
+        Forma{&tabelas, {"-flatex", "7"}, "", {"--formato", "latex", "7"}, ""},
+        // As getopt_long reads them: abbreviated, and in a cluster, where
+        // the option with a value takes the rest of the argument or the
+        // next one.
+        Forma{&tabelas, {"--form=latex", "7"}, "", {"--formato", "latex", "7"}, ""},
+        Forma{&tabelas, {"--f", "latex", "7"}, "", {"--formato", "latex", "7"}, ""},
+        Forma{&tabelas, {"-gflatex", "7"}, "", {"--formato", "latex", "7"}, ""},
+        Forma{&tabelas, {"-gf", "latex", "7"}, "", {"--formato", "latex", "7"}, ""},
+        Forma{&tabelas, {"-if", "csv", "12"}, "", {"--inversos", "--formato=csv", "12"}, ""},
+        Forma{&tabelas, {"7", "-f", "latex"}, "", {"--formato", "latex", "7"}, ""},
+        Forma{&tabelas, {"-f", "csv", "--", "-2"}, "", {"--formato=csv", "-2"}, ""},
+        // --grade changes nothing in a format.
+        Forma{&tabelas, {"--grade", "-f", "markdown", "7"}, "", {"-f", "markdown", "7"}, ""},
+        Forma{&tabelas, {"-f", "markdown", "-g", "-f", "csv", "7"}, "", {"-f", "csv", "7"}, ""},
+        // texto is the default, byte for byte.
+        Forma{&tabelas, {"--formato", "texto", "7"}, "", {"7"}, ""},
+        Forma{&tabelas, {"-f", "texto", "-g", "7"}, "", {"-g", "7"}, ""},
+        Forma{&tabelas, {"-f", "texto", "-i", "12"}, "", {"-i", "12"}, ""},
+        Forma{&tabelas, {"-f", "texto"}, "5\n", {}, "5\n"},
+        Forma{
+            &divisibilidade, {"--formato=texto", "-p", "252", "198"}, "", {"-p", "252", "198"}, ""},
+        Forma{&divisibilidade, {"-f", "texto"}, "12 18", {}, "12 18"},
+        Forma{&divisibilidade,
+              {"-fcsv", "-p", "--", "-4", "6"},
+              "",
+              {"--formato", "csv", "--passos", "-4", "6"},
+              ""},
+        Forma{&divisibilidade,
+              {"-pfcsv", "--", "-4", "6"},
+              "",
+              {"--formato", "csv", "--passos", "-4", "6"},
+              ""},
+        Forma{&divisibilidade,
+              {"--pas", "--form", "latex", "252", "198"},
+              "",
+              {"--formato=latex", "--passos", "252", "198"},
+              ""},
+        Forma{&divisibilidade,
+              {"12", "--formato=markdown", "18"},
+              "",
+              {"-f", "markdown", "12", "18"},
+              ""}));
+
+// The dialogue: the prompt as it is, then the format's output.
+TEST(Formato, DialogoIgualAoOperando) {
+    for (const std::string f : {"latex", "markdown", "csv"}) {
+        SCOPED_TRACE(f);
+        for (const auto &[programa, entrada, prompt, operandos] : std::vector<
+                 std::tuple<std::string, std::string, std::string, std::vector<std::string>>>{
+                 {tabelas, "7\n", prompt_zn, {"7"}},
+                 {tabelas, " -3 x", prompt_zn, {"--", "-3"}},
+                 {divisibilidade, "252\n198\n", "Digite dois numeros: ", {"-p", "252", "198"}},
+                 {divisibilidade, "-4 6", "Digite dois numeros: ", {"--", "-4", "6"}}}) {
+            std::vector<std::string> com_operandos = {"-f", f};
+            com_operandos.insert(com_operandos.end(), operandos.begin(), operandos.end());
+            std::vector<std::string> dialogo = {"--formato", f};
+            if (operandos.front() == "-p") {
+                dialogo.push_back("-p");
+            }
+            const auto r = executar(programa, dialogo, entrada);
+            const auto ref = executar(programa, com_operandos);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.erro, "");
+            EXPECT_EQ(r.saida, prompt + ref.saida);
+        }
+    }
+}
+
+class UsoErrado : public testing::TestWithParam<teste::Uso> {};
+
+// Each program gives the same message for the same mistake.
+TEST_P(UsoErrado, MensagemEStatus2) {
+    for (const std::string &programa : {tabelas, divisibilidade}) {
+        SCOPED_TRACE(nome(programa));
+        const auto r = executar(programa, GetParam().argumentos, "5 6\n");
+        EXPECT_EQ(r.saida, "");
+        EXPECT_EQ(r.erro, nome(programa) + ": " + GetParam().erro + "\nTente '" + nome(programa) +
+                              " --help' para mais informacoes.\n");
+        EXPECT_EQ(r.status, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formato, UsoErrado,
+    testing::Values(teste::Uso{{"--formato", "xml", "5"}, "formato desconhecido: xml"},
+                    teste::Uso{{"-f", "LaTeX"}, "formato desconhecido: LaTeX"},
+                    teste::Uso{{"--formato=tex", "5"}, "formato desconhecido: tex"},
+                    teste::Uso{{"-fcsv,latex"}, "formato desconhecido: csv,latex"},
+                    teste::Uso{{"-f", "-2"}, "formato desconhecido: -2"},
+                    teste::Uso{{"-f", "--", "5"}, "formato desconhecido: --"},
+                    teste::Uso{{"-f", "latex", "-f", "pdf"}, "formato desconhecido: pdf"},
+                    teste::Uso{{"-fg", "7"}, "formato desconhecido: g"},
+                    teste::Uso{{"--formato="}, "formato desconhecido: ''"},
+                    teste::Uso{{"-f", ""}, "formato desconhecido: ''"},
+                    teste::Uso{{"--form", "latex,"}, "formato desconhecido: latex,"},
+                    teste::Uso{{"5", "--formato"}, "a opcao --formato precisa de um valor"},
+                    teste::Uso{{"--f"}, "a opcao --formato precisa de um valor"},
+                    teste::Uso{{"-f"}, "a opcao -f precisa de um valor"},
+                    teste::Uso{{"5", "-xf", "latex"}, "opcao desconhecida: -x"}));
+
+// The accepted values are listed in --help.
+TEST(Formato, AjudaListaOsValores) {
+    for (const std::string &programa : {tabelas, divisibilidade}) {
+        const auto r = executar(programa, {"--help"});
+        const auto k = r.saida.find("-f, --formato=FORMATO");
+        ASSERT_NE(k, std::string::npos) << nome(programa);
+        EXPECT_NE(r.saida.find("texto (o\n                 padrao), latex, markdown ou csv", k),
+                  std::string::npos)
+            << r.saida;
+    }
+}
+
+// The start of the largest tables: a label row of 2147483647 columns
+// streams like any other, and so do the kinds of cells of larger n.
+TEST(Formato, InicioParaNGrande) {
+    for (const long long n : {10000001LL, 100000000LL, 2147483647LL}) {
+        const std::string w = std::to_string(n - 1);
+        for (const std::string f : {"latex", "markdown", "csv"}) {
+            SCOPED_TRACE(f + " " + std::to_string(n));
+            std::string esperado = f == "latex" ? "Tabela Z\\_" : "Tabela Z_";
+            esperado += std::to_string(n) + " para adicao modular\n";
+            if (f == "csv") {
+                esperado.insert(esperado.size() - 1, "\r");
+                esperado += "+";
+            } else if (f == "markdown") {
+                esperado += "\n| " + std::string(w.size() - 1, ' ') + "+";
+            } else {
+                // The corner is right-aligned with the labels too.
+                esperado += "\n\\begin{tabular}{r|*{" + std::to_string(n) + "}{r}}\n" +
+                            std::string(w.size() > 3 ? w.size() - 3 : 0, ' ') + "$+$";
+            }
+            for (int j = 0; esperado.size() < 300000; ++j) {
+                const std::string x = std::to_string(j);
+                esperado += f == "csv" ? "," + x
+                                       : (f == "latex" ? " & " : " | ") +
+                                             std::string(w.size() - x.size(), ' ') + x;
+            }
+            teste::Opcoes o;
+            o.fechar_apos = 200000;
+            const auto r = executar(tabelas, {"-f", f, std::to_string(n)}, "", o);
+            ASSERT_GE(r.saida.size(), o.fechar_apos);
+            EXPECT_EQ(r.saida.substr(0, o.fechar_apos), esperado.substr(0, o.fechar_apos));
+        }
+    }
+}
+
+// A failed write stops the run at once, with the message and status 1: a
+// small output, failing at its one write, and n = 2147483647, whose tables
+// no run could finish within the time limit, so that a failure noticed
+// only at the end would be caught too.
+struct Escrita {
+    const std::string *programa;
+    std::vector<std::string> argumentos;
+    bool grande; // the output outlasts the reader: a pipe closed early fails too
+};
+
+void PrintTo(const Escrita &e, std::ostream *os) {
+    for (const auto &a : e.argumentos) {
+        *os << '"' << a << "\" ";
+    }
+}
+
+class FalhaDeEscrita : public testing::TestWithParam<Escrita> {};
+
+TEST_P(FalhaDeEscrita, MensagemEStatus1) {
+    const Escrita &e = GetParam();
+    const std::string erro = nome(*e.programa) + ": erro de escrita na saida padrao\n";
+    for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
+        SCOPED_TRACE(saida == teste::Saida::cheia ? "/dev/full" : "closed stdout");
+        teste::Opcoes o;
+        o.saida = saida;
+        o.limite = std::chrono::seconds(30);
+        const auto r = executar(*e.programa, e.argumentos, "", o);
+        EXPECT_FALSE(r.esgotado);
+        EXPECT_EQ(r.erro, erro);
+        EXPECT_EQ(r.status, 1);
+    }
+    if (!e.grande) {
+        return;
+    }
+    for (const bool ignorado : {true, false}) {
+        SCOPED_TRACE(ignorado ? "reader gone, SIGPIPE ignored" : "reader gone, SIGPIPE default");
+        teste::Opcoes o;
+        o.fechar_apos = 1;
+        o.ignorar_sigpipe = ignorado;
+        o.limite = std::chrono::seconds(30);
+        const auto r = executar(*e.programa, e.argumentos, "", o);
+        EXPECT_FALSE(r.esgotado);
+        EXPECT_EQ(r.erro, ignorado ? erro : "");
+        if (ignorado) {
+            EXPECT_EQ(r.status, 1);
+        } else {
+            EXPECT_EQ(r.sinal, SIGPIPE);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formato, FalhaDeEscrita,
+    testing::Values(Escrita{&tabelas, {"-f", "latex", "5"}, false},
+                    Escrita{&tabelas, {"-f", "markdown", "-i", "12"}, false},
+                    Escrita{&tabelas, {"-f", "csv", "--", "-2"}, false},
+                    Escrita{&tabelas, {"-f", "latex", "2147483647"}, true},
+                    Escrita{&tabelas, {"-f", "markdown", "2147483647"}, true},
+                    Escrita{&tabelas, {"-f", "csv", "2147483647"}, true},
+                    Escrita{&tabelas, {"-f", "latex", "-i", "2147483647"}, true},
+                    Escrita{&tabelas, {"-f", "markdown", "-i", "2147483647"}, true},
+                    Escrita{&tabelas, {"-f", "csv", "-i", "2147483647"}, true},
+                    Escrita{&divisibilidade, {"-f", "latex", "12", "18"}, false},
+                    Escrita{&divisibilidade, {"-f", "markdown", "-p", "252", "198"}, false},
+                    Escrita{&divisibilidade, {"-f", "csv", "-p", "0", "0"}, false}));
+
+} // namespace

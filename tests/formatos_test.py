@@ -1,0 +1,364 @@
+#!/usr/bin/env python3
+"""The --formato outputs read as their readers read them.
+
+Usage: formatos_test.py latex|markdown|csv|fileiras TABELAS_ZN DIVISIBILIDADE FILEIRA_ZN
+       [EMULATOR]
+
+Each output is compared with a model worked out here from the arithmetic
+alone: csv with Python's csv module, cell by cell; markdown rendered by
+cmark-gfm (GitHub's parser) and read back from its HTML, every table cell
+and its alignment; latex wrapped in a minimal document, compiled by
+pdflatex (which must not stop on an error) and read back by pdftotext, the
+numbers in order with their minus signs. Exits with 77, saying why, when
+the reader is not installed. fileiras compares the first bytes of rows
+of large grids, which no whole run reaches, written by the program's own
+row writer (fileira_zn), with their model.
+"""
+
+import csv
+import html.parser
+import io
+import math
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SKIP = 77
+
+
+def run(program, args, emulator):
+    cmd = ([emulator] if emulator else []) + [program] + args
+    r = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True, timeout=600)
+    if r.returncode != 0 or r.stderr:
+        raise AssertionError(f"{args}: status {r.returncode}, stderr {r.stderr!r}")
+    return r.stdout.decode("ascii")
+
+
+# The model: an output is a list of blocks, ("text", line), ("table", rows)
+# with rows a list of lists of cells (strings), or ("gap",), the blank line
+# (an empty CSV record) between parts. A table marked "pairs" is a list of
+# pairs (a, b), which LaTeX lays out a row of a over a row of b.
+
+
+def trunc_div(a, b):
+    q = abs(a) // abs(b)
+    return q if (a < 0) == (b < 0) else -q
+
+
+def tables_model(n):
+    blocks = []
+    for mult in (False, True):
+        if mult:
+            blocks.append(("gap",))
+        name = "multiplicacao" if mult else "adicao"
+        blocks.append(("text", f"Tabela Z_{n} para {name} modular"))
+        if n >= 1:
+            op = "*" if mult else "+"
+            rows = [[op] + [str(j) for j in range(n)]]
+            for i in range(n):
+                rows.append([str(i)] + [str((i * j if mult else i + j) % n) for j in range(n)])
+            blocks.append(("table", rows))
+    return blocks
+
+
+def units_model(n):
+    units = []
+    zero_divisors = []
+    if n == 1:
+        units.append((0, 0))
+    for a in range(1, n):
+        g = math.gcd(a, n)
+        if g == 1:
+            units.append((a, pow(a, -1, n)))
+        else:
+            zero_divisors.append((a, n // g))
+    blocks = [("text", f"Inversos em Z_{n}")]
+    if units:
+        blocks.append(("pairs", ["a", "a^-1"], units))
+    blocks += [("gap",), ("text", f"Divisores de zero em Z_{n}")]
+    if zero_divisors:
+        blocks.append(("pairs", ["a", "b"], zero_divisors))
+    if n >= 1:
+        u, z = len(units), len(zero_divisors)
+        blocks += [
+            ("gap",),
+            ("text", f"Z_{n}: phi({n}) = {u} elemento{'s' if u != 1 else ''} "
+             f"invertive{'is' if u != 1 else 'l'}, {z} divisor{'es' if z != 1 else ''} de zero"),
+        ]
+    return blocks
+
+
+def euclid_model(a0, b0, steps):
+    """Euclid on signed operands, remainders truncated toward zero."""
+
+    def mdc(a, b):
+        while b != 0:
+            a, b = b, a - trunc_div(a, b) * b
+        return a
+
+    d = mdc(a0, b0)
+    m = 0 if d == 0 else trunc_div(a0 * b0, d)
+    if not steps:
+        return [("table", [["a", "b", "MDC", "MMC"], [str(v) for v in (a0, b0, d, m)]])]
+    rows = [["a", "b", "q", "r", "x", "y"]]
+    a, b = a0, b0
+    coef = [(1, 0), (0, 1)]  # of a and of b: each term is x * a0 + y * b0
+    while b != 0:
+        q = trunc_div(a, b)
+        r = a - q * b
+        x, y = coef[0][0] - q * coef[1][0], coef[0][1] - q * coef[1][1]
+        assert r == x * a0 + y * b0
+        rows.append([str(v) for v in (a, b, q, r, x, y)])
+        a, b, coef = b, r, [coef[1], (x, y)]
+    x, y = coef[0]
+
+    def term(v):
+        return f"({v})" if v < 0 else str(v)
+
+    blocks = [("table", rows), ("gap",)] if len(rows) > 1 else []
+    return blocks + [
+        ("text", f"MDC({a0}, {b0}) = {d}"),
+        ("text", f"MMC({a0}, {b0}) = {m}"),
+        ("text", f"Bezout: {d} = {term(x)} * {term(a0)} + {term(y)} * {term(b0)}"),
+    ]
+
+
+# The cases: (program, arguments, model).
+def cases(t, d, ns):
+    out = []
+    for n in ns:
+        out.append((t, [str(n)], tables_model(n)))
+    for n in ns:
+        if n <= 300:
+            out.append((t, ["--inversos", str(n)], units_model(n)))
+    for a, b in PAIRS:
+        out.append((d, ["--", str(a), str(b)], euclid_model(a, b, False)))
+        out.append((d, ["--passos", "--", str(a), str(b)], euclid_model(a, b, True)))
+    return out
+
+
+PAIRS = [(252, 198), (12, 18), (-4, 6), (4, -6), (-8, -12), (5, -5), (0, 0), (0, -5), (-5, 0),
+         (-2147483648, -1), (-1, -2147483648), (-2147483648, -3), (2147483647, -2147483648),
+         (1134903170, 1836311903)]
+
+
+# CSV: every record, the blank ones between parts included.
+def csv_records(blocks):
+    records = []
+    for b in blocks:
+        if b[0] == "gap":
+            records.append([])
+        elif b[0] == "text":
+            records.append([b[1]])
+        elif b[0] == "table":
+            records += b[1]
+        else:
+            records.append(b[1])
+            records += [[str(x), str(y)] for x, y in b[2]]
+    return records
+
+
+def check_csv(t, d):
+    for program, args, model in cases(t, d, list(range(-2, 40)) + [99, 100, 101, 300]):
+        out = run(program, ["--formato", "csv"] + args, EMULATOR)
+        # RFC 4180: every record ends in CR LF.
+        assert out.endswith("\r\n") and "\n" not in out.replace("\r\n", ""), args
+        got = list(csv.reader(io.StringIO(out, newline=""), strict=True))
+        want = csv_records(model)
+        if got != want:
+            k = next((k for k, (g, w) in enumerate(zip(got, want)) if g != w), min(len(got), len(want)))
+            raise AssertionError(f"csv {args}: record {k}: {got[k:k + 1]} != {want[k:k + 1]} "
+                                 f"({len(got)} records, {len(want)} expected)")
+    return 0
+
+
+# Markdown: the paragraphs and tables of cmark-gfm's HTML.
+class Blocks(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.blocks = []
+        self.text = None
+        self.row = None
+        self.aligned = True
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "p":
+            self.text = ""
+        elif tag == "table":
+            self.blocks.append(["table", []])
+        elif tag == "tr":
+            self.row = []
+            self.blocks[-1][1].append(self.row)
+        elif tag in ("td", "th"):
+            self.text = ""
+            self.aligned &= ("align", "right") in attrs
+        elif self.text is not None:
+            self.text += f"<{tag}>"  # emphasis where none was meant, say
+
+    def handle_endtag(self, tag):
+        if tag == "p":
+            self.blocks.append(["text", self.text])
+            self.text = None
+        elif tag in ("td", "th"):
+            self.row.append(self.text)
+            self.text = None
+
+    def handle_data(self, data):
+        if self.text is not None:
+            self.text += data
+
+
+def markdown_blocks(blocks):
+    out = []
+    for b in blocks:
+        if b[0] == "text":
+            out.append(["text", b[1]])
+        elif b[0] == "table":
+            out.append(["table", b[1]])
+        elif b[0] == "pairs":
+            out.append(["table", [b[1]] + [[str(x), str(y)] for x, y in b[2]]])
+    return out
+
+
+def check_markdown(t, d):
+    cmark = shutil.which("cmark-gfm")
+    if cmark is None:
+        print("skipped: no cmark-gfm (Debian's cmark-gfm package)")
+        return SKIP
+    for program, args, model in cases(t, d, list(range(-2, 30)) + [99, 100, 101]):
+        out = run(program, ["-f", "markdown"] + args, EMULATOR)
+        html_text = subprocess.run([cmark, "--extension", "table"], input=out.encode(),
+                                   capture_output=True, check=True).stdout.decode()
+        p = Blocks()
+        p.feed(html_text)
+        want = markdown_blocks(model)
+        if p.blocks != want:
+            k = next((k for k, (g, w) in enumerate(zip(p.blocks, want)) if g != w),
+                     min(len(p.blocks), len(want)))
+            raise AssertionError(f"markdown {args}: block {k}: {p.blocks[k:k + 1]} != "
+                                 f"{want[k:k + 1]}")
+        assert p.aligned, f"markdown {args}: a cell not right-aligned"
+    return 0
+
+
+# LaTeX: the numbers in the order a reader meets them. A table's rows run
+# top to bottom; pairs come in tabulars of ten, a row of a over a row of b,
+# the label "a^-1" holding a -1 as a reader sees it.
+NUMBER = re.compile(r"-?\d+")
+
+
+def latex_numbers(blocks):
+    nums = []
+    for b in blocks:
+        if b[0] == "text":
+            nums += NUMBER.findall(b[1])
+        elif b[0] == "table":
+            for row in b[1]:
+                for cell in row:
+                    nums += NUMBER.findall(cell)
+        elif b[0] == "pairs":
+            pairs = b[2]
+            for k in range(0, len(pairs), 10):
+                chunk = pairs[k:k + 10]
+                for label, column in ((b[1][0], 0), (b[1][1], 1)):
+                    nums += NUMBER.findall(label) + [str(p[column]) for p in chunk]
+    return [int(x) for x in nums]
+
+
+def without_page_numbers(text):
+    """Each page of pdftotext's text ends in a form feed, its number the last line before it."""
+    pages = text.split("\f")
+    for k, page in enumerate(pages[:-1]):
+        lines = page.rstrip().split("\n")
+        assert lines[-1].strip() == str(k + 1), f"page {k + 1} ends in {lines[-1]!r}"
+        pages[k] = "\n".join(lines[:-1])
+    return "\n".join(pages)
+
+
+def pdf_numbers(text):
+    # A minus sign in math mode reads back as U+2212; an ASCII hyphen before
+    # a digit is a minus that was set as text.
+    hyphen = re.search(r".{0,30}-\d.{0,30}", text)
+    if hyphen:
+        raise AssertionError(f"a hyphen where a minus sign belongs: {hyphen.group(0)!r}")
+    return [int(x.replace("\u2212", "-")) for x in re.findall("\u2212?\\d+", text)]
+
+
+def check_latex(t, d):
+    pdflatex = shutil.which("pdflatex")
+    pdftotext = shutil.which("pdftotext")
+    if pdflatex is None or pdftotext is None:
+        print("skipped: no pdflatex or pdftotext (Debian's texlive-latex-base and poppler-utils)")
+        return SKIP
+    latex_cases = [(t, ["--", str(n)], tables_model(n)) for n in (1, 2, 7, 12, -2)]
+    latex_cases += [(t, ["--inversos", "--", str(n)], units_model(n)) for n in (1, 2, 7, 12, 30, -2)]
+    latex_cases += [(d, ["--passos", "--", str(a), str(b)], euclid_model(a, b, True))
+                    for a, b in ((252, 198), (-4, 6), (-2147483648, -1), (0, 0))]
+    latex_cases += [(d, ["--", str(a), str(b)], euclid_model(a, b, False))
+                    for a, b in ((-4, 6), (-2147483648, -1))]
+    with tempfile.TemporaryDirectory() as tmp:
+        for program, args, model in latex_cases:
+            out = run(program, ["--formato=latex"] + args, EMULATOR)
+            with open(f"{tmp}/t.tex", "w") as f:
+                f.write("\\documentclass{article}\\begin{document}\n" + out + "\\end{document}\n")
+            r = subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "t.tex"],
+                               cwd=tmp, capture_output=True, stdin=subprocess.DEVNULL)
+            if r.returncode != 0:
+                log = r.stdout.decode(errors="replace")
+                raise AssertionError(f"latex {args}: pdflatex failed:\n"
+                                     + log[log.find("\n!"):][:1500] + "\n--- input:\n" + out[:1500])
+            text = subprocess.run([pdftotext, "-layout", f"{tmp}/t.pdf", "-"], capture_output=True,
+                                  check=True).stdout.decode()
+            got = pdf_numbers(without_page_numbers(text))
+            want = latex_numbers(model)
+            if got != want:
+                k = next((k for k, (g, w) in enumerate(zip(got, want)) if g != w),
+                         min(len(got), len(want)))
+                raise AssertionError(f"latex {args}: number {k}: {got[k:k + 8]} != {want[k:k + 8]}"
+                                     f"\n--- pdftotext:\n{text[:2000]}")
+    return 0
+
+
+# A row of a format's grid, label included, as bytes: the numbers aligned
+# in the width of n - 1 in LaTeX and Markdown, bare in CSV.
+def row_text(fmt, n, i, cells):
+    w = len(str(n - 1))
+    end = {"csv": "\r\n", "markdown": " |\n", "latex": " \\\\\n"}[fmt] if len(cells) == n else ""
+    if fmt == "csv":
+        return str(i) + "".join("," + str(c) for c in cells) + end
+    start, sep = ("| ", " |") if fmt == "markdown" else ("", " &")
+    return start + str(i).rjust(w) + "".join(sep + " " + str(c).rjust(w) for c in cells) + end
+
+
+def check_fileiras(fileira):
+    size = 300000
+    for n, i in ((10000001, 1234567), (10000001, 10000000), (99999999, 99999998),
+                 (100000000, 99999999), (100000001, 5), (2147483647, 2147483646),
+                 (2147483647, 46341), (46342, 46341)):
+        for fmt in ("latex", "markdown", "csv"):
+            for op in "+*":
+                cmd = ([EMULATOR] if EMULATOR else []) + [fileira, fmt + op, str(n), str(i)]
+                with subprocess.Popen(cmd, stdout=subprocess.PIPE) as p:
+                    got = p.stdout.read(size)
+                    p.kill()
+                cells = [((i + j) if op == "+" else (i * j)) % n for j in range(min(n, size // 2))]
+                want = row_text(fmt, n, i, cells)[:size]
+                if got.decode() != want:
+                    k = next(k for k, (g, w) in enumerate(zip(got.decode(), want)) if g != w)
+                    raise AssertionError(f"{fmt}{op} n={n} i={i}: byte {k}: "
+                                         f"{got[k - 20:k + 20]!r} != {want[k - 20:k + 20]!r}")
+    return 0
+
+
+if __name__ == "__main__":
+    fmt, t, d, fileira = sys.argv[1:5]
+    EMULATOR = sys.argv[5] if len(sys.argv) > 5 else ""
+    if fmt == "fileiras":
+        status = check_fileiras(fileira)
+    else:
+        status = {"csv": check_csv, "markdown": check_markdown, "latex": check_latex}[fmt](t, d)
+    if not status:
+        print(f"{fmt}: every case as the model gives it")
+    sys.exit(status or 0)
