@@ -1,33 +1,25 @@
 // --formato on both programs' command lines: its forms, which all give the
-// same bytes, its usage errors, the start of the largest tables, and failed
-// writes in every format. What each format writes is read back by its own
-// readers in formatos_test.py.
+// same bytes, its usage errors, and the start of the largest tables. What
+// each format writes is read back by its own readers in formatos_test.py;
+// its failed writes are in escrita_test.
 #include "linha_de_comando.h"
 #include "processo.h"
+#include "programas.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::string tabelas = TABELAS_ZN;
-const std::string divisibilidade = DIVISIBILIDADE;
-
-teste::Resultado executar(const std::string &programa, std::vector<std::string> argumentos,
-                          const std::string &entrada = "", teste::Opcoes o = {}) {
-    return teste::executar_com(programa, std::move(argumentos), entrada, std::move(o));
-}
-
-std::string nome(const std::string &programa) {
-    return programa == tabelas ? "tabelas_zn" : "divisibilidade";
-}
+using teste::executar_com;
+const teste::Programa &tabelas = teste::tabelas_zn;
+const teste::Programa &divisibilidade = teste::divisibilidade;
 
 // A command line, its input, and one that must give the same bytes.
 struct Forma {
-    const std::string *programa;
+    const teste::Programa *programa;
     std::vector<std::string> argumentos;
     const char *entrada;
     std::vector<std::string> referencia;
@@ -44,16 +36,14 @@ class Formas : public testing::TestWithParam<Forma> {};
 
 TEST_P(Formas, MesmosBytes) {
     const Forma &f = GetParam();
-    const auto r = executar(*f.programa, f.argumentos, f.entrada);
-    const auto ref = executar(*f.programa, f.referencia, f.entrada_da_referencia);
+    const auto r = executar_com(*f.programa, f.argumentos, f.entrada);
+    const auto ref = executar_com(*f.programa, f.referencia, f.entrada_da_referencia);
     EXPECT_EQ(r.erro, "");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(ref.status, 0);
     EXPECT_FALSE(r.saida.empty());
     EXPECT_EQ(r.saida, ref.saida);
 }
-
-const std::string prompt_zn = "Digite um numero: ";
 
 INSTANTIATE_TEST_SUITE_P(
     Formato, Formas,
@@ -107,23 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Formato, DialogoIgualAoOperando) {
     for (const std::string f : {"latex", "markdown", "csv"}) {
         SCOPED_TRACE(f);
-        for (const auto &[programa, entrada, prompt, operandos] : std::vector<
-                 std::tuple<std::string, std::string, std::string, std::vector<std::string>>>{
-                 {tabelas, "7\n", prompt_zn, {"7"}},
-                 {tabelas, " -3 x", prompt_zn, {"--", "-3"}},
-                 {divisibilidade, "252\n198\n", "Digite dois numeros: ", {"-p", "252", "198"}},
-                 {divisibilidade, "-4 6", "Digite dois numeros: ", {"--", "-4", "6"}}}) {
+        for (const auto &[programa, entrada, operandos] : std::vector<
+                 std::tuple<const teste::Programa *, std::string, std::vector<std::string>>>{
+                 {&tabelas, "7\n", {"7"}},
+                 {&tabelas, " -3 x", {"--", "-3"}},
+                 {&divisibilidade, "252\n198\n", {"-p", "252", "198"}},
+                 {&divisibilidade, "-4 6", {"--", "-4", "6"}}}) {
             std::vector<std::string> com_operandos = {"-f", f};
             com_operandos.insert(com_operandos.end(), operandos.begin(), operandos.end());
             std::vector<std::string> dialogo = {"--formato", f};
             if (operandos.front() == "-p") {
                 dialogo.push_back("-p");
             }
-            const auto r = executar(programa, dialogo, entrada);
-            const auto ref = executar(programa, com_operandos);
+            const auto r = executar_com(*programa, dialogo, entrada);
+            const auto ref = executar_com(*programa, com_operandos);
             EXPECT_EQ(r.status, 0);
             EXPECT_EQ(r.erro, "");
-            EXPECT_EQ(r.saida, prompt + ref.saida);
+            EXPECT_EQ(r.saida, programa->prompt + ref.saida);
         }
     }
 }
@@ -132,13 +122,10 @@ class UsoErrado : public testing::TestWithParam<teste::Uso> {};
 
 // Each program gives the same message for the same mistake.
 TEST_P(UsoErrado, MensagemEStatus2) {
-    for (const std::string &programa : {tabelas, divisibilidade}) {
-        SCOPED_TRACE(nome(programa));
-        const auto r = executar(programa, GetParam().argumentos, "5 6\n");
-        EXPECT_EQ(r.saida, "");
-        EXPECT_EQ(r.erro, nome(programa) + ": " + GetParam().erro + "\nTente '" + nome(programa) +
-                              " --help' para mais informacoes.\n");
-        EXPECT_EQ(r.status, 2);
+    for (const teste::Programa *programa : {&tabelas, &divisibilidade}) {
+        SCOPED_TRACE(programa->nome);
+        const std::string erro = programa->nome + ": " + GetParam().erro;
+        teste::verificar_uso_errado(*programa, {GetParam().argumentos, erro.c_str()}, "5 6\n");
     }
 }
 
@@ -162,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The accepted values are listed in --help.
 TEST(Formato, AjudaListaOsValores) {
-    for (const std::string &programa : {tabelas, divisibilidade}) {
-        const auto r = executar(programa, {"--help"});
+    for (const teste::Programa *programa : {&tabelas, &divisibilidade}) {
+        const auto r = executar_com(*programa, {"--help"});
         const auto k = r.saida.find("-f, --formato=FORMATO");
-        ASSERT_NE(k, std::string::npos) << nome(programa);
+        ASSERT_NE(k, std::string::npos) << programa->nome;
         EXPECT_NE(r.saida.find("texto (o\n                 padrao), latex, markdown ou csv", k),
                   std::string::npos)
             << r.saida;
@@ -199,77 +186,11 @@ TEST(Formato, InicioParaNGrande) {
             }
             teste::Opcoes o;
             o.fechar_apos = 200000;
-            const auto r = executar(tabelas, {"-f", f, std::to_string(n)}, "", o);
+            const auto r = executar_com(tabelas, {"-f", f, std::to_string(n)}, "", o);
             ASSERT_GE(r.saida.size(), o.fechar_apos);
             EXPECT_EQ(r.saida.substr(0, o.fechar_apos), esperado.substr(0, o.fechar_apos));
         }
     }
 }
-
-// A failed write stops the run at once, with the message and status 1: a
-// small output, failing at its one write, and n = 2147483647, whose tables
-// no run could finish within the time limit, so that a failure noticed
-// only at the end would be caught too.
-struct Escrita {
-    const std::string *programa;
-    std::vector<std::string> argumentos;
-    bool grande; // the output outlasts the reader: a pipe closed early fails too
-};
-
-void PrintTo(const Escrita &e, std::ostream *os) {
-    for (const auto &a : e.argumentos) {
-        *os << '"' << a << "\" ";
-    }
-}
-
-class FalhaDeEscrita : public testing::TestWithParam<Escrita> {};
-
-TEST_P(FalhaDeEscrita, MensagemEStatus1) {
-    const Escrita &e = GetParam();
-    const std::string erro = nome(*e.programa) + ": erro de escrita na saida padrao\n";
-    for (const auto saida : {teste::Saida::cheia, teste::Saida::fechada}) {
-        SCOPED_TRACE(saida == teste::Saida::cheia ? "/dev/full" : "closed stdout");
-        teste::Opcoes o;
-        o.saida = saida;
-        o.limite = std::chrono::seconds(30);
-        const auto r = executar(*e.programa, e.argumentos, "", o);
-        EXPECT_FALSE(r.esgotado);
-        EXPECT_EQ(r.erro, erro);
-        EXPECT_EQ(r.status, 1);
-    }
-    if (!e.grande) {
-        return;
-    }
-    for (const bool ignorado : {true, false}) {
-        SCOPED_TRACE(ignorado ? "reader gone, SIGPIPE ignored" : "reader gone, SIGPIPE default");
-        teste::Opcoes o;
-        o.fechar_apos = 1;
-        o.ignorar_sigpipe = ignorado;
-        o.limite = std::chrono::seconds(30);
-        const auto r = executar(*e.programa, e.argumentos, "", o);
-        EXPECT_FALSE(r.esgotado);
-        EXPECT_EQ(r.erro, ignorado ? erro : "");
-        if (ignorado) {
-            EXPECT_EQ(r.status, 1);
-        } else {
-            EXPECT_EQ(r.sinal, SIGPIPE);
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Formato, FalhaDeEscrita,
-    testing::Values(Escrita{&tabelas, {"-f", "latex", "5"}, false},
-                    Escrita{&tabelas, {"-f", "markdown", "-i", "12"}, false},
-                    Escrita{&tabelas, {"-f", "csv", "--", "-2"}, false},
-                    Escrita{&tabelas, {"-f", "latex", "2147483647"}, true},
-                    Escrita{&tabelas, {"-f", "markdown", "2147483647"}, true},
-                    Escrita{&tabelas, {"-f", "csv", "2147483647"}, true},
-                    Escrita{&tabelas, {"-f", "latex", "-i", "2147483647"}, true},
-                    Escrita{&tabelas, {"-f", "markdown", "-i", "2147483647"}, true},
-                    Escrita{&tabelas, {"-f", "csv", "-i", "2147483647"}, true},
-                    Escrita{&divisibilidade, {"-f", "latex", "12", "18"}, false},
-                    Escrita{&divisibilidade, {"-f", "markdown", "-p", "252", "198"}, false},
-                    Escrita{&divisibilidade, {"-f", "csv", "-p", "0", "0"}, false}));
 
 } // namespace
