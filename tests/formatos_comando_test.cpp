@@ -1,7 +1,7 @@
 // --formato on both programs' command lines: its forms, which all give the
-// same bytes, its usage errors, and the start of the largest tables. What
-// each format writes is read back by its own readers in formatos_test.py;
-// its failed writes are in escrita_test.
+// same bytes, and its usage errors. What each format writes is read back by
+// its own readers in formatos_test.py; the start of its largest tables is
+// in tabelas_zn_test, its failed writes in escrita_test.
 #include "linha_de_comando.h"
 #include "processo.h"
 #include "programas.h"
@@ -156,40 +156,6 @@ TEST(Formato, AjudaListaOsValores) {
         EXPECT_NE(r.saida.find("texto (o\n                 padrao), latex, markdown ou csv", k),
                   std::string::npos)
             << r.saida;
-    }
-}
-
-// The start of the largest tables: a label row of 2147483647 columns
-// streams like any other, and so do the kinds of cells of larger n.
-TEST(Formato, InicioParaNGrande) {
-    for (const long long n : {10000001LL, 100000000LL, 2147483647LL}) {
-        const std::string w = std::to_string(n - 1);
-        for (const std::string f : {"latex", "markdown", "csv"}) {
-            SCOPED_TRACE(f + " " + std::to_string(n));
-            std::string esperado = f == "latex" ? "Tabela Z\\_" : "Tabela Z_";
-            esperado += std::to_string(n) + " para adicao modular\n";
-            if (f == "csv") {
-                esperado.insert(esperado.size() - 1, "\r");
-                esperado += "+";
-            } else if (f == "markdown") {
-                esperado += "\n| " + std::string(w.size() - 1, ' ') + "+";
-            } else {
-                // The corner is right-aligned with the labels too.
-                esperado += "\n\\begin{tabular}{r|*{" + std::to_string(n) + "}{r}}\n" +
-                            std::string(w.size() > 3 ? w.size() - 3 : 0, ' ') + "$+$";
-            }
-            for (int j = 0; esperado.size() < 300000; ++j) {
-                const std::string x = std::to_string(j);
-                esperado += f == "csv" ? "," + x
-                                       : (f == "latex" ? " & " : " | ") +
-                                             std::string(w.size() - x.size(), ' ') + x;
-            }
-            teste::Opcoes o;
-            o.fechar_apos = 200000;
-            const auto r = executar_com(tabelas, {"-f", f, std::to_string(n)}, "", o);
-            ASSERT_GE(r.saida.size(), o.fechar_apos);
-            EXPECT_EQ(r.saida.substr(0, o.fechar_apos), esperado.substr(0, o.fechar_apos));
-        }
     }
 }
 

@@ -357,6 +357,36 @@ std::vector<Inicio> inicios() {
                              return teste::inicio(teste::ModeloInversos(n, 1, true, true), bytes);
                          }});
     }
+    // --formato: the header and the label row of the addition grid, its
+    // numbers aligned in the width of n - 1 (bare in CSV), the corner too.
+    for (long long n : {10000001LL, 100000000LL, 2147483647LL}) {
+        for (const std::string f : {"latex", "markdown", "csv"}) {
+            casos.push_back({f + "_" + std::to_string(n),
+                             {"-f", f, std::to_string(n)},
+                             "",
+                             200000,
+                             [n, f](std::size_t bytes) {
+                                 const std::size_t w = std::to_string(n - 1).size();
+                                 std::string t = f == "latex" ? "Tabela Z\\_" : "Tabela Z_";
+                                 t += std::to_string(n) + " para adicao modular";
+                                 if (f == "csv") {
+                                     t += "\r\n+";
+                                 } else if (f == "markdown") {
+                                     t += "\n\n| " + std::string(w - 1, ' ') + "+";
+                                 } else {
+                                     t += "\n\n\\begin{tabular}{r|*{" + std::to_string(n) +
+                                          "}{r}}\n" + std::string(w - 3, ' ') + "$+$";
+                                 }
+                                 for (int j = 0; t.size() < bytes; ++j) {
+                                     const std::string x = std::to_string(j);
+                                     t += f == "csv" ? "," + x
+                                                     : (f == "latex" ? " & " : " | ") +
+                                                           std::string(w - x.size(), ' ') + x;
+                                 }
+                                 return t.substr(0, bytes);
+                             }});
+        }
+    }
     casos.push_back(
         {"inversos_dialogo_2147483647", {"-i"}, "2147483647\n", 100000, [](std::size_t bytes) {
              return programa.prompt +
