@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a short dialogue through each Windows executable under wine and
 # compares standard output, standard error and the exit status with the
-# Linux build's, line breaks aside (Windows writes "\r\n").
+# Linux build's, line breaks aside (Windows writes "\r\n"), and CSV, whose
+# records end in CR LF everywhere, byte for byte.
 # Usage: dialogo_windows.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 set -euo pipefail
 
@@ -55,6 +56,30 @@ verificar tabelas_zn "" --grade 11
 verificar tabelas_zn "4" -g
 verificar tabelas_zn "" -- -2
 verificar tabelas_zn "" 1 2
+
+verificar tabelas_zn "" -f latex 3
+verificar tabelas_zn "5" --formato markdown -i
+verificar divisibilidade "" -f latex -p -- -4 6
+
+# CSV's records end in CR LF on either system, "\n" written as "\r\n" by
+# Windows' C library: byte for byte the Linux output.
+# iguais PROGRAM [ARGUMENT]...
+iguais() {
+    local programa=$1
+    shift
+    "$linux/$programa" "$@" >"$trabalho/lo" 2>&1 || true
+    wine "$windows/$programa.exe" "$@" >"$trabalho/wo" 2>&1 || true
+    if cmp -s "$trabalho/lo" "$trabalho/wo"; then
+        echo "same bytes: $programa $*"
+    else
+        echo "DIFFERS in its bytes: $programa $*"
+        cmp "$trabalho/lo" "$trabalho/wo" | head -n 2 || true
+        falhas=$((falhas + 1))
+    fi
+}
+iguais tabelas_zn -f csv 3
+iguais tabelas_zn -f csv -i 12
+iguais divisibilidade -f csv -p 252 198
 
 if ((falhas)); then
     echo "$falhas Windows dialogues differ from Linux"

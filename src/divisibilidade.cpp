@@ -117,6 +117,14 @@ void escrever_bezout(int a, int b) {
 // the MDC, MMC and Bezout lines as the text form gives them.
 enum class Formato { texto, latex, markdown, csv };
 
+// CSV's records end in CR LF. Where the C library writes standard output
+// in text mode, as on Windows, it already writes each "\n" as "\r\n".
+#ifdef _WIN32
+constexpr const char *fim_de_registro = "\n";
+#else
+constexpr const char *fim_de_registro = "\r\n";
+#endif
+
 // The values of --formato, in the order that --help lists them.
 bool ler_formato(const char *valor, Formato &f) {
     constexpr const char *nomes[] = {"texto", "latex", "markdown", "csv"};
@@ -136,8 +144,9 @@ struct Estilo {
     const char *inicio; // before a row's first cell
     const char *entre;  // between two cells
     const char *fim;    // after the last cell, the line break included
-    const char *quebra; // an empty line
-    // A line of text: before and after it, and its mathematics.
+    const char *quebra; // the line break, and an empty line
+    // A line of text: before and after it (its line break aside), and its
+    // mathematics.
     const char *antes;
     const char *depois;
     const char *matematica;
@@ -147,15 +156,15 @@ struct Estilo {
 Estilo estilo(Formato f) {
     switch (f) {
     case Formato::latex:
-        return {"", " & ", " \\\\\n", "\n", "", "\n", "$", " \\cdot "};
+        return {"", " & ", " \\\\\n", "\n", "", "", "$", " \\cdot "};
     case Formato::markdown:
-        return {"| ", " | ", " |\n", "\n", "", "\n", "", " * "};
+        return {"| ", " | ", " |\n", "\n", "", "", "", " * "};
     case Formato::csv:
     case Formato::texto:
         break;
     }
     // The lines hold commas: CSV fields in quotes.
-    return {"", ",", "\r\n", "\r\n", "\"", "\"\r\n", "", " * "};
+    return {"", ",", fim_de_registro, fim_de_registro, "\"", "\"", "", " * "};
 }
 
 // A cell's number; in LaTeX a negative one in math mode, so that its minus
@@ -240,10 +249,10 @@ void escrever_passos_formatados(int a, int b, Formato f) {
 void escrever_linhas_formatadas(int a, int b, Formato f) {
     const Estilo e = estilo(f);
     const char *const entre = f == Formato::csv ? "" : "\n";
-    std::printf("%sMDC%s(%d, %d) = %d%s%s%s", e.antes, e.matematica, a, b, mdc(a, b), e.matematica,
-                e.depois, entre);
-    std::printf("%sMMC%s(%d, %d) = %lld%s%s%s", e.antes, e.matematica, a, b, mmc(a, b),
-                e.matematica, e.depois, entre);
+    std::printf("%sMDC%s(%d, %d) = %d%s%s%s%s", e.antes, e.matematica, a, b, mdc(a, b),
+                e.matematica, e.depois, e.quebra, entre);
+    std::printf("%sMMC%s(%d, %d) = %lld%s%s%s%s", e.antes, e.matematica, a, b, mmc(a, b),
+                e.matematica, e.depois, e.quebra, entre);
     const Bezout z = bezout(a, b);
     std::printf("%sBezout: %s%d = ", e.antes, e.matematica, z.d);
     escrever_termo(z.x);
@@ -253,7 +262,7 @@ void escrever_linhas_formatadas(int a, int b, Formato f) {
     escrever_termo(z.y);
     std::fputs(e.vezes, stdout);
     escrever_termo(b);
-    std::printf("%s%s", e.matematica, e.depois);
+    std::printf("%s%s%s", e.matematica, e.depois, e.quebra);
 }
 
 void escrever_formatado(int a, int b, bool passos, Formato f) {

@@ -1202,6 +1202,14 @@ void inversos_modulares(int n) {
 
 enum class Formato { texto, latex, markdown, csv };
 
+// CSV's records end in CR LF. Where the C library writes standard output
+// in text mode, as on Windows, it already writes each "\n" as "\r\n".
+#ifdef _WIN32
+constexpr const char *fim_de_registro = "\n";
+#else
+constexpr const char *fim_de_registro = "\r\n";
+#endif
+
 // The values of --formato, in the order that --help lists them.
 bool ler_formato(const char *valor, Formato &f) {
     constexpr const char *nomes[] = {"texto", "latex", "markdown", "csv"};
@@ -1222,7 +1230,7 @@ struct Moldura {
     int k_entre;
     const char *fim;    // after the last cell, the line break included
     bool alinhados;     // numbers right-aligned in the width of n - 1
-    const char *quebra; // the line break: CSV's is CR LF
+    const char *quebra; // the line break: CSV's fim_de_registro
 };
 
 Moldura moldura(Formato f) {
@@ -1235,7 +1243,7 @@ Moldura moldura(Formato f) {
     case Formato::texto:
         break;
     }
-    return {"", em_registro(","), 1, "\r\n", false, "\r\n"};
+    return {"", em_registro(","), 1, fim_de_registro, false, fim_de_registro};
 }
 
 // "Z_n" as each format shows it: in LaTeX the underscore escaped and a
@@ -1556,7 +1564,7 @@ bool escrever_lista_formatada(Saida &s, int n, bool unidades, Formato f, int &qu
                 s.p = escrever_em(s.p, " |\n|--:|--:|\n");
             } else if (f == Formato::csv) {
                 s.p = escrever_em(escrever_em(escrever_em(s.p, r.a), ","), r.b);
-                s.p = escrever_em(s.p, "\r\n");
+                s.p = escrever_em(s.p, fim_de_registro);
             }
         }
         if (f == Formato::latex) {
