@@ -1337,8 +1337,10 @@ bool escrever_celulas_formatadas(Saida &s, const Moldura &m, int n, int w, int r
 }
 
 // A row: its label (a number, or the corner's text), its cells and its end.
-bool escrever_fileira_formatada(Saida &s, const Moldura &m, const char *canto, int i, int n, int w,
-                                int r0, int passo) {
+// Kept out of its caller, as escrever_fileira is, for the JIT of the
+// WebAssembly build.
+[[gnu::noinline]] bool escrever_fileira_formatada(Saida &s, const Moldura &m, const char *canto,
+                                                  int i, int n, int w, int r0, int passo) {
     if (!reservar(s, s.p)) {
         return false;
     }
