@@ -2,7 +2,8 @@
 // workers' script and both programs as WebAssembly, in base64.
 // Usage: node montar.js PAGE.html DIVISIBILIDADE.wasm TABELAS_ZN.wasm
 // Each program's options are the long options that its --help lists, so
-// that the page offers every option the programs have.
+// that the page offers every option the programs have, with the values of
+// those that take one.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -27,6 +28,27 @@ function ajuda(modulo, nome) {
     return texto;
 }
 
+// The options that take a value, "--nome=VALOR" in the help, each with the
+// values that its description lists after "VALOR:", the default first:
+// "VALOR: a (o padrao), b ou c; ..." gives a, b, c.
+function valores(texto, nome) {
+    const r = {};
+    for (const m of texto.matchAll(/^ +(?:-\w, +)?(--[a-z][a-z-]*)=([A-Z]+)\n((?: {8,}.*\n)*)/gm)) {
+        const descricao = m[3].replace(/\s+/g, ' ');
+        const lista = descricao.split(`${m[2]}: `)[1]?.split(/[;.]/)[0];
+        const v = (lista ?? '')
+            .replace(/\([^)]*\)/g, '')
+            .split(/,| ou /)
+            .map((x) => x.trim())
+            .filter((x) => x !== '');
+        if (v.length < 2) {
+            throw new Error(`${nome} --help: no values listed for ${m[1]}`);
+        }
+        r[m[1]] = v;
+    }
+    return r;
+}
+
 const programas = {};
 for (const [nome, arquivo] of [
     ['divisibilidade', divisibilidade],
@@ -37,7 +59,7 @@ for (const [nome, arquivo] of [
     const opcoes = [...texto.matchAll(/^ +(?:-\w, +)?(--[a-z][a-z-]*) /gm)]
         .map((m) => m[1])
         .filter((o) => o !== '--help' && o !== '--version');
-    programas[nome] = { opcoes, wasm: bytes.toString('base64') };
+    programas[nome] = { opcoes, valores: valores(texto, nome), wasm: bytes.toString('base64') };
 }
 
 // A function as the replacement: no $ pattern in the inserted text applies.

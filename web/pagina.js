@@ -42,13 +42,17 @@ const textos = {
         nota:
             'O MDC e o MMC levam os sinais que o algoritmo de Euclides dá a operandos com sinal: ' +
             'MDC(-12, 18) = 6 e MMC(-12, 18) = -36. O MDC usual (sempre ≥ 0) é o valor absoluto.',
-        opcoes: { '--passos': 'mostra cada divisão do algoritmo de Euclides e a identidade de Bézout' },
+        opcoes: {
+            '--passos': 'mostra cada divisão do algoritmo de Euclides e a identidade de Bézout',
+            '--formato': 'os resultados (e os passos) numa tabela para um documento: LaTeX, Markdown ou CSV',
+        },
     },
     tabelas_zn: {
         resumo: 'Lê n e escreve as tabelas de adição e de multiplicação de Zₙ.',
         opcoes: {
             '--grade': 'cada tabela como uma grade (tábua de Cayley): uma linha por i, uma coluna por j',
             '--inversos': 'em vez das tabelas, os elementos invertíveis, os divisores de zero e suas contagens',
+            '--formato': 'as tabelas (ou os inversos) para um documento: LaTeX, Markdown ou CSV',
         },
     },
 };
@@ -482,7 +486,11 @@ function irParaFila(s, saida, log, r, acima = 0) {
     desenhar(s, saida, log);
 }
 
-function criarPainel(nome, { opcoes, wasm }) {
+// The file name's extension of an output, by its --formato.
+const EXTENSOES = { latex: '.tex', markdown: '.md', csv: '.csv' };
+const extensao = (args) => EXTENSOES[args.find((a) => a.startsWith('--formato='))?.slice(10)] ?? '.txt';
+
+function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     const bytes = Uint8Array.from(atob(wasm), (c) => c.charCodeAt(0));
     const texto = textos[nome] ?? { opcoes: {} };
     const aba = elemento('button', 'aba', nome);
@@ -525,7 +533,26 @@ function criarPainel(nome, { opcoes, wasm }) {
         caixa.addEventListener('change', mostrarPrompt);
         return caixa;
     });
-    if (opcoes.length === 0) $('.opcoes').hidden = true;
+    // An option with a value is a choice among the values that the help
+    // lists, its default first; the default is not written out.
+    const escolhas = Object.entries(valores).map(([o, lista]) => {
+        const bloco = elemento('div', 'opcao-bloco');
+        const rotulo = elemento('label', 'opcao', `${o} `);
+        const escolha = Object.assign(document.createElement('select'), { name: o });
+        for (const v of lista) escolha.append(new Option(v, v));
+        rotulo.append(escolha);
+        bloco.append(rotulo);
+        if (texto.opcoes[o]) {
+            const descricao = elemento('span', 'descricao', texto.opcoes[o]);
+            descricao.id = `descricao-${nome}${o}`;
+            escolha.setAttribute('aria-describedby', descricao.id);
+            bloco.append(descricao);
+        }
+        $('.opcoes').append(bloco);
+        escolha.addEventListener('change', mostrarPrompt);
+        return escolha;
+    });
+    if (opcoes.length + escolhas.length === 0) $('.opcoes').hidden = true;
     salvar.setAttribute('aria-describedby', `motivo-${nome}`);
     $('.motivo').id = `motivo-${nome}`;
 
@@ -544,7 +571,11 @@ function criarPainel(nome, { opcoes, wasm }) {
         posto = log.scrollTop;
     };
 
-    const argumentos = () => [nome, ...caixas.filter((c) => c.checked).map((c) => c.value)];
+    const argumentos = () => [
+        nome,
+        ...caixas.filter((c) => c.checked).map((c) => c.value),
+        ...escolhas.filter((e) => e.selectedIndex > 0).map((e) => `${e.name}=${e.value}`),
+    ];
 
     function aplicar(achado) {
         prompt.textContent = achado?.prompt ?? '';
@@ -777,7 +808,7 @@ function criarPainel(nome, { opcoes, wasm }) {
         if (!ultima || ultima.s.liberada) return;
         const a = document.createElement('a');
         a.href = URL.createObjectURL(new Blob(ultima.s.partes, { type: 'text/plain' }));
-        a.download = `${ultima.args.join('')}-${ultima.linha.replace(/[^0-9A-Za-z-]+/g, '_')}.txt`;
+        a.download = `${ultima.args.join('')}-${ultima.linha.replace(/[^0-9A-Za-z-]+/g, '_')}${extensao(ultima.args)}`;
         a.click();
         setTimeout(() => URL.revokeObjectURL(a.href), 60000);
         const parcial =

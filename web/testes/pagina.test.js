@@ -59,6 +59,12 @@ const dialogos = [
     ['tabelas_zn', ['--inversos'], '12'],
     ['tabelas_zn', ['--inversos'], '1'],
     ['tabelas_zn', ['--inversos'], '11'],
+    // --formato: the tables, --inversos and the Euclid table for documents.
+    ['tabelas_zn', ['--formato=latex'], '5'],
+    ['tabelas_zn', ['--formato=markdown', '--grade'], '3'],
+    ['tabelas_zn', ['--inversos', '--formato=csv'], '12'],
+    ['divisibilidade', ['--passos', '--formato=latex'], '-4 6'],
+    ['divisibilidade', ['--formato=csv'], '12 18'],
     ['tabelas_zn', [], 'abc'],
     ['tabelas_zn', [], '-'],
     ['tabelas_zn', [], '-2147483649'],
@@ -121,6 +127,12 @@ for (const [origem, url] of Object.entries(origens)) {
             for (const caixa of await p.getByRole('checkbox').all()) {
                 const nome = await caixa.getAttribute('value');
                 await caixa.setChecked(opcoes.includes(nome));
+            }
+            // An option with a value, --nome=valor, picked in its list.
+            for (const escolha of await p.getByRole('combobox').all()) {
+                const nome = await escolha.getAttribute('name');
+                const dada = opcoes.find((o) => o.startsWith(`${nome}=`));
+                await escolha.selectOption(dada ? dada.slice(nome.length + 1) : { index: 0 });
             }
             const antes = await p.locator('.execucao').count();
             await p.getByLabel('Entrada').fill(linha);
@@ -545,6 +557,35 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.getByRole('button', { name: 'Limpar' }).click();
             assert.ok((await guardados()) < antes);
             assert.equal(await guardados(), 0);
+        });
+
+        test('--formato latex for Z_5: a list labelled --formato, the transcript and Salvar as native', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            const lista = p.getByLabel('--formato');
+            assert.deepEqual(await lista.locator('option').evaluateAll((o) => o.map((e) => e.value)), [
+                'texto',
+                'latex',
+                'markdown',
+                'csv',
+            ]);
+            await lista.selectOption('latex');
+            await p.getByLabel('Entrada').fill('5');
+            await p.getByLabel('Entrada').press('Enter');
+            await p.locator('.execucao[data-status]').waitFor();
+            const esperado = executarNativo('tabelas_zn', ['--formato=latex'], '5\n').saida;
+            const saida = await p.locator('.execucao .saida').evaluate((e) => {
+                const c = e.cloneNode(true);
+                c.querySelector('.digitado')?.remove();
+                return c.textContent;
+            });
+            assert.equal(saida, esperado.toString('latin1'));
+            const [download] = await Promise.all([
+                page.waitForEvent('download'),
+                p.getByRole('button', { name: 'Salvar' }).click(),
+            ]);
+            assert.equal(download.suggestedFilename(), 'tabelas_zn--formato=latex-5.tex');
+            assert.ok(fs.readFileSync(await download.path()).equals(esperado));
         });
 
         test('Salvar names the file by the options and the line', async () => {
