@@ -349,6 +349,16 @@ def check_fileiras(fileira):
                     k = next(k for k, (g, w) in enumerate(zip(got.decode(), want)) if g != w)
                     raise AssertionError(f"{fmt}{op} n={n} i={i}: byte {k}: "
                                          f"{got[k - 20:k + 20]!r} != {want[k - 20:k + 20]!r}")
+    # Markdown's delimiter row: a column for the labels and one for each j,
+    # up to n = 2147483647, where n + 1 columns do not fit in an int.
+    for n in (1, 7, 10000001, 2147483647):
+        cmd = ([EMULATOR] if EMULATOR else []) + [fileira, "regua", str(n), "0"]
+        with subprocess.Popen(cmd, stdout=subprocess.PIPE) as p:
+            got = p.stdout.read(size).decode()
+            p.kill()
+        column = "-" * (len(str(n - 1)) + 1) + ":|"
+        want = ("|" + column * min(n + 1, size) + "\n")[:size]
+        assert got == want, f"markdown delimiter row n={n}: {got[:40]!r}... != {want[:40]!r}..."
     return 0
 
 
