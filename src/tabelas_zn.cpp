@@ -32,7 +32,7 @@
 // tests/fileira_zn.cpp calls Saida, despejar, escrever_fileira,
 // escrever_celulas, largura, primeiro_residuo, passo_do_residuo, operador,
 // escrever_inversos, escrever_divisores_de_zero, Formato, ler_formato,
-// moldura and escrever_fileira_formatada.
+// moldura, escrever_fileira_formatada and escrever_regua_formatada.
 
 #include <algorithm>
 #include <cctype>
@@ -1365,27 +1365,34 @@ bool escrever_celulas_formatadas(Saida &s, const Moldura &m, int n, int w, int r
 }
 
 // Markdown's delimiter row, every column right-aligned: "|" and then, for
-// each of the n + 1 columns, w + 1 dashes, ':' and '|', in pieces.
+// the label column and each of the n columns, w + 1 dashes, ':' and '|', in
+// pieces. The label column is written on its own: n + 1 overflows for
+// n = 2147483647.
 constexpr int colunas_da_regua_por_vez = 32;
 static_assert(colunas_da_regua_por_vez * (numero_max + 3) + 1 <= Saida::folga,
               "a piece of the delimiter row must fit in the slack");
 
-bool escrever_regua_markdown(Saida &s, int colunas, int w) {
+char *escrever_coluna_da_regua(char *p, int w) {
+    std::memset(p, '-', static_cast<std::size_t>(w) + 1);
+    p += w + 1;
+    *p++ = ':';
+    *p++ = '|';
+    return p;
+}
+
+bool escrever_regua_markdown(Saida &s, int n, int w) {
     if (!reservar(s, s.p)) {
         return false;
     }
     *s.p++ = '|';
-    for (int j = 0; j < colunas;) {
+    s.p = escrever_coluna_da_regua(s.p, w);
+    for (int j = 0; j < n;) {
         if (!reservar(s, s.p)) {
             return false;
         }
-        const int ate =
-            colunas - j < colunas_da_regua_por_vez ? colunas : j + colunas_da_regua_por_vez;
+        const int ate = n - j < colunas_da_regua_por_vez ? n : j + colunas_da_regua_por_vez;
         for (; j < ate; ++j) {
-            std::memset(s.p, '-', static_cast<std::size_t>(w) + 1);
-            s.p += w + 1;
-            *s.p++ = ':';
-            *s.p++ = '|';
+            s.p = escrever_coluna_da_regua(s.p, w);
         }
     }
     if (!reservar(s, s.p)) {
@@ -1417,7 +1424,7 @@ bool fechar_tabular(Saida &s) {
 // A row's end and, under the label row, the rule that sets the labels off.
 bool escrever_regua_formatada(Saida &s, Formato f, int n, int w) {
     if (f == Formato::markdown) {
-        return escrever_regua_markdown(s, n + 1, w);
+        return escrever_regua_markdown(s, n, w);
     }
     if (f == Formato::latex) {
         if (!reservar(s, s.p)) {

@@ -10,7 +10,8 @@
 // label). Status 0, or 1 when the output could not be written.
 //
 // fileira_zn latex+ N I (or *, and markdown or csv for latex) writes row I
-// of that format's grid, its label included.
+// of that format's grid, its label included; fileira_zn regua N 0 writes
+// Markdown's delimiter row of the grids of Z_N.
 //
 // fileira_zn i N A and fileira_zn d N A write the lines of --inversos for a
 // from A to N - 1 (N >= 2, A >= 1): those of the units with their inverses (i), or
@@ -25,9 +26,9 @@
 
 int main(int argc, char **argv) {
     if (argc != 4) {
-        std::fputs(
-            "uso: fileira_zn {+|*|g+|g*|i|d|latex+|latex*|markdown+|markdown*|csv+|csv*} N I\n",
-            stderr);
+        std::fputs("uso: fileira_zn "
+                   "{+|*|g+|g*|i|d|latex+|latex*|markdown+|markdown*|csv+|csv*|regua} N I\n",
+                   stderr);
         return 2;
     }
     const std::string_view op = argv[1];
@@ -45,7 +46,9 @@ int main(int argc, char **argv) {
     Saida s;
     bool escrito = false;
     int quantos = 0;
-    if (op == "i" || op == "d") {
+    if (op == "regua") {
+        escrito = escrever_regua_formatada(s, Formato::markdown, n, largura(n));
+    } else if (op == "i" || op == "d") {
         escrito = op == "i" ? escrever_inversos(s, n, i, quantos)
                             : escrever_divisores_de_zero(s, n, i, quantos);
     } else if (formato != Formato::texto) {

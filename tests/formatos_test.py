@@ -9,10 +9,11 @@ alone: csv with Python's csv module, cell by cell; markdown rendered by
 cmark-gfm (GitHub's parser) and read back from its HTML, every table cell
 and its alignment; latex wrapped in a minimal document, compiled by
 pdflatex (which must not stop on an error) and read back by pdftotext, the
-numbers in order with their minus signs. Exits with 77, saying why, when
-the reader is not installed. fileiras compares the first bytes of rows
-of large grids, which no whole run reaches, written by the program's own
-row writer (fileira_zn), with their model.
+numbers in order with their minus signs, and the operators (the grids'
+corners, Bezout's). Exits with 77, saying why, when the reader is not
+installed. fileiras compares the first bytes of rows of large grids, which
+no whole run reaches, written by the program's own row writer (fileira_zn),
+and of Markdown's delimiter row, with their model.
 """
 
 import csv
@@ -277,6 +278,18 @@ def without_page_numbers(text):
     return "\n".join(pages)
 
 
+# The operators, + and the multiplication dot, in the order a reader meets
+# them: the grids' corners and those of Bezout's line.
+def latex_operators(blocks):
+    ops = ""
+    for b in blocks:
+        if b[0] == "text":
+            ops += "".join(c for c in b[1] if c in "+*")
+        elif b[0] == "table":
+            ops += "".join(cell for row in b[1] for cell in row if cell in ("+", "*"))
+    return ops.replace("*", "\u00b7")
+
+
 def pdf_numbers(text):
     # A minus sign in math mode reads back as U+2212; an ASCII hyphen before
     # a digit is a minus that was set as text.
@@ -311,6 +324,10 @@ def check_latex(t, d):
                                      + log[log.find("\n!"):][:1500] + "\n--- input:\n" + out[:1500])
             text = subprocess.run([pdftotext, "-layout", f"{tmp}/t.pdf", "-"], capture_output=True,
                                   check=True).stdout.decode()
+            ops = "".join(c for c in text if c in "+\u00b7")
+            if ops != latex_operators(model):
+                raise AssertionError(f"latex {args}: operators {ops!r} != {latex_operators(model)!r}"
+                                     f"\n--- pdftotext:\n{text[:2000]}")
             got = pdf_numbers(without_page_numbers(text))
             want = latex_numbers(model)
             if got != want:
@@ -349,6 +366,16 @@ def check_fileiras(fileira):
                     k = next(k for k, (g, w) in enumerate(zip(got.decode(), want)) if g != w)
                     raise AssertionError(f"{fmt}{op} n={n} i={i}: byte {k}: "
                                          f"{got[k - 20:k + 20]!r} != {want[k - 20:k + 20]!r}")
+    # Markdown's delimiter row: a column for the labels and one for each j,
+    # up to n = 2147483647, where n + 1 columns do not fit in an int.
+    for n in (1, 7, 10000001, 2147483647):
+        cmd = ([EMULATOR] if EMULATOR else []) + [fileira, "regua", str(n), "0"]
+        with subprocess.Popen(cmd, stdout=subprocess.PIPE) as p:
+            got = p.stdout.read(size).decode()
+            p.kill()
+        column = "-" * (len(str(n - 1)) + 1) + ":|"
+        want = ("|" + column * min(n + 1, size) + "\n")[:size]
+        assert got == want, f"markdown delimiter row n={n}: {got[:40]!r}... != {want[:40]!r}..."
     return 0
 
 
