@@ -324,6 +324,18 @@ for (const [origem, url] of Object.entries(origens)) {
                     assert.equal(medidas.log, 0, 'the console itself does not scroll sideways');
                     assert.ok(medidas.tabela > 0, 'a wide grid scrolls sideways inside the console');
                 }
+                // Each option's description lies below its control, clear of it.
+                const sobrepostas = await page.evaluate(() =>
+                    [...document.querySelectorAll('[role="tabpanel"]:not([hidden]) .opcao-bloco')]
+                        .filter((bloco) => {
+                            const controle = bloco.querySelector('input, select').getBoundingClientRect();
+                            const descricao = bloco.querySelector('.descricao')?.getBoundingClientRect();
+                            return descricao && descricao.top < controle.bottom;
+                        })
+                        .map((bloco) => bloco.querySelector('input, select'))
+                        .map((c) => c.name || c.value),
+                );
+                assert.deepEqual(sobrepostas, [], `${programa}: descriptions overlap their controls`);
                 for (const controle of await page
                     .locator('[role="tabpanel"]:not([hidden]) :is(button, .opcao):visible, [role="tab"]')
                     .all()) {
