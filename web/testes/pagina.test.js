@@ -175,6 +175,11 @@ for (const [origem, url] of Object.entries(origens)) {
                 if (programa !== 'divisibilidade') await aba(programa);
                 await assert.doesNotReject(painel(programa).locator('.prompt').filter({ hasText: prompt }).waitFor());
                 assert.equal(await painel(programa).locator('.prompt').textContent(), prompt);
+                // The field is described by the prompt, for a screen reader.
+                const descricao = await painel(programa)
+                    .getByLabel('Entrada')
+                    .evaluate((e) => document.getElementById(e.getAttribute('aria-describedby'))?.textContent);
+                assert.equal(descricao, prompt);
                 const focado = await page.evaluate(() => document.activeElement?.id);
                 assert.equal(focado, `entrada-${programa}`);
             }
