@@ -515,7 +515,8 @@ for (const [origem, url] of Object.entries(origens)) {
             const p = await aba('tabelas_zn');
             await p.getByLabel('Entrada').focus();
             await page.keyboard.type('46341\n2\n3\n');
-            assert.equal(await p.locator('.fila').innerText(), '2\n3');
+            // Shown, and told to a screen reader, since the field is empty again.
+            assert.equal(await p.getByRole('status', { name: 'Linhas na fila' }).innerText(), '2\n3');
             await p.locator('.estado').filter({ hasText: /MB/ }).waitFor();
             await page.keyboard.press('Escape');
             await p.locator('.execucao').nth(2).and(page.locator('[data-status]')).waitFor();
