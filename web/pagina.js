@@ -513,6 +513,9 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     const anuncio = $('.anuncio');
     entrada.id = `entrada-${nome}`;
     $('label.oculto').htmlFor = entrada.id;
+    // A screen reader says the program's prompt with the field.
+    prompt.id = `prompt-${nome}`;
+    entrada.setAttribute('aria-describedby', prompt.id);
     log.setAttribute('aria-label', `Transcrição de ${nome}`);
     $('.resumo').textContent = texto.resumo ?? '';
     $('.nota').textContent = texto.nota ?? '';

@@ -175,6 +175,11 @@ for (const [origem, url] of Object.entries(origens)) {
                 if (programa !== 'divisibilidade') await aba(programa);
                 await assert.doesNotReject(painel(programa).locator('.prompt').filter({ hasText: prompt }).waitFor());
                 assert.equal(await painel(programa).locator('.prompt').textContent(), prompt);
+                // The field is described by the prompt, for a screen reader.
+                const descricao = await painel(programa)
+                    .getByLabel('Entrada')
+                    .evaluate((e) => document.getElementById(e.getAttribute('aria-describedby'))?.textContent);
+                assert.equal(descricao, prompt);
                 const focado = await page.evaluate(() => document.activeElement?.id);
                 assert.equal(focado, `entrada-${programa}`);
             }
@@ -324,6 +329,18 @@ for (const [origem, url] of Object.entries(origens)) {
                     assert.equal(medidas.log, 0, 'the console itself does not scroll sideways');
                     assert.ok(medidas.tabela > 0, 'a wide grid scrolls sideways inside the console');
                 }
+                // Each option's description lies below its control, clear of it.
+                const sobrepostas = await page.evaluate(() =>
+                    [...document.querySelectorAll('[role="tabpanel"]:not([hidden]) .opcao-bloco')]
+                        .filter((bloco) => {
+                            const controle = bloco.querySelector('input, select').getBoundingClientRect();
+                            const descricao = bloco.querySelector('.descricao')?.getBoundingClientRect();
+                            return descricao && descricao.top < controle.bottom;
+                        })
+                        .map((bloco) => bloco.querySelector('input, select'))
+                        .map((c) => c.name || c.value),
+                );
+                assert.deepEqual(sobrepostas, [], `${programa}: descriptions overlap their controls`);
                 for (const controle of await page
                     .locator('[role="tabpanel"]:not([hidden]) :is(button, .opcao):visible, [role="tab"]')
                     .all()) {
@@ -498,7 +515,8 @@ for (const [origem, url] of Object.entries(origens)) {
             const p = await aba('tabelas_zn');
             await p.getByLabel('Entrada').focus();
             await page.keyboard.type('46341\n2\n3\n');
-            assert.equal(await p.locator('.fila').innerText(), '2\n3');
+            // Shown, and told to a screen reader, since the field is empty again.
+            assert.equal(await p.getByRole('status', { name: 'Linhas na fila' }).innerText(), '2\n3');
             await p.locator('.estado').filter({ hasText: /MB/ }).waitFor();
             await page.keyboard.press('Escape');
             await p.locator('.execucao').nth(2).and(page.locator('[data-status]')).waitFor();
