@@ -118,8 +118,10 @@ def euclid_model(a0, b0, steps):
     def term(v):
         return f"({v})" if v < 0 else str(v)
 
-    blocks = [("table", rows), ("gap",)] if len(rows) > 1 else []
-    return blocks + [
+    # With b0 = 0 the table is its label row alone.
+    return [
+        ("table", rows),
+        ("gap",),
         ("text", f"MDC({a0}, {b0}) = {d}"),
         ("text", f"MMC({a0}, {b0}) = {m}"),
         ("text", f"Bezout: {d} = {term(x)} * {term(a0)} + {term(y)} * {term(b0)}"),
