@@ -14,7 +14,8 @@ corners, Bezout's), and the lines of text, Z_n as Z with a subscript; and
 space between a table and the next header. Exits with 77, saying why,
 when the reader is not installed. fileiras compares the first bytes of rows of large grids, which
 no whole run reaches, written by the program's own row writer (fileira_zn),
-and of Markdown's delimiter row, with their model.
+and of Markdown's delimiter row, with their model, and that the row writer
+rejects an operation it does not know.
 """
 
 import csv
@@ -381,6 +382,13 @@ def row_text(fmt, n, i, cells):
 
 
 def check_fileiras(fileira):
+    # An operation that is none of the usage line's, the empty one included,
+    # is a usage error.
+    for op in ("", "x", "latex", "regua+"):
+        cmd = ([EMULATOR] if EMULATOR else []) + [fileira, op, "7", "1"]
+        r = subprocess.run(cmd, capture_output=True, timeout=60)
+        assert r.returncode == 2 and not r.stdout and r.stderr.startswith(b"uso: fileira_zn "), \
+            f"fileira_zn {op!r} 7 1: status {r.returncode}, {r.stdout[:40]!r}, {r.stderr!r}"
     size = 300000
     for n, i in ((10000001, 1234567), (10000001, 10000000), (99999999, 99999998),
                  (100000000, 99999999), (100000001, 5), (2147483647, 2147483646),
