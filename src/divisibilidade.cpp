@@ -214,22 +214,18 @@ void fechar_tabela(Formato f) {
 }
 
 // The extended Euclid table: the coefficients of each remainder, carried
-// as in bezout. No division, no table: its title row alone would say
-// nothing.
+// as in bezout. With b = 0 there is no division, and the table is its label
+// row alone, so that every run with --passos has the same shape.
 void escrever_passos_formatados(int a, int b, Formato f) {
     constexpr const char *rotulos[] = {"a", "b", "q", "r", "x", "y"};
     long long x0 = 1;
     long long y0 = 0;
     long long x1 = 0;
     long long y1 = 1;
-    bool aberta = false;
+    abrir_tabela(f, rotulos, 6, "rrrr|rr");
     euclides(a, b, [&](int u, int v, long long q, int r) {
         const long long x2 = x0 - q * x1;
         const long long y2 = y0 - q * y1;
-        if (!aberta) {
-            abrir_tabela(f, rotulos, 6, "rrrr|rr");
-            aberta = true;
-        }
         const long long fileira[] = {u, v, q, r, x2, y2};
         escrever_fileira(f, fileira, 6);
         x0 = x1;
@@ -237,10 +233,8 @@ void escrever_passos_formatados(int a, int b, Formato f) {
         x1 = x2;
         y1 = y2;
     });
-    if (aberta) {
-        fechar_tabela(f);
-        std::fputs(estilo(f).quebra, stdout);
-    }
+    fechar_tabela(f);
+    std::fputs(estilo(f).quebra, stdout);
 }
 
 // The MDC, MMC and Bezout lines, signed as the text form writes them; in

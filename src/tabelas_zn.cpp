@@ -1246,23 +1246,21 @@ Moldura moldura(Formato f) {
     return {"", em_registro(","), 1, fim_de_registro, false, fim_de_registro};
 }
 
-// "Z_n" as each format shows it: in LaTeX the underscore escaped and a
-// negative n in math mode, so that its minus is a minus sign.
+// "Z_n" as each format shows it: in LaTeX in math mode, n a subscript as
+// textbooks set it, and a negative n's minus a minus sign.
 char *escrever_z(char *p, int n, Formato f) {
     if (f != Formato::latex) {
         return escrever_em(escrever_em(p, "Z_"), n);
     }
-    p = escrever_em(p, "Z\\_");
-    if (n >= 0) {
-        return escrever_em(p, n);
-    }
-    return escrever_em(escrever_em(escrever_em(p, "$"), n), "$");
+    return escrever_em(escrever_em(escrever_em(p, "$Z_{"), n), "}$");
 }
 
 // A line of text (a header, a title, the counts of --inversos, the longest)
-// is at most three bytes longer than in the text form: LaTeX's backslash
-// and two dollars, or CSV's quotes and CR.
-constexpr std::size_t texto_formatado_max = maior_texto_dos_inversos + comprimento("\\$$");
+// is at most ten bytes longer than in the text form: in LaTeX's counts,
+// "$Z_{n}$" and "$\varphi(n) = u$" for "Z_n" and "phi(n) = u"; in CSV,
+// quotes and CR.
+constexpr std::size_t texto_formatado_max =
+    maior_texto_dos_inversos + comprimento("$Z_{}$$\\varphi$") - comprimento("Z_phi");
 static_assert(texto_formatado_max + alem_do_texto <= Saida::folga,
               "a line of text of a format fits in the slack");
 
@@ -1281,6 +1279,18 @@ bool escrever_linha_vazia(Saida &s, const Moldura &m) {
         return false;
     }
     s.p = escrever_em(s.p, m.quebra);
+    return true;
+}
+
+// Between two parts (a table or a list and the next header): a blank line,
+// and in LaTeX some space as well, so that two tables do not touch.
+bool escrever_separacao(Saida &s, const Moldura &m, Formato f) {
+    if (!escrever_linha_vazia(s, m)) {
+        return false;
+    }
+    if (f == Formato::latex) {
+        s.p = escrever_em(s.p, "\\bigskip\n");
+    }
     return true;
 }
 
@@ -1476,7 +1486,7 @@ bool escrever_tabela_formatada(Saida &s, int n, bool multiplicacao, Formato f) {
 // Both tables, a blank line (an empty CSV record) between them.
 void tabelas_formatadas(int n, Formato f) {
     Saida s;
-    if (escrever_tabela_formatada(s, n, false, f) && escrever_linha_vazia(s, moldura(f)) &&
+    if (escrever_tabela_formatada(s, n, false, f) && escrever_separacao(s, moldura(f), f) &&
         escrever_tabela_formatada(s, n, true, f)) {
         despejar(s);
     }
@@ -1614,21 +1624,24 @@ void inversos_formatados(int n, Formato f) {
     const Moldura m = moldura(f);
     int unidades = 0;
     int divisores = 0;
-    if (!escrever_lista_formatada(s, n, true, f, unidades) || !escrever_linha_vazia(s, m) ||
+    if (!escrever_lista_formatada(s, n, true, f, unidades) || !escrever_separacao(s, m, f) ||
         !escrever_lista_formatada(s, n, false, f, divisores)) {
         return;
     }
     if (n >= 1) {
-        if (!escrever_linha_vazia(s, m) || !reservar(s, s.p)) {
+        if (!escrever_separacao(s, m, f) || !reservar(s, s.p)) {
             return;
         }
-        // The counts hold a comma: a CSV field in quotes.
+        // The counts hold a comma: a CSV field in quotes. In LaTeX phi is
+        // the Greek letter, and its equation mathematics.
+        const bool latex = f == Formato::latex;
         const char *const aspas = f == Formato::csv ? "\"" : "";
         char *p = escrever_z(escrever_em(s.p, aspas), n, f);
-        p = escrever_em(p, ": phi(");
+        p = escrever_em(p, latex ? ": $\\varphi(" : ": phi(");
         p = escrever_em(p, n);
         p = escrever_em(p, ") = ");
         p = escrever_em(p, unidades);
+        p = escrever_em(p, latex ? "$" : "");
         p = escrever_em(p, unidades == 1 ? " elemento invertivel, " : " elementos invertiveis, ");
         p = escrever_em(p, divisores);
         p = escrever_em(p, divisores == 1 ? " divisor de zero" : " divisores de zero");

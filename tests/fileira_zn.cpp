@@ -7,7 +7,8 @@
 //
 // Usage: fileira_zn OP N I, where OP is + or * for the lines "i op j = r"
 // of row I, and g+ or g* for the cells of row I of a grid (without the row's
-// label). Status 0, or 1 when the output could not be written.
+// label). Status 0, 1 when the output could not be written, or 2 with the
+// usage line for any other OP (the empty one included) or count of operands.
 //
 // fileira_zn latex+ N I (or *, and markdown or csv for latex) writes row I
 // of that format's grid, its label included; fileira_zn regua N 0 writes
@@ -24,8 +25,22 @@
 #include <cstdlib>
 #include <string_view>
 
+// The operations of the usage line; any other, the empty one included,
+// is a usage error rather than some row written all the same.
+bool operacao_conhecida(std::string_view op) {
+    constexpr std::string_view conhecidas[] = {"+",    "*",      "g+",     "g*",        "i",
+                                               "d",    "latex+", "latex*", "markdown+", "markdown*",
+                                               "csv+", "csv*",   "regua"};
+    for (const std::string_view c : conhecidas) {
+        if (op == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int main(int argc, char **argv) {
-    if (argc != 4) {
+    if (argc != 4 || !operacao_conhecida(argv[1])) {
         std::fputs("uso: fileira_zn "
                    "{+|*|g+|g*|i|d|latex+|latex*|markdown+|markdown*|csv+|csv*|regua} N I\n",
                    stderr);

@@ -9,11 +9,13 @@ alone: csv with Python's csv module, cell by cell; markdown rendered by
 cmark-gfm (GitHub's parser) and read back from its HTML, every table cell
 and its alignment; latex wrapped in a minimal document, compiled by
 pdflatex (which must not stop on an error) and read back by pdftotext, the
-numbers in order with their minus signs, and the operators (the grids'
-corners, Bezout's). Exits with 77, saying why, when the reader is not
-installed. fileiras compares the first bytes of rows of large grids, which
+numbers in order with their minus signs, the operators (the grids'
+corners, Bezout's), and the lines of text, Z_n as Z with a subscript; and
+space between a table and the next header. Exits with 77, saying why,
+when the reader is not installed. fileiras compares the first bytes of rows of large grids, which
 no whole run reaches, written by the program's own row writer (fileira_zn),
-and of Markdown's delimiter row, with their model.
+and of Markdown's delimiter row, with their model, and that the row writer
+rejects an operation it does not know.
 """
 
 import csv
@@ -118,8 +120,10 @@ def euclid_model(a0, b0, steps):
     def term(v):
         return f"({v})" if v < 0 else str(v)
 
-    blocks = [("table", rows), ("gap",)] if len(rows) > 1 else []
-    return blocks + [
+    # With b0 = 0 the table is its label row alone.
+    return [
+        ("table", rows),
+        ("gap",),
         ("text", f"MDC({a0}, {b0}) = {d}"),
         ("text", f"MMC({a0}, {b0}) = {m}"),
         ("text", f"Bezout: {d} = {term(x)} * {term(a0)} + {term(y)} * {term(b0)}"),
@@ -290,6 +294,17 @@ def latex_operators(blocks):
     return ops.replace("*", "\u00b7")
 
 
+# The lines of text as a reader sees them, white space aside: Z_n set as
+# Z with n a subscript, phi the Greek letter, minus signs and dots.
+def latex_texts(blocks):
+    texts = []
+    for b in blocks:
+        if b[0] == "text":
+            t = b[1].replace("Z_", "Z").replace("phi", "\u03c6")
+            texts.append("".join(t.replace("-", "\u2212").replace("*", "\u00b7").split()))
+    return texts
+
+
 def pdf_numbers(text):
     # A minus sign in math mode reads back as U+2212; an ASCII hyphen before
     # a digit is a minus that was set as text.
@@ -314,6 +329,15 @@ def check_latex(t, d):
     with tempfile.TemporaryDirectory() as tmp:
         for program, args, model in latex_cases:
             out = run(program, ["--formato=latex"] + args, EMULATOR)
+            # A table and the next header do not touch; a list's tabulars
+            # follow one another as lines of one paragraph.
+            touching = re.search(r"\\end\{tabular\}\n\n(?!\\bigskip\n|\\begin\{tabular\}).*",
+                                 out)
+            # Z_n is mathematics: an escaped underscore is drawn as a rule,
+            # which pdftotext does not read.
+            assert "\\_" not in out, f"latex {args}: an escaped underscore"
+            if program == t and touching:
+                raise AssertionError(f"latex {args}: no space before {touching.group(0)!r}")
             with open(f"{tmp}/t.tex", "w") as f:
                 f.write("\\documentclass{article}\\begin{document}\n" + out + "\\end{document}\n")
             r = subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "t.tex"],
@@ -328,6 +352,14 @@ def check_latex(t, d):
             if ops != latex_operators(model):
                 raise AssertionError(f"latex {args}: operators {ops!r} != {latex_operators(model)!r}"
                                      f"\n--- pdftotext:\n{text[:2000]}")
+            flat = "".join(text.split())
+            at = 0
+            for line in latex_texts(model):
+                k = flat.find(line, at)
+                if k < 0:
+                    raise AssertionError(f"latex {args}: no {line!r} after {flat[at:at + 60]!r}"
+                                         f"\n--- pdftotext:\n{text[:2000]}")
+                at = k + len(line)
             got = pdf_numbers(without_page_numbers(text))
             want = latex_numbers(model)
             if got != want:
@@ -350,6 +382,13 @@ def row_text(fmt, n, i, cells):
 
 
 def check_fileiras(fileira):
+    # An operation that is none of the usage line's, the empty one included,
+    # is a usage error.
+    for op in ("", "x", "latex", "regua+"):
+        cmd = ([EMULATOR] if EMULATOR else []) + [fileira, op, "7", "1"]
+        r = subprocess.run(cmd, capture_output=True, timeout=60)
+        assert r.returncode == 2 and not r.stdout and r.stderr.startswith(b"uso: fileira_zn "), \
+            f"fileira_zn {op!r} 7 1: status {r.returncode}, {r.stdout[:40]!r}, {r.stderr!r}"
     size = 300000
     for n, i in ((10000001, 1234567), (10000001, 10000000), (99999999, 99999998),
                  (100000000, 99999999), (100000001, 5), (2147483647, 2147483646),

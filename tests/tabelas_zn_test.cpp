@@ -367,8 +367,9 @@ std::vector<Inicio> inicios() {
                              200000,
                              [n, f](std::size_t bytes) {
                                  const std::size_t w = std::to_string(n - 1).size();
-                                 std::string t = f == "latex" ? "Tabela Z\\_" : "Tabela Z_";
-                                 t += std::to_string(n) + " para adicao modular";
+                                 std::string t = f == "latex" ? "Tabela $Z_{" : "Tabela Z_";
+                                 t += std::to_string(n) + (f == "latex" ? "}$" : "") +
+                                      " para adicao modular";
                                  if (f == "csv") {
                                      t += "\r\n+";
                                  } else if (f == "markdown") {
