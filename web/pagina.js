@@ -780,7 +780,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 artigo.dataset.status = m.status;
                 execucao.fim(m.status === 0 ? 'Concluído (status 0).' : `Erro (status ${m.status}).`);
             } else if (m.tipo === 'falha') {
-                execucao.fim(`O programa falhou: ${m.mensagem}.`);
+                execucao.fim(`O programa falhou: ${m.mensagem.replace(/\.+$/, '')}.`);
             }
         });
         atual = ultima = execucao;
