@@ -456,6 +456,28 @@ for (const [origem, url] of Object.entries(origens)) {
             );
         });
 
+        test('at 360 px every section button shows its whole label', async () => {
+            await abrir({ width: 360, height: 740 });
+            for (const [opcoes, linha] of [
+                [[], '1000'],
+                [['--inversos'], '12'],
+            ]) {
+                await dialogo('tabelas_zn', opcoes, linha);
+                const botoes = painel('tabelas_zn').locator('.execucao').last().locator('.secoes button');
+                assert.ok((await botoes.count()) > 1, `${opcoes} ${linha}`);
+                for (const b of await botoes.all()) {
+                    const caixa = await b.evaluate((e) => {
+                        const r = e.getBoundingClientRect();
+                        return { esquerda: r.left, direita: r.right, cortado: e.scrollWidth > e.clientWidth };
+                    });
+                    assert.ok(
+                        caixa.esquerda >= 0 && caixa.direita <= 360 && !caixa.cortado,
+                        `${await b.innerText()}: ${JSON.stringify(caixa)}`,
+                    );
+                }
+            }
+        });
+
         test('a grid too wide to fit scrolls sideways to its last column', async () => {
             await abrir({ width: 360, height: 740 });
             await dialogo('tabelas_zn', ['--grade'], '200');
