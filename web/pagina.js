@@ -137,8 +137,10 @@ function zerarIndice(s) {
         filas: 0, // their rows
         visto: 0, // bytes indexed
         inicioLinha: 0,
-        anterior: -1, // the last complete line's length; -1 after the echo
-        corrida: 0, // lines of that length in a row
+        anterior: -1, // the last complete line's shape (see chave); -1 after the echo
+        corrida: 0, // lines of that shape in a row
+        penultima: 0, // the lengths of the last two lines
+        ultima: 0,
         ecoFechado: false,
         linhaDoEco: -1,
         desenho: null,
@@ -179,27 +181,49 @@ function quebraDesde(s, p, ate) {
     return -1;
 }
 
-// One complete line: its rows, the table rule (three lines of one length in
+function byteEm(s, p) {
+    const k = parteDe(s, p);
+    return s.partes[k][p - s.inicios[k]];
+}
+
+// A line's shape, for the table rule: a Markdown row (it begins with "|"), a
+// CSV row of a --formato=csv run (by its commas), else its length, as a
+// grid's rows and rules have one.
+function chave(s, inicio, fim, primeiro = byteEm(s, inicio)) {
+    if (fim <= inicio) return 0;
+    if (primeiro === 124) return -2;
+    if (s.csv) {
+        const virgulas = ler(s, inicio, fim).split(',').length - 1;
+        if (virgulas) return -3 - virgulas;
+    }
+    return fim - inicio;
+}
+
+// One complete line: its rows, the table rule (three lines of one shape in
 // a row are a table, of one row each, and so the two before it become rows of
 // one), its header (a line that begins with a capital and has no "="), a new
 // index entry every GRUPO lines.
-function fecharLinha(s, fim, comprimento, quebra) {
-    s.corrida = comprimento === s.anterior ? s.corrida + 1 : 1;
-    s.anterior = comprimento;
+function fecharLinha(s, fim, comprimento, quebra, primeiro) {
+    const forma = quebra ? chave(s, s.inicioLinha, fim, primeiro) : comprimento;
+    s.corrida = forma === s.anterior ? s.corrida + 1 : 1;
+    s.anterior = forma;
     if (s.corrida >= 3) {
         s.filas += 1;
         if (s.corrida === 3) {
-            const sobra = filasDe(comprimento, s.colunas) - 1;
-            s.filas -= 2 * sobra;
+            const a = filasDe(s.penultima, s.colunas) - 1;
+            const b = filasDe(s.ultima, s.colunas) - 1;
+            s.filas -= a + b;
             const g = s.grupos.length - 2;
             const antes = (g / 2) * GRUPO - (s.linhas - 2); // of the two, those above the last entry
-            if (antes > 0) s.grupos[g + 1] -= sobra * antes;
+            if (antes > 0) s.grupos[g + 1] -= a + (antes > 1 ? b : 0);
         }
     } else {
         s.filas += filasDe(comprimento, s.colunas);
     }
+    s.penultima = s.ultima;
+    s.ultima = comprimento;
     if (quebra && comprimento && s.secoes.length < SECOES) {
-        const c = s.partes[parteDe(s, s.inicioLinha)][s.inicioLinha - s.inicios[parteDe(s, s.inicioLinha)]];
+        const c = primeiro;
         if (c >= 65 && c <= 90) {
             const texto = ler(s, s.inicioLinha, fim);
             if (!texto.includes('=')) s.secoes.push({ linha: s.linhas, texto: texto.slice(0, 80) });
@@ -229,7 +253,11 @@ function indexar(s, quantos = Infinity) {
         while (i < fimDaParte) {
             if (base + i === s.corte && !s.ecoFechado) fecharEco(s);
             const fim = s.corte > base + i && !s.ecoFechado ? Math.min(fimDaParte, s.corte - base) : fimDaParte;
-            for (; i < fim; i++) if (p[i] === 10) fecharLinha(s, base + i, base + i - s.inicioLinha, 1);
+            for (; i < fim; i++) {
+                if (p[i] !== 10) continue;
+                const inicio = s.inicioLinha;
+                fecharLinha(s, base + i, base + i - inicio, 1, inicio >= base ? p[inicio - base] : byteEm(s, inicio));
+            }
             s.visto = base + i;
         }
     }
@@ -321,7 +349,9 @@ function linhasDesde(s, linha, p, quantas, antes = []) {
     const conta = (l) => l && !l.eco && !l.aberta;
     for (let i = antes.length; i < todas.length; i++) {
         const l = todas[i];
-        const mesma = (j) => conta(todas[j]) && todas[j].comprimento === l.comprimento;
+        l.chave ??= chave(s, l.inicio, l.fim);
+        const mesma = (j) =>
+            conta(todas[j]) && (todas[j].chave ??= chave(s, todas[j].inicio, todas[j].fim)) === l.chave;
         l.tabela =
             conta(l) &&
             ((mesma(i - 1) && mesma(i - 2)) || (mesma(i - 1) && mesma(i + 1)) || (mesma(i + 1) && mesma(i + 2)));
@@ -438,7 +468,10 @@ function desenhar(s, saida, log) {
         }
         if (!caixa) {
             caixa = elemento('span', 'tabela');
-            const fonte = (0.97 * base * medida.largura) / (l.comprimento * medida.letra);
+            // One font for the box, by its widest row.
+            let largura = 0;
+            for (let j = i; mostradas[j]?.tabela; j++) largura = Math.max(largura, mostradas[j].comprimento);
+            const fonte = (0.97 * base * medida.largura) / (largura * medida.letra);
             if (fonte < base && fonte >= FONTE_MINIMA) caixa.style.fontSize = `${fonte.toFixed(2)}px`;
             caixa.addEventListener(
                 'scroll',
@@ -666,6 +699,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         anunciar(comando);
         const decodificarErro = new TextDecoder();
         const s = novaSaida();
+        s.csv = args.includes('--formato=csv');
         historia.push(s);
         const execucao = { s, estado, artigo, linha, args, saida };
         s.aoLiberar = () => {

@@ -478,6 +478,36 @@ for (const [origem, url] of Object.entries(origens)) {
             }
         });
 
+        test('at 360 px a Markdown or CSV table is one table, at one font, no row wrapped', async () => {
+            await abrir({ width: 360, height: 740 });
+            for (const [programa, opcoes, linha, linhas] of [
+                ['divisibilidade', ['--passos', '--formato=markdown'], '1134903170 701408733', /^\|/],
+                ['tabelas_zn', ['--formato=csv'], '12', /,/],
+            ]) {
+                await dialogo(programa, opcoes, linha);
+                // The rows of the native output's first table.
+                const nativas = executarNativo(programa, opcoes, `${linha}\n`).saida.toString('latin1').split('\n');
+                const de = nativas.findIndex((l, i) => i > 0 && linhas.test(l));
+                const ate = nativas.findIndex((l, i) => i > de && !linhas.test(l));
+                const filas = ate - de;
+                const tabelas = await painel(programa)
+                    .locator('.execucao')
+                    .last()
+                    .locator('.tabela')
+                    .evaluateAll((v) =>
+                        v.map((t) => ({
+                            linhas: t.textContent.split('\n').length,
+                            fonte: getComputedStyle(t).fontSize,
+                            filas: Math.round(t.clientHeight / parseFloat(getComputedStyle(t).lineHeight)),
+                        })),
+                    );
+                assert.ok(tabelas.length >= 1, programa);
+                // Each table's rows: one row of the screen each, at one font.
+                for (const t of tabelas) assert.ok(t.linhas >= filas && t.filas === t.linhas, JSON.stringify(t));
+                assert.equal(new Set(tabelas.map((t) => t.fonte)).size, 1, JSON.stringify(tabelas));
+            }
+        });
+
         test('a grid too wide to fit scrolls sideways to its last column', async () => {
             await abrir({ width: 360, height: 740 });
             await dialogo('tabelas_zn', ['--grade'], '200');
