@@ -402,9 +402,20 @@ function geometria(s, log) {
     return { fila, tela, total, altura, escala };
 }
 
+// A run is indexed again for a new width only when it comes near the view:
+// all at once, a dozen runs of n = 1000 would keep the page for a second.
+function emDia(s) {
+    if (s.colunas !== medida.colunas) reindexar(s);
+}
+
 function desenhar(s, saida, log) {
     if (!medir(saida)) return;
-    if (s.colunas !== medida.colunas) reindexar(s);
+    if (s.colunas !== medida.colunas) {
+        const r = saida.getBoundingClientRect();
+        const v = log.getBoundingClientRect();
+        if (r.bottom < v.top - v.height || r.top > v.bottom + v.height) return;
+        reindexar(s);
+    }
     const { fila, tela, total, altura, escala } = geometria(s, log);
     const y = Math.min(Math.max(0, log.getBoundingClientRect().top - saida.getBoundingClientRect().top), altura);
     const a = s.ancora;
@@ -514,8 +525,10 @@ function desenhar(s, saida, log) {
 // Scrolls the transcript to row r of a run, `acima` px below the view's top.
 function irParaFila(s, saida, log, r, acima = 0) {
     if (!medir(saida)) return;
-    s.ancora = null;
     log.scrollTop = saida.offsetTop + (r * medida.fila) / geometria(s, log).escala - acima;
+    // Anchored, so that the `acima` px are rows of the screen, not scaled.
+    const y = log.getBoundingClientRect().top - saida.getBoundingClientRect().top;
+    s.ancora = { y, topo: Math.max(0, r - acima / medida.fila) };
     desenhar(s, saida, log);
 }
 
@@ -758,6 +771,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 s.ancora = null;
                 desenhar(s, saida, log);
             } else {
+                emDia(s);
                 irParaFila(s, saida, log, linhaEm(s, k).filas, secoes.offsetHeight);
             }
         };

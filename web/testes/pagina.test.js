@@ -456,6 +456,64 @@ for (const [origem, url] of Object.entries(origens)) {
             );
         });
 
+        // What overflows its box outside a table (a table scrolls sideways).
+        const largos = (p) =>
+            p.evaluate((q) =>
+                [...q.querySelectorAll('*')]
+                    .filter((e) => !e.closest('.tabela, .oculto') && e.scrollWidth > e.clientWidth && e.clientWidth > 0)
+                    .map((e) => e.className || e.tagName),
+            );
+        // Where the line that begins with `texto` lies below the run's
+        // section bar, in px (0: right below it).
+        const abaixoDaBarra = (execucao, texto) =>
+            execucao.evaluate((e, texto) => {
+                const barra = e.querySelector('.secoes').getBoundingClientRect().bottom;
+                const andar = document.createTreeWalker(e.querySelector('.saida'), NodeFilter.SHOW_TEXT);
+                for (let n = andar.nextNode(); n; n = andar.nextNode()) {
+                    const i = n.textContent.indexOf(`\n${texto}`);
+                    if (i < 0) continue;
+                    const r = document.createRange();
+                    r.setStart(n, i + 1);
+                    r.setEnd(n, i + 2);
+                    return r.getBoundingClientRect().top - barra;
+                }
+                return null;
+            }, texto);
+        const quadros = () =>
+            page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+
+        test('after runs of n = 1000, a window narrowed to 360 px redraws the run in view at its width', async () => {
+            await abrir({ width: 1366, height: 740 });
+            for (let k = 0; k < 3; k++) await dialogo('tabelas_zn', [], '1000');
+            const p = painel('tabelas_zn');
+            await page.setViewportSize({ width: 360, height: 740 });
+            await quadros();
+            assert.deepEqual(await largos(p), []);
+            // The header that wraps at 360 px is where its section says, and
+            // the rows after it follow on.
+            const ultima = p.locator('.execucao').last();
+            await ultima.getByRole('button', { name: 'Tabela Z_1000 para multiplicacao modular' }).click();
+            await quadros();
+            const fila = await ultima.locator('.saida').evaluate((s) => parseFloat(getComputedStyle(s).lineHeight));
+            const distancia = await abaixoDaBarra(ultima, 'Tabela Z_1000 para multiplicacao modular');
+            assert.ok(distancia !== null && distancia >= -1 && distancia < fila, `${distancia} px below the bar`);
+            assert.match(await emVista(p), /Tabela Z_1000 para multiplicacao modular\n0 \* 0 = 0\n0 \* 1 = 0\n/);
+            await ultima.getByRole('button', { name: 'Fim da saída' }).click();
+            await quadros();
+            assert.match(await emVista(p), /999 \* 998 = 2\n999 \* 999 = 1\n/);
+            // A line in view wraps at the new width: one row is under 360 px.
+            const largura = await ultima
+                .locator('.saida')
+                .evaluate((s) => Math.max(...[...s.getClientRects()].map((r) => r.width)));
+            assert.ok(largura <= 360, `${largura} px`);
+            // The older runs, scrolled to, are drawn at the new width too.
+            const primeira = p.locator('.execucao').first();
+            await primeira.getByRole('button', { name: 'Tabela Z_1000 para multiplicacao modular' }).click();
+            await quadros();
+            const antiga = await abaixoDaBarra(primeira, 'Tabela Z_1000 para multiplicacao modular');
+            assert.ok(antiga !== null && antiga >= -1 && antiga < fila, `${antiga} px below the bar`);
+        });
+
         test('at 360 px every section button shows its whole label', async () => {
             await abrir({ width: 360, height: 740 });
             for (const [opcoes, linha] of [
