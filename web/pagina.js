@@ -640,6 +640,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         const chave = argumentos().join(' ');
         if (prompts.has(chave)) {
             aplicar(prompts.get(chave));
+            seguir();
             return;
         }
         aplicar(null);
@@ -660,11 +661,14 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 } else if (m.tipo === 'falha') {
                     achado.mensagem = `O programa falhou: ${m.mensagem}`;
                 }
-                prompts.set(chave, achado);
+                // The programs are deterministic: what a command line's probe
+                // found holds for good, but a failure of the worker may not.
+                if (m.tipo !== 'falha') prompts.set(chave, achado);
                 t.terminate();
                 if (sonda === t) {
                     aplicar(achado);
                     sonda = null;
+                    seguir();
                 }
             }
         });
@@ -673,7 +677,20 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
 
     function mostrarFila() {
         fila.textContent = pendentes.map((p) => p.linha).join('\n');
+        if (pendentes.length && !atual && !podeDigitar) fila.append('\n(não executada: as opções dão erro)');
         fila.hidden = pendentes.length === 0;
+    }
+
+    // A line typed before the probe of the options answered waits for it (it
+    // runs with the options then ticked), and waits on while they give a
+    // usage error.
+    function seguir() {
+        if (atual || sonda || !pendentes.length) return;
+        if (podeDigitar) {
+            const p = pendentes.shift();
+            executar(p.linha, p.args ?? argumentos());
+        }
+        mostrarFila();
     }
 
     function anunciar(texto) {
@@ -795,7 +812,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             atual = null;
             parar.disabled = true;
             mostrarSalvar();
-            if (pendentes.length) {
+            if (pendentes[0]?.args) {
                 const p = pendentes.shift();
                 mostrarFila();
                 executar(p.linha, p.args);
@@ -841,8 +858,8 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     entrada.addEventListener('keydown', (e) => {
         if (e.key !== 'Enter' || !podeDigitar) return;
         e.preventDefault();
-        if (atual) {
-            pendentes.push({ linha: entrada.value, args: argumentos() });
+        if (atual || sonda) {
+            pendentes.push({ linha: entrada.value, args: atual ? argumentos() : null });
             mostrarFila();
         } else {
             executar(entrada.value, argumentos());

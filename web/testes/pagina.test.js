@@ -566,6 +566,44 @@ for (const [origem, url] of Object.entries(origens)) {
             }
         });
 
+        test('Enter before the probe of new options answers waits for it, and a usage error keeps the line', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            await p.getByLabel('Entrada').waitFor();
+            // Ticked and typed in one task, before any probe can answer.
+            const marcar = (nomes) =>
+                p.evaluate((q, nomes) => {
+                    for (const c of q.querySelectorAll('input[type="checkbox"]')) {
+                        if (c.checked !== nomes.includes(c.value)) c.click();
+                    }
+                    const e = q.querySelector('.entrada');
+                    e.value = '12';
+                    e.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+                }, nomes);
+            await marcar(['--grade', '--inversos']);
+            await p.locator('.uso').waitFor({ state: 'visible' });
+            await page.waitForTimeout(300);
+            assert.equal(await p.locator('.execucao').count(), 0);
+            assert.match(await p.locator('.fila').innerText(), /^12\n.*não executada/);
+            // Options that work run it; so does a first line at new options.
+            await p.getByRole('checkbox', { name: '--grade' }).uncheck();
+            await p.locator('.execucao[data-status]').first().waitFor();
+            await marcar(['--grade']);
+            await p.locator('.execucao[data-status]').nth(1).waitFor();
+            const runs = await p
+                .locator('.execucao')
+                .evaluateAll((v) => v.map((e) => [e.dataset.status, e.querySelector('.comando').textContent]));
+            assert.deepEqual(runs, [
+                ['0', '$ tabelas_zn --inversos'],
+                ['0', '$ tabelas_zn --grade'],
+            ]);
+            assert.equal(await p.locator('.fila').isVisible(), false);
+            // Back to the pair that fails: told again at once, with no run.
+            await marcar(['--grade', '--inversos']);
+            await p.locator('.uso').waitFor({ state: 'visible' });
+            assert.equal(await p.locator('.execucao').count(), 2);
+        });
+
         test('a grid too wide to fit scrolls sideways to its last column', async () => {
             await abrir({ width: 360, height: 740 });
             await dialogo('tabelas_zn', ['--grade'], '200');
