@@ -18,8 +18,10 @@
 // Salvar limit; only the lines in view are in the document. The index holds
 // every GRUPO-th line's start and the screen rows above it: a line wider than
 // the console wraps at its width, as in a terminal, and takes more rows; a
-// table (three or more lines of one length, such as a grid's rows) keeps its
-// columns, at a smaller font when that makes it fit, else scrolled sideways.
+// table (three or more lines of one shape: a grid's rows, of one length, or
+// Markdown or CSV rows) keeps its columns, at a smaller font when that makes
+// it fit, else scrolled sideways. A width change indexes a run again only
+// when it comes near the view.
 'use strict';
 
 // The Salvar limit can be lowered for a test, by the page's address
