@@ -469,12 +469,18 @@ for (const [origem, url] of Object.entries(origens)) {
             execucao.evaluate((e, texto) => {
                 const barra = e.querySelector('.secoes').getBoundingClientRect().bottom;
                 const andar = document.createTreeWalker(e.querySelector('.saida'), NodeFilter.SHOW_TEXT);
-                for (let n = andar.nextNode(); n; n = andar.nextNode()) {
-                    const i = n.textContent.indexOf(`\n${texto}`);
-                    if (i < 0) continue;
+                const nos = [];
+                for (let n = andar.nextNode(); n; n = andar.nextNode()) nos.push(n);
+                let i = `\n${nos.map((n) => n.textContent).join('')}`.indexOf(`\n${texto}`);
+                if (i < 0) return null;
+                for (const n of nos) {
+                    if (i >= n.textContent.length) {
+                        i -= n.textContent.length;
+                        continue;
+                    }
                     const r = document.createRange();
-                    r.setStart(n, i + 1);
-                    r.setEnd(n, i + 2);
+                    r.setStart(n, i);
+                    r.setEnd(n, i + 1);
                     return r.getBoundingClientRect().top - barra;
                 }
                 return null;
@@ -489,6 +495,17 @@ for (const [origem, url] of Object.entries(origens)) {
             await page.setViewportSize({ width: 360, height: 740 });
             await quadros();
             assert.deepEqual(await largos(p), []);
+            // A scroll, to the middle of the last run: its lines at once.
+            await p
+                .locator('.execucao')
+                .last()
+                .locator('.saida')
+                .evaluate((s) => {
+                    const log = s.closest('[role="log"]');
+                    log.scrollTop = s.offsetTop + s.offsetHeight / 2;
+                });
+            await quadros();
+            assert.match(await emVista(p), /\n\d+ [+*] \d+ = \d+\n\d+ [+*] \d+ = \d+\n/);
             // The header that wraps at 360 px is where its section says, and
             // the rows after it follow on.
             const ultima = p.locator('.execucao').last();
