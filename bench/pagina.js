@@ -7,7 +7,9 @@
 // screen for tabelas_zn 1000 (the median of RUNS, in ms), the renderer's
 // resident memory, in MB, after 12 such runs in one page, and then the
 // slowest of 7 keys typed in the field, from keydown to the frame after the
-// one that shows it, in ms.
+// one that shows it, in ms, and last the time of a width change from 1366 to
+// 360 px with those 12 runs in the page: from the resize event to the frame
+// after the one that redraws, in ms.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -42,7 +44,7 @@ function memoriaDosRenderizadores() {
 
 async function n1000(navegador) {
     const tempos = [];
-    const page = await (await navegador.newContext()).newPage();
+    const page = await (await navegador.newContext({ viewport: { width: 1366, height: 740 } })).newPage();
     await page.goto('file://' + path.resolve(pagina));
     await page.getByRole('tab', { name: 'tabelas_zn' }).click();
     await page.evaluate(() => {
@@ -80,7 +82,16 @@ async function n1000(navegador) {
     await entrada.pressSequentially('1234567', { delay: 50 });
     await page.waitForTimeout(200);
     const tecla = Math.max(...(await page.evaluate(() => window.teclas)));
-    console.log(mediana(tempos).toFixed(0), memoriaDosRenderizadores().toFixed(0), tecla.toFixed(0));
+    await page.evaluate(() => {
+        window.giro = new Promise((pronto) =>
+            addEventListener('resize', ({ timeStamp }) =>
+                requestAnimationFrame(() => requestAnimationFrame(() => pronto(performance.now() - timeStamp))),
+            ),
+        );
+    });
+    await page.setViewportSize({ width: 360, height: 740 });
+    const giro = await page.evaluate(() => window.giro);
+    console.log(mediana(tempos).toFixed(0), memoriaDosRenderizadores().toFixed(0), tecla.toFixed(0), giro.toFixed(0));
 }
 
 (async () => {

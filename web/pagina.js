@@ -18,8 +18,10 @@
 // Salvar limit; only the lines in view are in the document. The index holds
 // every GRUPO-th line's start and the screen rows above it: a line wider than
 // the console wraps at its width, as in a terminal, and takes more rows; a
-// table (three or more lines of one length, such as a grid's rows) keeps its
-// columns, at a smaller font when that makes it fit, else scrolled sideways.
+// table (three or more lines of one shape: a grid's rows, of one length, or
+// Markdown or CSV rows) keeps its columns, at a smaller font when that makes
+// it fit, else scrolled sideways. A width change indexes a run again only
+// when it comes near the view.
 'use strict';
 
 // The Salvar limit can be lowered for a test, by the page's address
@@ -137,8 +139,10 @@ function zerarIndice(s) {
         filas: 0, // their rows
         visto: 0, // bytes indexed
         inicioLinha: 0,
-        anterior: -1, // the last complete line's length; -1 after the echo
-        corrida: 0, // lines of that length in a row
+        anterior: -1, // the last complete line's shape (see chave); -1 after the echo
+        corrida: 0, // lines of that shape in a row
+        penultima: 0, // the lengths of the last two lines
+        ultima: 0,
         ecoFechado: false,
         linhaDoEco: -1,
         desenho: null,
@@ -179,27 +183,49 @@ function quebraDesde(s, p, ate) {
     return -1;
 }
 
-// One complete line: its rows, the table rule (three lines of one length in
+function byteEm(s, p) {
+    const k = parteDe(s, p);
+    return s.partes[k][p - s.inicios[k]];
+}
+
+// A line's shape, for the table rule: a Markdown row (it begins with "|"), a
+// CSV row of a --formato=csv run (by its commas), else its length, as a
+// grid's rows and rules have one.
+function chave(s, inicio, fim, primeiro = byteEm(s, inicio)) {
+    if (fim <= inicio) return 0;
+    if (primeiro === 124) return -2;
+    if (s.csv) {
+        const virgulas = ler(s, inicio, fim).split(',').length - 1;
+        if (virgulas) return -3 - virgulas;
+    }
+    return fim - inicio;
+}
+
+// One complete line: its rows, the table rule (three lines of one shape in
 // a row are a table, of one row each, and so the two before it become rows of
 // one), its header (a line that begins with a capital and has no "="), a new
 // index entry every GRUPO lines.
-function fecharLinha(s, fim, comprimento, quebra) {
-    s.corrida = comprimento === s.anterior ? s.corrida + 1 : 1;
-    s.anterior = comprimento;
+function fecharLinha(s, fim, comprimento, quebra, primeiro) {
+    const forma = quebra ? chave(s, s.inicioLinha, fim, primeiro) : comprimento;
+    s.corrida = forma === s.anterior ? s.corrida + 1 : 1;
+    s.anterior = forma;
     if (s.corrida >= 3) {
         s.filas += 1;
         if (s.corrida === 3) {
-            const sobra = filasDe(comprimento, s.colunas) - 1;
-            s.filas -= 2 * sobra;
+            const a = filasDe(s.penultima, s.colunas) - 1;
+            const b = filasDe(s.ultima, s.colunas) - 1;
+            s.filas -= a + b;
             const g = s.grupos.length - 2;
             const antes = (g / 2) * GRUPO - (s.linhas - 2); // of the two, those above the last entry
-            if (antes > 0) s.grupos[g + 1] -= sobra * antes;
+            if (antes > 0) s.grupos[g + 1] -= a + (antes > 1 ? b : 0);
         }
     } else {
         s.filas += filasDe(comprimento, s.colunas);
     }
+    s.penultima = s.ultima;
+    s.ultima = comprimento;
     if (quebra && comprimento && s.secoes.length < SECOES) {
-        const c = s.partes[parteDe(s, s.inicioLinha)][s.inicioLinha - s.inicios[parteDe(s, s.inicioLinha)]];
+        const c = primeiro;
         if (c >= 65 && c <= 90) {
             const texto = ler(s, s.inicioLinha, fim);
             if (!texto.includes('=')) s.secoes.push({ linha: s.linhas, texto: texto.slice(0, 80) });
@@ -229,7 +255,11 @@ function indexar(s, quantos = Infinity) {
         while (i < fimDaParte) {
             if (base + i === s.corte && !s.ecoFechado) fecharEco(s);
             const fim = s.corte > base + i && !s.ecoFechado ? Math.min(fimDaParte, s.corte - base) : fimDaParte;
-            for (; i < fim; i++) if (p[i] === 10) fecharLinha(s, base + i, base + i - s.inicioLinha, 1);
+            for (; i < fim; i++) {
+                if (p[i] !== 10) continue;
+                const inicio = s.inicioLinha;
+                fecharLinha(s, base + i, base + i - inicio, 1, inicio >= base ? p[inicio - base] : byteEm(s, inicio));
+            }
             s.visto = base + i;
         }
     }
@@ -321,7 +351,9 @@ function linhasDesde(s, linha, p, quantas, antes = []) {
     const conta = (l) => l && !l.eco && !l.aberta;
     for (let i = antes.length; i < todas.length; i++) {
         const l = todas[i];
-        const mesma = (j) => conta(todas[j]) && todas[j].comprimento === l.comprimento;
+        l.chave ??= chave(s, l.inicio, l.fim);
+        const mesma = (j) =>
+            conta(todas[j]) && (todas[j].chave ??= chave(s, todas[j].inicio, todas[j].fim)) === l.chave;
         l.tabela =
             conta(l) &&
             ((mesma(i - 1) && mesma(i - 2)) || (mesma(i - 1) && mesma(i + 1)) || (mesma(i + 1) && mesma(i + 2)));
@@ -372,9 +404,20 @@ function geometria(s, log) {
     return { fila, tela, total, altura, escala };
 }
 
+// A run is indexed again for a new width only when it comes near the view:
+// all at once, a dozen runs of n = 1000 would keep the page for a second.
+function emDia(s) {
+    if (s.colunas !== medida.colunas) reindexar(s);
+}
+
 function desenhar(s, saida, log) {
     if (!medir(saida)) return;
-    if (s.colunas !== medida.colunas) reindexar(s);
+    if (s.colunas !== medida.colunas) {
+        const r = saida.getBoundingClientRect();
+        const v = log.getBoundingClientRect();
+        if (r.bottom < v.top - v.height || r.top > v.bottom + v.height) return;
+        reindexar(s);
+    }
     const { fila, tela, total, altura, escala } = geometria(s, log);
     const y = Math.min(Math.max(0, log.getBoundingClientRect().top - saida.getBoundingClientRect().top), altura);
     const a = s.ancora;
@@ -438,7 +481,10 @@ function desenhar(s, saida, log) {
         }
         if (!caixa) {
             caixa = elemento('span', 'tabela');
-            const fonte = (0.97 * base * medida.largura) / (l.comprimento * medida.letra);
+            // One font for the box, by its widest row.
+            let largura = 0;
+            for (let j = i; mostradas[j]?.tabela; j++) largura = Math.max(largura, mostradas[j].comprimento);
+            const fonte = (0.97 * base * medida.largura) / (largura * medida.letra);
             if (fonte < base && fonte >= FONTE_MINIMA) caixa.style.fontSize = `${fonte.toFixed(2)}px`;
             caixa.addEventListener(
                 'scroll',
@@ -481,8 +527,10 @@ function desenhar(s, saida, log) {
 // Scrolls the transcript to row r of a run, `acima` px below the view's top.
 function irParaFila(s, saida, log, r, acima = 0) {
     if (!medir(saida)) return;
-    s.ancora = null;
     log.scrollTop = saida.offsetTop + (r * medida.fila) / geometria(s, log).escala - acima;
+    // Anchored, so that the `acima` px are rows of the screen, not scaled.
+    const y = log.getBoundingClientRect().top - saida.getBoundingClientRect().top;
+    s.ancora = { y, topo: Math.max(0, r - acima / medida.fila) };
     desenhar(s, saida, log);
 }
 
@@ -594,6 +642,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         const chave = argumentos().join(' ');
         if (prompts.has(chave)) {
             aplicar(prompts.get(chave));
+            seguir();
             return;
         }
         aplicar(null);
@@ -614,11 +663,14 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 } else if (m.tipo === 'falha') {
                     achado.mensagem = `O programa falhou: ${m.mensagem}`;
                 }
-                prompts.set(chave, achado);
+                // The programs are deterministic: what a command line's probe
+                // found holds for good, but a failure of the worker may not.
+                if (m.tipo !== 'falha') prompts.set(chave, achado);
                 t.terminate();
                 if (sonda === t) {
                     aplicar(achado);
                     sonda = null;
+                    seguir();
                 }
             }
         });
@@ -627,7 +679,20 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
 
     function mostrarFila() {
         fila.textContent = pendentes.map((p) => p.linha).join('\n');
+        if (pendentes.length && !atual && !podeDigitar) fila.append('\n(não executada: as opções dão erro)');
         fila.hidden = pendentes.length === 0;
+    }
+
+    // A line typed before the probe of the options answered waits for it (it
+    // runs with the options then ticked), and waits on while they give a
+    // usage error.
+    function seguir() {
+        if (atual || sonda || !pendentes.length) return;
+        if (podeDigitar) {
+            const p = pendentes.shift();
+            executar(p.linha, p.args ?? argumentos());
+        }
+        mostrarFila();
     }
 
     function anunciar(texto) {
@@ -666,6 +731,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         anunciar(comando);
         const decodificarErro = new TextDecoder();
         const s = novaSaida();
+        s.csv = args.includes('--formato=csv');
         historia.push(s);
         const execucao = { s, estado, artigo, linha, args, saida };
         s.aoLiberar = () => {
@@ -724,6 +790,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 s.ancora = null;
                 desenhar(s, saida, log);
             } else {
+                emDia(s);
                 irParaFila(s, saida, log, linhaEm(s, k).filas, secoes.offsetHeight);
             }
         };
@@ -747,7 +814,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             atual = null;
             parar.disabled = true;
             mostrarSalvar();
-            if (pendentes.length) {
+            if (pendentes[0]?.args) {
                 const p = pendentes.shift();
                 mostrarFila();
                 executar(p.linha, p.args);
@@ -780,7 +847,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 artigo.dataset.status = m.status;
                 execucao.fim(m.status === 0 ? 'Concluído (status 0).' : `Erro (status ${m.status}).`);
             } else if (m.tipo === 'falha') {
-                execucao.fim(`O programa falhou: ${m.mensagem}.`);
+                execucao.fim(`O programa falhou: ${m.mensagem.replace(/\.+$/, '')}.`);
             }
         });
         atual = ultima = execucao;
@@ -793,8 +860,8 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     entrada.addEventListener('keydown', (e) => {
         if (e.key !== 'Enter' || !podeDigitar) return;
         e.preventDefault();
-        if (atual) {
-            pendentes.push({ linha: entrada.value, args: argumentos() });
+        if (atual || sonda) {
+            pendentes.push({ linha: entrada.value, args: atual ? argumentos() : null });
             mostrarFila();
         } else {
             executar(entrada.value, argumentos());

@@ -456,6 +456,171 @@ for (const [origem, url] of Object.entries(origens)) {
             );
         });
 
+        // What overflows its box outside a table (a table scrolls sideways).
+        const largos = (p) =>
+            p.evaluate((q) =>
+                [...q.querySelectorAll('*')]
+                    .filter((e) => !e.closest('.tabela, .oculto') && e.scrollWidth > e.clientWidth && e.clientWidth > 0)
+                    .map((e) => e.className || e.tagName),
+            );
+        // Where the line that begins with `texto` lies below the run's
+        // section bar, in px (0: right below it).
+        const abaixoDaBarra = (execucao, texto) =>
+            execucao.evaluate((e, texto) => {
+                const barra = e.querySelector('.secoes').getBoundingClientRect().bottom;
+                const andar = document.createTreeWalker(e.querySelector('.saida'), NodeFilter.SHOW_TEXT);
+                const nos = [];
+                for (let n = andar.nextNode(); n; n = andar.nextNode()) nos.push(n);
+                let i = `\n${nos.map((n) => n.textContent).join('')}`.indexOf(`\n${texto}`);
+                if (i < 0) return null;
+                for (const n of nos) {
+                    if (i >= n.textContent.length) {
+                        i -= n.textContent.length;
+                        continue;
+                    }
+                    const r = document.createRange();
+                    r.setStart(n, i);
+                    r.setEnd(n, i + 1);
+                    return r.getBoundingClientRect().top - barra;
+                }
+                return null;
+            }, texto);
+        const quadros = () =>
+            page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+
+        test('after runs of n = 1000, a window narrowed to 360 px redraws the run in view at its width', async () => {
+            await abrir({ width: 1366, height: 740 });
+            for (let k = 0; k < 3; k++) await dialogo('tabelas_zn', [], '1000');
+            const p = painel('tabelas_zn');
+            await page.setViewportSize({ width: 360, height: 740 });
+            await quadros();
+            assert.deepEqual(await largos(p), []);
+            // A scroll, to the middle of the last run: its lines at once.
+            await p
+                .locator('.execucao')
+                .last()
+                .locator('.saida')
+                .evaluate((s) => {
+                    const log = s.closest('[role="log"]');
+                    log.scrollTop = s.offsetTop + s.offsetHeight / 2;
+                });
+            await quadros();
+            assert.match(await emVista(p), /\n\d+ [+*] \d+ = \d+\n\d+ [+*] \d+ = \d+\n/);
+            // The header that wraps at 360 px is where its section says, and
+            // the rows after it follow on.
+            const ultima = p.locator('.execucao').last();
+            await ultima.getByRole('button', { name: 'Tabela Z_1000 para multiplicacao modular' }).click();
+            await quadros();
+            const fila = await ultima.locator('.saida').evaluate((s) => parseFloat(getComputedStyle(s).lineHeight));
+            const distancia = await abaixoDaBarra(ultima, 'Tabela Z_1000 para multiplicacao modular');
+            assert.ok(distancia !== null && distancia >= -1 && distancia < fila, `${distancia} px below the bar`);
+            assert.match(await emVista(p), /Tabela Z_1000 para multiplicacao modular\n0 \* 0 = 0\n0 \* 1 = 0\n/);
+            await ultima.getByRole('button', { name: 'Fim da saída' }).click();
+            await quadros();
+            assert.match(await emVista(p), /999 \* 998 = 2\n999 \* 999 = 1\n/);
+            // A line in view wraps at the new width: one row is under 360 px.
+            const largura = await ultima
+                .locator('.saida')
+                .evaluate((s) => Math.max(...[...s.getClientRects()].map((r) => r.width)));
+            assert.ok(largura <= 360, `${largura} px`);
+            // The older runs, scrolled to, are drawn at the new width too.
+            const primeira = p.locator('.execucao').first();
+            await primeira.getByRole('button', { name: 'Tabela Z_1000 para multiplicacao modular' }).click();
+            await quadros();
+            const antiga = await abaixoDaBarra(primeira, 'Tabela Z_1000 para multiplicacao modular');
+            assert.ok(antiga !== null && antiga >= -1 && antiga < fila, `${antiga} px below the bar`);
+        });
+
+        test('at 360 px every section button shows its whole label', async () => {
+            await abrir({ width: 360, height: 740 });
+            for (const [opcoes, linha] of [
+                [[], '1000'],
+                [['--inversos'], '12'],
+            ]) {
+                await dialogo('tabelas_zn', opcoes, linha);
+                const botoes = painel('tabelas_zn').locator('.execucao').last().locator('.secoes button');
+                assert.ok((await botoes.count()) > 1, `${opcoes} ${linha}`);
+                for (const b of await botoes.all()) {
+                    const caixa = await b.evaluate((e) => {
+                        const r = e.getBoundingClientRect();
+                        return { esquerda: r.left, direita: r.right, cortado: e.scrollWidth > e.clientWidth };
+                    });
+                    assert.ok(
+                        caixa.esquerda >= 0 && caixa.direita <= 360 && !caixa.cortado,
+                        `${await b.innerText()}: ${JSON.stringify(caixa)}`,
+                    );
+                }
+            }
+        });
+
+        test('at 360 px a Markdown or CSV table is one table, at one font, no row wrapped', async () => {
+            await abrir({ width: 360, height: 740 });
+            for (const [programa, opcoes, linha, linhas] of [
+                ['divisibilidade', ['--passos', '--formato=markdown'], '1134903170 701408733', /^\|/],
+                ['tabelas_zn', ['--formato=csv'], '12', /,/],
+            ]) {
+                await dialogo(programa, opcoes, linha);
+                // The rows of the native output's first table.
+                const nativas = executarNativo(programa, opcoes, `${linha}\n`).saida.toString('latin1').split('\n');
+                const de = nativas.findIndex((l, i) => i > 0 && linhas.test(l));
+                const ate = nativas.findIndex((l, i) => i > de && !linhas.test(l));
+                const filas = ate - de;
+                const tabelas = await painel(programa)
+                    .locator('.execucao')
+                    .last()
+                    .locator('.tabela')
+                    .evaluateAll((v) =>
+                        v.map((t) => ({
+                            linhas: t.textContent.split('\n').length,
+                            fonte: getComputedStyle(t).fontSize,
+                            filas: Math.round(t.clientHeight / parseFloat(getComputedStyle(t).lineHeight)),
+                        })),
+                    );
+                assert.ok(tabelas.length >= 1, programa);
+                // Each table's rows: one row of the screen each, at one font.
+                for (const t of tabelas) assert.ok(t.linhas >= filas && t.filas === t.linhas, JSON.stringify(t));
+                assert.equal(new Set(tabelas.map((t) => t.fonte)).size, 1, JSON.stringify(tabelas));
+            }
+        });
+
+        test('Enter before the probe of new options answers waits for it, and a usage error keeps the line', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            await p.getByLabel('Entrada').waitFor();
+            // Ticked and typed in one task, before any probe can answer.
+            const marcar = (nomes) =>
+                p.evaluate((q, nomes) => {
+                    for (const c of q.querySelectorAll('input[type="checkbox"]')) {
+                        if (c.checked !== nomes.includes(c.value)) c.click();
+                    }
+                    const e = q.querySelector('.entrada');
+                    e.value = '12';
+                    e.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+                }, nomes);
+            await marcar(['--grade', '--inversos']);
+            await p.locator('.uso').waitFor({ state: 'visible' });
+            await page.waitForTimeout(300);
+            assert.equal(await p.locator('.execucao').count(), 0);
+            assert.match(await p.locator('.fila').innerText(), /^12\n.*não executada/);
+            // Options that work run it; so does a first line at new options.
+            await p.getByRole('checkbox', { name: '--grade' }).uncheck();
+            await p.locator('.execucao[data-status]').first().waitFor();
+            await marcar(['--grade']);
+            await p.locator('.execucao[data-status]').nth(1).waitFor();
+            const runs = await p
+                .locator('.execucao')
+                .evaluateAll((v) => v.map((e) => [e.dataset.status, e.querySelector('.comando').textContent]));
+            assert.deepEqual(runs, [
+                ['0', '$ tabelas_zn --inversos'],
+                ['0', '$ tabelas_zn --grade'],
+            ]);
+            assert.equal(await p.locator('.fila').isVisible(), false);
+            // Back to the pair that fails: told again at once, with no run.
+            await marcar(['--grade', '--inversos']);
+            await p.locator('.uso').waitFor({ state: 'visible' });
+            assert.equal(await p.locator('.execucao').count(), 2);
+        });
+
         test('a grid too wide to fit scrolls sideways to its last column', async () => {
             await abrir({ width: 360, height: 740 });
             await dialogo('tabelas_zn', ['--grade'], '200');
