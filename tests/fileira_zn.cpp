@@ -22,7 +22,9 @@
 #include "../src/tabelas_zn.cpp" // NOLINT(bugprone-suspicious-include): on purpose
 #undef main
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 // The operations of the usage line; any other, the empty one included,
@@ -31,12 +33,8 @@ bool operacao_conhecida(std::string_view op) {
     constexpr std::string_view conhecidas[] = {"+",    "*",      "g+",     "g*",        "i",
                                                "d",    "latex+", "latex*", "markdown+", "markdown*",
                                                "csv+", "csv*",   "regua"};
-    for (const std::string_view c : conhecidas) {
-        if (op == c) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(std::begin(conhecidas), std::end(conhecidas),
+                       [op](std::string_view c) { return op == c; });
 }
 
 int main(int argc, char **argv) {
