@@ -25,8 +25,10 @@
 'use strict';
 
 // The Salvar limit can be lowered for a test, by the page's address
-// (#limite=BYTES); the page then states the lowered figures.
-const LIMITE_SALVAR = Number(new URLSearchParams(location.hash.slice(1)).get('limite')) || 256e6;
+// (#limite=BYTES); the page then states the lowered figures. An address can
+// only lower it: a link must not make the page keep more than it says.
+const LIMITE_PEDIDO = Number(new URLSearchParams(location.hash.slice(1)).get('limite'));
+const LIMITE_SALVAR = LIMITE_PEDIDO > 0 && LIMITE_PEDIDO < 256e6 ? LIMITE_PEDIDO : 256e6;
 const LIMITE_HISTORIA = 2 * LIMITE_SALVAR; // bytes kept by all runs together
 const PRIMEIRA_TELA = 8192; // bytes a run keeps when it gives its output up
 const GRUPO = 64; // lines per entry of the line index

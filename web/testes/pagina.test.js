@@ -709,6 +709,9 @@ for (const [origem, url] of Object.entries(origens)) {
 
         test('with the limits lowered, older runs and a run past the Salvar limit keep their first screen', async () => {
             // Salvar 10 MB, the history 20 MB, as the page says.
+            // An address can only lower them.
+            await abrir(undefined, '#limite=1000000000000');
+            assert.match(await page.locator('footer').innerText(), /até 256 MB.*no máximo 512 MB/s);
             await abrir(undefined, '#limite=10000000');
             assert.match(await page.locator('footer').innerText(), /até 10 MB.*no máximo 20 MB/s);
             const p = await aba('tabelas_zn');
