@@ -174,7 +174,8 @@ void escrever_celula(Formato f, long long v) {
 }
 
 // The label row and the rule under it. In LaTeX the one-letter labels are
-// variables, set in math mode, and `colunas` is the tabular's column spec.
+// variables, set in math mode, and `colunas` is the tabular's column
+// layout, such as "rr|rr".
 void abrir_tabela(Formato f, const char *const *rotulos, int k, const char *colunas) {
     const Estilo e = estilo(f);
     if (f == Formato::latex) {

@@ -570,40 +570,34 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     $('.resumo').textContent = texto.resumo ?? '';
     $('.nota').textContent = texto.nota ?? '';
     $('.nota').hidden = !texto.nota;
-    const caixas = opcoes.map((o) => {
+    // One option's control in its label, with its description beside it.
+    const opcao = (o, rotulo, controle) => {
         const bloco = elemento('div', 'opcao-bloco');
-        const rotulo = elemento('label', 'opcao');
-        const caixa = Object.assign(document.createElement('input'), { type: 'checkbox', value: o });
-        rotulo.append(caixa, ` ${o}`);
         bloco.append(rotulo);
         if (texto.opcoes[o]) {
             const descricao = elemento('span', 'descricao', texto.opcoes[o]);
             descricao.id = `descricao-${nome}${o}`;
-            caixa.setAttribute('aria-describedby', descricao.id);
+            controle.setAttribute('aria-describedby', descricao.id);
             bloco.append(descricao);
         }
         $('.opcoes').append(bloco);
-        caixa.addEventListener('change', mostrarPrompt);
-        return caixa;
+        controle.addEventListener('change', mostrarPrompt);
+        return controle;
+    };
+    const caixas = opcoes.map((o) => {
+        const rotulo = elemento('label', 'opcao');
+        const caixa = Object.assign(document.createElement('input'), { type: 'checkbox', value: o });
+        rotulo.append(caixa, ` ${o}`);
+        return opcao(o, rotulo, caixa);
     });
     // An option with a value is a choice among the values that the help
     // lists, its default first; the default is not written out.
     const escolhas = Object.entries(valores).map(([o, lista]) => {
-        const bloco = elemento('div', 'opcao-bloco');
         const rotulo = elemento('label', 'opcao', `${o} `);
         const escolha = Object.assign(document.createElement('select'), { name: o });
         for (const v of lista) escolha.append(new Option(v, v));
         rotulo.append(escolha);
-        bloco.append(rotulo);
-        if (texto.opcoes[o]) {
-            const descricao = elemento('span', 'descricao', texto.opcoes[o]);
-            descricao.id = `descricao-${nome}${o}`;
-            escolha.setAttribute('aria-describedby', descricao.id);
-            bloco.append(descricao);
-        }
-        $('.opcoes').append(bloco);
-        escolha.addEventListener('change', mostrarPrompt);
-        return escolha;
+        return opcao(o, rotulo, escolha);
     });
     if (opcoes.length + escolhas.length === 0) $('.opcoes').hidden = true;
     salvar.setAttribute('aria-describedby', `motivo-${nome}`);
