@@ -5,7 +5,9 @@
 //   --grade     the same two tables as Cayley grids, one row for each i;
 //   --inversos  the units with their inverses, the zero divisors with their
 //               smallest partners, and the counts;
-// and the grids or --inversos as tables for documents, with --formato.
+// and the grids or --inversos as tables for documents, with --formato;
+// --operacao keeps one of the two tables, --em-branco leaves every result
+// blank for the students' copy.
 // Two mechanisms make it fast:
 //   the block (Saida), where output is gathered and handed over in full
 //     blocks: call reservar before writing at most `folga` bytes, and stop
@@ -24,15 +26,16 @@
 //     escrever_celulas -> its loop, on the kinds of cell (CelulaContada,
 //     CelulaSomada, CelulaConvertida);
 //   inversos_modulares -> escrever_inversos, escrever_divisores_de_zero;
-//   tabelas_formatadas -> escrever_fileira_formatada -> its loop, on the
-//     grid's kinds of cell, or for CSV the lines' kinds of r;
+//   tabelas_formatadas -> escrever_tabela_formatada, piece by piece ->
+//     escrever_fileira_formatada -> its loop, on the grid's kinds of cell,
+//     or for CSV the lines' kinds of r; each format a Descricao, data;
 //     inversos_formatados -> escrever_lista_formatada.
 // Writers that store at p return where they ended; those that write into a
 // Saida return false once a write has failed; mostrar* return exit statuses.
 // tests/fileira_zn.cpp calls Saida, despejar, escrever_fileira,
 // escrever_celulas, largura, primeiro_residuo, passo_do_residuo, operador,
 // escrever_inversos, escrever_divisores_de_zero, Formato, ler_formato,
-// moldura, escrever_fileira_formatada and escrever_regua_formatada.
+// descricao, escrever_fileira_formatada and escrever_regua_formatada.
 
 #include <algorithm>
 #include <cctype>
@@ -430,6 +433,16 @@ void avancar(ResiduoConvertido &r) {
     r.atual = r.atual >= r.volta ? r.atual - r.volta : r.atual + r.passo;
 }
 
+// The residue of a line of a blank sheet (--em-branco): nothing, for the
+// student to write.
+struct ResiduoVazio {};
+
+char *escrever(char *p, const ResiduoVazio & /*r*/) {
+    return p;
+}
+
+void avancar(ResiduoVazio & /*r*/) {}
+
 // j, which starts at 0 and counts the lines of a row. Ten lines in a row
 // differ in j only by its last digit, which is counted up in place in the
 // text. The row loop's runs of ten lines start where that digit is 0, so j
@@ -546,12 +559,19 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
 }
 
 // Writes the n lines "i op j = r" of row i, where r starts at r0 and grows by
-// passo modulo n from one line to the next (passo < n). Kept out of its
+// passo modulo n from one line to the next (passo < n), or "i op j = " with
+// r left blank (em_branco). Kept out of its
 // caller: a JIT such as WebAssembly's in V8 swaps in optimised code for a
 // function only from its next call on, so a row loop inlined into the table
 // would run unoptimised to the table's end.
-[[gnu::noinline]] bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo) {
+[[gnu::noinline]] bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo,
+                                        bool em_branco) {
     const Prefixo antes = prefixo(i, op);
+    if (em_branco) {
+        return n >= limite_digitos
+                   ? escrever_fileira(s, antes, n, ColunaConvertida{}, ResiduoVazio{})
+                   : escrever_fileira(s, antes, n, ColunaDigitos{}, ResiduoVazio{});
+    }
     if (n >= limite_digitos) {
         return escrever_fileira(s, antes, n, ColunaConvertida{},
                                 ResiduoConvertido{r0, n - passo, passo});
@@ -564,26 +584,26 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
 }
 
 // A table: its header and the n rows of n lines.
-void escrever_tabela(int n, bool multiplicacao) {
+void escrever_tabela(int n, bool multiplicacao, bool em_branco) {
     Saida s;
     if (!escrever_cabecalho(s, n, multiplicacao)) {
         return;
     }
     for (int i = 0; i < n; ++i) {
         if (!escrever_fileira(s, operador(multiplicacao), i, n, primeiro_residuo(multiplicacao, i),
-                              passo_do_residuo(multiplicacao, i))) {
+                              passo_do_residuo(multiplicacao, i), em_branco)) {
             return;
         }
     }
     despejar(s);
 }
 
-void tabela_adicao_modular(int n) {
-    escrever_tabela(n, false);
+void tabela_adicao_modular(int n, bool em_branco) {
+    escrever_tabela(n, false, em_branco);
 }
 
-void tabela_multiplicacao_modular(int n) {
-    escrever_tabela(n, true);
+void tabela_multiplicacao_modular(int n, bool em_branco) {
+    escrever_tabela(n, true, em_branco);
 }
 
 // ---- The grid ----
@@ -708,6 +728,22 @@ void avancar(CelulaConvertida &c) {
     avancar(c.residuo);
 }
 
+// The cells of a blank sheet (--em-branco): the field's blanks alone.
+struct CelulaVazia {
+    int campo; // the cell's width, its blank included
+};
+
+char *escrever(char *p, const CelulaVazia &c) {
+    if (c.campo <= 8) {
+        guardar(p, cada_byte * ' ');
+    } else {
+        std::memset(p, ' ', static_cast<std::size_t>(c.campo));
+    }
+    return p + c.campo;
+}
+
+void avancar(CelulaVazia & /*c*/) {}
+
 // A cell, and the cells written between two calls of reservar, with the
 // line break after the last run of a row.
 constexpr std::size_t celula_max = 1 + numero_max;
@@ -737,11 +773,13 @@ template <typename Celula> bool escrever_celulas(Saida &s, int k, Celula c) {
 
 // The n cells of one row and its line break (n >= 1), each number w columns
 // wide: the first cell holds r0, and each next one passo more, modulo n
-// (passo < n).
-bool escrever_celulas(Saida &s, int n, int w, int r0, int passo) {
+// (passo < n); or blank cells of that width (em_branco).
+bool escrever_celulas(Saida &s, int n, int w, int r0, int passo, bool em_branco) {
     const int campo = w + 1;
     bool escrito = false;
-    if (campo > 8) {
+    if (em_branco) {
+        escrito = escrever_celulas(s, n, CelulaVazia{campo});
+    } else if (campo > 8) {
         escrito = escrever_celulas(s, n, CelulaConvertida{{r0, n - passo, passo}, campo});
     } else if (passo == 1) {
         // r0 up to n - 1, then 0 up to r0 - 1.
@@ -821,21 +859,21 @@ bool escrever_regua(Saida &s, int n, int w) {
 
 // A grid under its header: the corner and the column labels, the rule, then
 // for each i its label and the cells i op j for j from 0 to n - 1.
-void escrever_grade(int n, bool multiplicacao) {
+void escrever_grade(int n, bool multiplicacao, bool em_branco) {
     Saida s;
     if (!escrever_cabecalho(s, n, multiplicacao)) {
         return;
     }
     if (n > 0) {
         const int w = largura(n);
-        if (!escrever_canto(s, w, multiplicacao) || !escrever_celulas(s, n, w, 0, 1) ||
+        if (!escrever_canto(s, w, multiplicacao) || !escrever_celulas(s, n, w, 0, 1, false) ||
             !escrever_regua(s, n, w)) {
             return;
         }
         for (int i = 0; i < n; ++i) {
             if (!escrever_rotulo(s, i, w) ||
                 !escrever_celulas(s, n, w, primeiro_residuo(multiplicacao, i),
-                                  passo_do_residuo(multiplicacao, i))) {
+                                  passo_do_residuo(multiplicacao, i), em_branco)) {
                 return;
             }
         }
@@ -843,12 +881,12 @@ void escrever_grade(int n, bool multiplicacao) {
     despejar(s);
 }
 
-void grade_adicao_modular(int n) {
-    escrever_grade(n, false);
+void grade_adicao_modular(int n, bool em_branco) {
+    escrever_grade(n, false, em_branco);
 }
 
-void grade_multiplicacao_modular(int n) {
-    escrever_grade(n, true);
+void grade_multiplicacao_modular(int n, bool em_branco) {
+    escrever_grade(n, true, em_branco);
 }
 
 // ---- --inversos ----
@@ -1030,9 +1068,10 @@ static_assert(maior_texto_dos_inversos + alem_do_texto <= Saida::folga &&
 constexpr const char *titulo_dos_inversos = "Inversos em Z_";
 constexpr const char *titulo_dos_divisores = "Divisores de zero em Z_";
 constexpr const char *linha_de_z1 = "0 * 0 = 0\n";
+constexpr const char *linha_de_z1_em_branco = "0 * ____ = 0\n";
 static_assert(comprimento(titulo_dos_inversos) + numero_max + 1 <= Saida::folga &&
                   comprimento(titulo_dos_divisores) + numero_max + 1 <= Saida::folga &&
-                  comprimento(linha_de_z1) <= Saida::folga,
+                  comprimento(linha_de_z1_em_branco) <= Saida::folga,
               "a title, and the line of Z_1, fit in the slack");
 
 bool escrever_titulo(Saida &s, const char *titulo, int n) {
@@ -1088,7 +1127,13 @@ bool achar(Cursor &c, bool unidade) {
     return c.a < c.n;
 }
 
-// The line "a * b = r" at p, of the a where c stood, with its text x.
+// A number left for the student to write, inside a line of text.
+constexpr const char *lacuna = "____";
+static_assert(comprimento(lacuna) <= numero_max, "a blank takes no more room than a number");
+
+// The line "a * b = r" at p, of the a where c stood, with its text x; on a
+// blank sheet, b is left blank.
+template <bool em_branco>
 char *escrever_linha(char *p, const Cursor &c, int a, const Contador &x, int b) {
     if (c.a_em_texto) {
         guardar(p, x.texto);
@@ -1097,14 +1142,19 @@ char *escrever_linha(char *p, const Cursor &c, int a, const Contador &x, int b) 
         p = escrever_em(p, a);
     }
     guardar(p, c.vezes);
-    p = escrever_em(p + comprimento(operador(true)), b);
+    p += comprimento(operador(true));
+    if constexpr (em_branco) {
+        p = escrever_em(p, lacuna);
+    } else {
+        p = escrever_em(p, b);
+    }
     guardar(p, c.fim);
     return p + comprimento(fim_de_inverso);
 }
 
 // The lines "a * b = 1" of the units a from a0 to n - 1 (n >= 2), two at a
 // time, counted in `quantos`.
-bool escrever_inversos(Saida &s, int n, int a0, int &quantos) {
+template <bool em_branco> bool escrever_inversos(Saida &s, int n, int a0, int &quantos) {
     Cursor c = cursor(n, a0, fim_de_inverso);
     quantos = 0;
     while (achar(c, true)) {
@@ -1116,22 +1166,22 @@ bool escrever_inversos(Saida &s, int n, int a0, int &quantos) {
             return false;
         }
         if (!achar(c, true)) {
-            s.p = escrever_linha(s.p, c, a, x, inverso(euclides(a, n), n));
+            s.p = escrever_linha<em_branco>(s.p, c, a, x, inverso(euclides(a, n), n));
             return true;
         }
         int b = 0;
         int d = 0;
         inversos(a, c.a, n, b, d);
         ++quantos;
-        s.p = escrever_linha(s.p, c, a, x, b);
-        s.p = escrever_linha(s.p, c, c.a, c.x, d);
+        s.p = escrever_linha<em_branco>(s.p, c, a, x, b);
+        s.p = escrever_linha<em_branco>(s.p, c, c.a, c.x, d);
         avancar(c);
     }
     return true;
 }
 
 // The lines "a * b = 0" of the zero divisors a from a0 to n - 1 (n >= 2).
-bool escrever_divisores_de_zero(Saida &s, int n, int a0, int &quantos) {
+template <bool em_branco> bool escrever_divisores_de_zero(Saida &s, int n, int a0, int &quantos) {
     Cursor c = cursor(n, a0, fim_de_divisor);
     quantos = 0;
     for (; achar(c, false); avancar(c)) {
@@ -1139,12 +1189,13 @@ bool escrever_divisores_de_zero(Saida &s, int n, int a0, int &quantos) {
         if (!reservar(s, s.p)) {
             return false;
         }
-        s.p = escrever_linha(s.p, c, c.a, c.x, parceiro(c.a, n, c.f, c.restos));
+        s.p = escrever_linha<em_branco>(s.p, c, c.a, c.x, parceiro(c.a, n, c.f, c.restos));
     }
     return true;
 }
 
-bool escrever_contagens(Saida &s, int n, int unidades, int divisores) {
+// The counts; on a blank sheet their numbers are left blank, in the plural.
+bool escrever_contagens(Saida &s, int n, int unidades, int divisores, bool em_branco) {
     if (!reservar(s, s.p)) {
         return false;
     }
@@ -1153,15 +1204,17 @@ bool escrever_contagens(Saida &s, int n, int unidades, int divisores) {
     p = escrever_em(p, ": phi(");
     p = escrever_em(p, n);
     p = escrever_em(p, ") = ");
-    p = escrever_em(p, unidades);
-    p = escrever_em(p, unidades == 1 ? " elemento invertivel, " : " elementos invertiveis, ");
-    p = escrever_em(p, divisores);
-    s.p = escrever_em(p, divisores == 1 ? " divisor de zero\n" : " divisores de zero\n");
+    p = em_branco ? escrever_em(p, lacuna) : escrever_em(p, unidades);
+    p = escrever_em(p, unidades == 1 && !em_branco ? " elemento invertivel, "
+                                                   : " elementos invertiveis, ");
+    p = em_branco ? escrever_em(p, lacuna) : escrever_em(p, divisores);
+    s.p = escrever_em(p,
+                      divisores == 1 && !em_branco ? " divisor de zero\n" : " divisores de zero\n");
     return true;
 }
 
 // Z_1 is {0}, where 0 = 1: its one element is its own inverse.
-void inversos_modulares(int n) {
+template <bool em_branco> void inversos_modulares(int n) {
     Saida s;
     int unidades = 0;
     int divisores = 0;
@@ -1173,17 +1226,17 @@ void inversos_modulares(int n) {
         if (!reservar(s, s.p)) {
             return;
         }
-        s.p = escrever_em(s.p, linha_de_z1);
-    } else if (n > 1 && !escrever_inversos(s, n, 1, unidades)) {
+        s.p = escrever_em(s.p, em_branco ? linha_de_z1_em_branco : linha_de_z1);
+    } else if (n > 1 && !escrever_inversos<em_branco>(s, n, 1, unidades)) {
         return;
     }
     if (!escrever_titulo(s, titulo_dos_divisores, n)) {
         return;
     }
-    if (n > 1 && !escrever_divisores_de_zero(s, n, 1, divisores)) {
+    if (n > 1 && !escrever_divisores_de_zero<em_branco>(s, n, 1, divisores)) {
         return;
     }
-    if (n >= 1 && !escrever_contagens(s, n, unidades, divisores)) {
+    if (n >= 1 && !escrever_contagens(s, n, unidades, divisores, em_branco)) {
         return;
     }
     despejar(s);
@@ -1191,120 +1244,457 @@ void inversos_modulares(int n) {
 
 // ---- Other formats: --formato ----
 
-// Tables for documents: --formato latex, markdown or csv. Each table is laid
-// out as a Cayley grid, as --grade lays it: its header text, a label row
+// Tables for documents: --formato latex, markdown, csv or html. Each table
+// is laid out as a Cayley grid, as --grade lays it: its header, a label row
 // (the operator in the corner, then 0 to n - 1), and for each i its label
-// and the cells i op j. Every row of every format is a text before its
-// label, a text before each cell, and a text that ends it; only the
-// numbers' alignment differs (CSV fields have no blanks). The cells come
-// from the same number kinds as the lines and the grid, through the same
-// block, so that any n streams.
+// and the cells i op j. A format is data (Descricao): the texts around a
+// header, a table, a piece of one, the label row, a row, its label and each
+// cell, and between two parts; and how it sets Z_n, a minus sign and the
+// accents of Portuguese, all in ASCII. One set of writers reads it. The
+// cells come from the same number kinds as the lines and the grid, through
+// the same block, so that any n streams. LaTeX alone splits a grid into
+// pieces that fit a page (Geometria), each with its row labels and its part
+// of the label row.
 
-enum class Formato { texto, latex, markdown, csv };
+enum class Formato { texto, latex, markdown, csv, html };
 
 // CSV's records end in CR LF. Where the C library writes standard output
 // in text mode, as on Windows, it already writes each "\n" as "\r\n".
 #ifdef _WIN32
-constexpr const char *fim_de_registro = "\n";
+#define TEORIA_FIM_DE_REGISTRO "\n"
 #else
-constexpr const char *fim_de_registro = "\r\n";
+#define TEORIA_FIM_DE_REGISTRO "\r\n"
 #endif
 
-// The values of --formato, in the order that --help lists them.
+// How a format sets an accented letter. The texts with accents are written
+// here with each such letter as a brace pair, the letter and its mark:
+// "{c,}" c cedilla, "{a~}" a tilde, "{i'}" and "{e'}" acute, "{e^}"
+// circumflex.
+enum class Acentos { sem, tex, entidades };
+
+struct Descricao {
+    Formato formato = Formato::texto;
+    const char *nome = "";
+    Acentos acentos = Acentos::sem;
+    // Z_n: before n and after it, and a negative n's minus sign.
+    const char *z = "Z_";
+    const char *z_fim = "";
+    const char *menos = "-";
+    // A table: before its header, after the header, after the table.
+    const char *abrir_tabela = "";
+    const char *fim_do_cabecalho = "";
+    const char *fechar_tabela = "";
+    // A piece of a grid, before its label row and after its last row, and
+    // between two pieces; templates, with the Geometria's values (modelo).
+    const char *abrir_pedaco = "";
+    const char *fechar_pedaco = "";
+    const char *entre_pedacos = "";
+    // The label row: around the corner, around each column label, its end;
+    // templates too. The corner's operators. Markdown's delimiter row.
+    const char *antes_do_canto = "";
+    const char *depois_do_canto = "";
+    const char *antes_do_rotulo = "";
+    const char *depois_do_rotulo = "";
+    const char *fim_dos_rotulos = "";
+    const char *soma = "+";
+    const char *produto = "*";
+    bool rotulos_alinhados = false;
+    bool regua = false;
+    // A row: before its label and after it, around each cell (each at most
+    // 8 bytes, stored from a register), and its end; the numbers
+    // right-aligned in the width of n - 1, or bare.
+    const char *inicio_da_fileira = "";
+    const char *depois_do_rotulo_da_fileira = "";
+    const char *antes_da_celula = "";
+    const char *depois_da_celula = "";
+    const char *fim_da_fileira = "";
+    bool alinhados = false;
+    // --inversos: its columns' labels, the lists laid out a row of a over a
+    // row of b (pares_em_fileiras) or a row for each pair; the counts, a
+    // line of text, with phi, and a number left blank inside a text.
+    const char *rotulo_a = "a";
+    const char *rotulo_inverso = "a^-1";
+    const char *rotulo_b = "b";
+    bool pares_em_fileiras = false;
+    const char *abrir_texto = "";
+    const char *fechar_texto = "";
+    const char *phi = "phi(";
+    const char *phi_fim = "";
+    const char *lacuna = "____";
+    // Between two parts, and at the end of the output.
+    const char *entre_partes = "";
+    const char *fim_da_saida = "";
+    // The pieces of a grid fit a page.
+    bool paginas = false;
+};
+
+// LaTeX for a plain article: a header is a paragraph at the left margin,
+// kept with the start of its table; the grid's pieces are tabulars with a
+// font and column widths chosen from n, with rules between the cells, which
+// are wide and tall enough to write a number in by hand. Each output starts
+// a paragraph of its own and ends one, so that outputs can be joined.
+constexpr Descricao latex() {
+    Descricao d;
+    d.formato = Formato::latex;
+    d.nome = "latex";
+    d.acentos = Acentos::tex;
+    d.z = "$Z_{";
+    d.z_fim = "}$";
+    d.abrir_tabela = "\\par\\bigskip\\noindent\n";
+    d.fim_do_cabecalho = "\\par\\nobreak\\medskip\n";
+    d.abrir_pedaco = "{\\fontsize{%f}{%b}\\selectfont\\setlength{\\tabcolsep}{%spt}"
+                     "\\renewcommand{\\arraystretch}{%e}\n"
+                     "\\noindent\\begin{tabular}{|r||*{%k}{r|}}\n\\hline\n";
+    d.fechar_pedaco = "\\end{tabular}\\par}\n";
+    d.entre_pedacos = "\\smallskip\n";
+    d.antes_do_canto = "\\makebox[%cpt][r]{";
+    d.depois_do_canto = "}";
+    d.antes_do_rotulo = " & \\makebox[%cpt][r]{";
+    d.depois_do_rotulo = "}";
+    d.fim_dos_rotulos = " \\\\ \\hline\\hline\n";
+    d.soma = "$+$";
+    d.produto = "$\\cdot$";
+    d.antes_da_celula = " & ";
+    d.fim_da_fileira = " \\\\ \\hline\n";
+    d.alinhados = true;
+    d.rotulo_a = "$a$";
+    d.rotulo_inverso = "$a^{-1}$";
+    d.rotulo_b = "$b$";
+    d.pares_em_fileiras = true;
+    d.abrir_texto = "\\par\\bigskip\\noindent\n";
+    d.fechar_texto = "\\par\n";
+    d.phi = "$\\varphi(";
+    d.phi_fim = "$";
+    d.lacuna = "\\rule{2em}{0.4pt}";
+    d.fim_da_saida = "\n";
+    d.paginas = true;
+    return d;
+}
+
+// GitHub's Markdown: a paragraph for each header, a blank line before each
+// table and after the output; accents as HTML entities.
+constexpr Descricao markdown() {
+    Descricao d;
+    d.formato = Formato::markdown;
+    d.nome = "markdown";
+    d.acentos = Acentos::entidades;
+    d.fim_do_cabecalho = "\n";
+    d.abrir_pedaco = "\n";
+    d.antes_do_canto = "| ";
+    d.antes_do_rotulo = " | ";
+    d.fim_dos_rotulos = " |\n";
+    d.rotulos_alinhados = true;
+    d.regua = true;
+    d.inicio_da_fileira = "| ";
+    d.antes_da_celula = " | ";
+    d.fim_da_fileira = " |\n";
+    d.alinhados = true;
+    d.fechar_texto = "\n";
+    d.entre_partes = "\n";
+    d.fim_da_saida = "\n";
+    return d;
+}
+
+// CSV, for spreadsheets: a record for each header and each row, an empty
+// record between parts, bare numbers; the counts, which hold a comma, in
+// quotes.
+constexpr Descricao csv() {
+    Descricao d;
+    d.formato = Formato::csv;
+    d.nome = "csv";
+    d.fim_do_cabecalho = TEORIA_FIM_DE_REGISTRO;
+    d.antes_do_rotulo = ",";
+    d.fim_dos_rotulos = TEORIA_FIM_DE_REGISTRO;
+    d.antes_da_celula = ",";
+    d.fim_da_fileira = TEORIA_FIM_DE_REGISTRO;
+    d.abrir_texto = "\"";
+    d.fechar_texto = "\"" TEORIA_FIM_DE_REGISTRO;
+    d.entre_partes = TEORIA_FIM_DE_REGISTRO;
+    return d;
+}
+
+// An HTML fragment for word processors: a table with its header as the
+// caption, borders, its numbers right-aligned, th for the labels; minus
+// signs and accents as entities.
+constexpr Descricao html() {
+    Descricao d;
+    d.formato = Formato::html;
+    d.nome = "html";
+    d.acentos = Acentos::entidades;
+    d.z = "Z<sub>";
+    d.z_fim = "</sub>";
+    d.menos = "&minus;";
+    d.abrir_tabela =
+        "<table border=\"1\" style=\"border-collapse: collapse; text-align: right\">\n<caption>";
+    d.fim_do_cabecalho = "</caption>\n";
+    d.fechar_tabela = "</table>\n";
+    d.abrir_pedaco = "<thead>\n";
+    d.fechar_pedaco = "</tbody>\n";
+    d.antes_do_canto = "<tr><th scope=\"col\">";
+    d.depois_do_canto = "</th>";
+    d.antes_do_rotulo = "<th scope=\"col\">";
+    d.depois_do_rotulo = "</th>";
+    d.fim_dos_rotulos = "</tr>\n</thead>\n<tbody>\n";
+    d.produto = "&middot;";
+    d.inicio_da_fileira = "<tr><th scope=\"row\">";
+    d.depois_do_rotulo_da_fileira = "</th>";
+    d.antes_da_celula = "<td>";
+    d.depois_da_celula = "</td>";
+    d.fim_da_fileira = "</tr>\n";
+    d.alinhados = true;
+    d.rotulo_inverso = "a<sup>&minus;1</sup>";
+    d.abrir_texto = "<p>";
+    d.fechar_texto = "</p>\n";
+    d.phi = "&phi;(";
+    return d;
+}
+
+constexpr Descricao formatos[] = {latex(), markdown(), csv(), html()};
+
+// The values of --formato, in the order that --help lists them: texto, the
+// lines and grids of the console, then the formats above.
 bool ler_formato(const char *valor, Formato &f) {
-    constexpr const char *nomes[] = {"texto", "latex", "markdown", "csv"};
-    constexpr Formato formatos[] = {Formato::texto, Formato::latex, Formato::markdown,
-                                    Formato::csv};
-    for (std::size_t k = 0; k < std::size(nomes); ++k) {
-        if (std::strcmp(valor, nomes[k]) == 0) {
-            f = formatos[k];
+    if (std::strcmp(valor, "texto") == 0) {
+        f = Formato::texto;
+        return true;
+    }
+    for (const Descricao &d : formatos) {
+        if (std::strcmp(valor, d.nome) == 0) {
+            f = d.formato;
             return true;
         }
     }
     return false;
 }
 
-struct Moldura {
-    const char *inicio;  // before a row's label
-    std::uint64_t entre; // before each cell, stored from a register
-    int k_entre;
-    const char *fim;    // after the last cell, the line break included
-    bool alinhados;     // numbers right-aligned in the width of n - 1
-    const char *quebra; // the line break: CSV's fim_de_registro
+const Descricao &descricao(Formato f) {
+    const Descricao *d = std::find_if(std::begin(formatos), std::end(formatos),
+                                      [f](const Descricao &x) { return x.formato == f; });
+    return d != std::end(formatos) ? *d : formatos[0];
+}
+
+// Every text of a format is written after its own call of reservar, alone
+// or with a few others: a header with its texts, a label with the two
+// around it. Each, with the numbers that a template takes, fits in half of
+// texto_max bytes.
+constexpr std::size_t texto_max = 448;
+static_assert(texto_max + alem_do_texto <= Saida::folga, "a format's text fits in the slack");
+
+constexpr bool cabe(const Descricao &d) {
+    const char *const textos[] = {d.abrir_tabela,
+                                  d.fim_do_cabecalho,
+                                  d.fechar_tabela,
+                                  d.abrir_pedaco,
+                                  d.fechar_pedaco,
+                                  d.entre_pedacos,
+                                  d.antes_do_canto,
+                                  d.depois_do_canto,
+                                  d.antes_do_rotulo,
+                                  d.depois_do_rotulo,
+                                  d.fim_dos_rotulos,
+                                  d.inicio_da_fileira,
+                                  d.depois_do_rotulo_da_fileira,
+                                  d.fim_da_fileira,
+                                  d.abrir_texto,
+                                  d.fechar_texto,
+                                  d.entre_partes,
+                                  d.fim_da_saida};
+    for (const char *t : textos) {
+        // A template holds at most 6 values of at most numero_max bytes.
+        if (comprimento(t) + 6 * numero_max > texto_max / 2) {
+            return false;
+        }
+    }
+    return comprimento(d.antes_da_celula) <= sizeof(std::uint64_t) &&
+           comprimento(d.depois_da_celula) <= sizeof(std::uint64_t);
+}
+static_assert(cabe(latex()) && cabe(markdown()) && cabe(csv()) && cabe(html()),
+              "each text of a format fits in half of texto_max, a cell's in a register");
+
+// How a LaTeX grid is laid out, from n: the columns and rows of each piece,
+// and the font, the cells' width and the separation between columns, in pt;
+// arraystretch, in hundredths, makes every row 17 pt tall. A plain article
+// has a text 345 pt wide and at least 550 pt tall (A4 or letter, 10 pt);
+// the absolute font size keeps it so with the 11 and 12 pt options. The
+// other formats have one piece.
+struct Geometria {
+    int colunas;
+    int fileiras;
+    int fonte;
+    int entrelinha;
+    int celula;
+    int separacao;
+    int esticar;
 };
 
-Moldura moldura(Formato f) {
-    switch (f) {
-    case Formato::latex:
-        return {"", em_registro(" &"), 2, " \\\\\n", true, "\n"};
-    case Formato::markdown:
-        return {"| ", em_registro(" |"), 2, " |\n", true, "\n"};
-    case Formato::csv:
-    case Formato::texto:
-        break;
-    }
-    return {"", em_registro(","), 1, fim_de_registro, false, fim_de_registro};
+constexpr int largura_do_texto = 345;
+constexpr int fileiras_por_pagina = 26;
+constexpr int altura_da_fileira = 17;
+// A cell at least 14 pt wide: room for two handwritten digits.
+constexpr int celula_minima = 14;
+
+// k parts of about the same size, of at most `maximo` each.
+int por_parte(int n, int maximo) {
+    const int partes = (n - 1) / maximo + 1;
+    return (n - 1) / partes + 1;
 }
 
-// "Z_n" as each format shows it: in LaTeX in math mode, n a subscript as
-// textbooks set it, and a negative n's minus a minus sign.
-char *escrever_z(char *p, int n, Formato f) {
-    if (f != Formato::latex) {
-        return escrever_em(escrever_em(p, "Z_"), n);
+Geometria geometria(const Descricao &d, int n) {
+    if (!d.paginas) {
+        return {n, n, 0, 0, 0, 0, 0};
     }
-    return escrever_em(escrever_em(escrever_em(p, "$Z_{"), n), "}$");
+    const int w = largura(n);
+    const int fonte = w <= 3 ? 9 : w == 4 ? 8 : w == 5 ? 7 : 6;
+    const int entrelinha = fonte + 2;
+    // Digits are half an em wide.
+    const int celula = std::max(celula_minima, (w * fonte + 1) / 2 + 1);
+    const int separacao = w <= 3 ? 3 : 2;
+    // Each column, the labels' too, is the cell, its two separations and a
+    // rule (0.4 pt, counted as 1); the labels' column has a double rule.
+    const int coluna = celula + 2 * separacao + 1;
+    const int maximo = (largura_do_texto - 2 - coluna) / coluna;
+    return {por_parte(n, maximo),
+            por_parte(n, fileiras_por_pagina),
+            fonte,
+            entrelinha,
+            celula,
+            separacao,
+            (100 * altura_da_fileira + entrelinha - 1) / entrelinha};
 }
 
-// A line of text (a header, a title, the counts of --inversos, the longest)
-// is at most ten bytes longer than in the text form: in LaTeX's counts,
-// "$Z_{n}$" and "$\varphi(n) = u$" for "Z_n" and "phi(n) = u"; in CSV,
-// quotes and CR.
-constexpr std::size_t texto_formatado_max =
-    maior_texto_dos_inversos + comprimento("$Z_{}$$\\varphi$") - comprimento("Z_phi");
-static_assert(texto_formatado_max + alem_do_texto <= Saida::folga,
-              "a line of text of a format fits in the slack");
+// A template: its text, with %k (the piece's columns), %f (the font), %b
+// (its line height), %s (the columns' separation), %c (a cell's width) and
+// %e (arraystretch) replaced by their values.
+char *escrever_modelo(char *p, const char *modelo, const Geometria &g, int colunas) {
+    for (const char *t = modelo; *t != '\0'; ++t) {
+        if (*t != '%') {
+            *p++ = *t;
+            continue;
+        }
+        switch (*++t) {
+        case 'k':
+            p = escrever_em(p, colunas);
+            break;
+        case 'f':
+            p = escrever_em(p, g.fonte);
+            break;
+        case 'b':
+            p = escrever_em(p, g.entrelinha);
+            break;
+        case 's':
+            p = escrever_em(p, g.separacao);
+            break;
+        case 'c':
+            p = escrever_em(p, g.celula);
+            break;
+        default: // 'e', hundredths as a decimal number
+            p = escrever_em(p, g.esticar / 100);
+            *p++ = '.';
+            *p++ = static_cast<char>('0' + g.esticar / 10 % 10);
+            *p++ = static_cast<char>('0' + g.esticar % 10);
+            break;
+        }
+    }
+    return p;
+}
 
-bool escrever_linha_de_texto(Saida &s, const Moldura &m, const char *antes, int n, Formato f,
-                             const char *depois) {
+bool escrever_modelo(Saida &s, const char *modelo, const Geometria &g, int colunas) {
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever_em(escrever_z(escrever_em(s.p, antes), n, f), depois);
-    s.p = escrever_em(s.p, m.quebra);
+    s.p = escrever_modelo(s.p, modelo, g, colunas);
     return true;
 }
 
-bool escrever_linha_vazia(Saida &s, const Moldura &m) {
+bool escrever_literal(Saida &s, const char *texto) {
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever_em(s.p, m.quebra);
+    s.p = escrever_em(s.p, texto);
     return true;
 }
 
-// Between two parts (a table or a list and the next header): a blank line,
-// and in LaTeX some space as well, so that two tables do not touch.
-bool escrever_separacao(Saida &s, const Moldura &m, Formato f) {
-    if (!escrever_linha_vazia(s, m)) {
+// A text with accents (as brace pairs, above) in the format's markup.
+char *escrever_texto(char *p, const char *texto, Acentos a) {
+    for (const char *t = texto; *t != '\0'; ++t) {
+        if (*t != '{') {
+            *p++ = *t;
+            continue;
+        }
+        const char letra = t[1];
+        const char marca = t[2];
+        t += 3;
+        if (a == Acentos::sem) {
+            *p++ = letra;
+        } else if (a == Acentos::entidades) {
+            *p++ = '&';
+            *p++ = letra;
+            p = escrever_em(p, marca == ','   ? "cedil;"
+                               : marca == '~' ? "tilde;"
+                               : marca == '^' ? "circ;"
+                                              : "acute;");
+        } else if (marca == ',') {
+            p = escrever_em(p, "\\c{");
+            *p++ = letra;
+            *p++ = '}';
+        } else {
+            // An accent on i sits on the dotless i.
+            *p++ = '\\';
+            *p++ = marca == '~' ? '~' : marca == '^' ? '^' : '\'';
+            if (letra == 'i') {
+                p = escrever_em(p, "{\\i}");
+            } else {
+                *p++ = letra;
+            }
+        }
+    }
+    return p;
+}
+
+// "Z_n" as the format sets it: in LaTeX in math mode, n a subscript, as
+// textbooks set it.
+char *escrever_z(char *p, int n, const Descricao &d) {
+    p = escrever_em(p, d.z);
+    if (n < 0) {
+        char numero[numero_max + 1];
+        char *const fim = std::to_chars(numero, numero + sizeof numero, n).ptr;
+        p = escrever_em(p, d.menos);
+        p = std::copy(numero + 1, fim, p);
+    } else {
+        p = escrever_em(p, n);
+    }
+    return escrever_em(p, d.z_fim);
+}
+
+// A header or a title: `antes`, Z_n and `depois`, between the format's
+// texts that open a table and end its header.
+bool escrever_cabecalho_formatado(Saida &s, const Descricao &d, const char *antes, int n,
+                                  const char *depois) {
+    if (!reservar(s, s.p)) {
         return false;
     }
-    if (f == Formato::latex) {
-        s.p = escrever_em(s.p, "\\bigskip\n");
-    }
+    char *p = escrever_em(s.p, d.abrir_tabela);
+    p = escrever_texto(p, antes, d.acentos);
+    p = escrever_z(p, n, d);
+    p = escrever_texto(p, depois, d.acentos);
+    s.p = escrever_em(p, d.fim_do_cabecalho);
     return true;
 }
 
-// The cells between two calls of reservar, each at most its text and a
+// The cells between two calls of reservar, each at most its texts and a
 // number's store.
 constexpr int celulas_formatadas_por_vez = 16;
-static_assert(celulas_formatadas_por_vez * (sizeof(std::uint64_t) + celula_max) + alem_do_texto <=
+static_assert(celulas_formatadas_por_vez * (2 * sizeof(std::uint64_t) + celula_max) +
+                      alem_do_texto <=
                   Saida::folga,
               "a run of formatted cells must fit in the slack");
 
 template <typename Celula>
-bool escrever_celulas_formatadas(Saida &s, const Moldura &m, int k, Celula c) {
-    const std::uint64_t entre = m.entre;
-    const int k_entre = m.k_entre;
+bool escrever_celulas_formatadas(Saida &s, const Descricao &d, int k, Celula c) {
+    const std::uint64_t antes = em_registro(d.antes_da_celula);
+    const auto k_antes = static_cast<int>(std::strlen(d.antes_da_celula));
+    const std::uint64_t depois = em_registro(d.depois_da_celula);
+    const auto k_depois = static_cast<int>(std::strlen(d.depois_da_celula));
     char *p = s.p;
     for (int j = 0; j < k;) {
         if (!reservar(s, p)) {
@@ -1312,9 +1702,11 @@ bool escrever_celulas_formatadas(Saida &s, const Moldura &m, int k, Celula c) {
         }
         const int ate = k - j < celulas_formatadas_por_vez ? k : j + celulas_formatadas_por_vez;
         for (; j < ate; ++j) {
-            guardar(p, entre);
-            p += k_entre;
+            guardar(p, antes);
+            p += k_antes;
             p = escrever(p, c);
+            guardar(p, depois);
+            p += k_depois;
             avancar(c);
         }
     }
@@ -1322,62 +1714,58 @@ bool escrever_celulas_formatadas(Saida &s, const Moldura &m, int k, Celula c) {
     return true;
 }
 
-// The n cells of a row, r0 first and each next one passo more modulo n, of
-// the kinds that the grid (aligned) or the lines (bare numbers) use.
-bool escrever_celulas_formatadas(Saida &s, const Moldura &m, int n, int w, int r0, int passo) {
-    if (!m.alinhados) {
+// k cells of a row, r0 first and each next one passo more modulo n, of the
+// kinds that the grid (aligned in w columns) or the lines (bare numbers)
+// use; or k blank cells of the same width.
+bool escrever_celulas_formatadas(Saida &s, const Descricao &d, int k, int n, int w, int r0,
+                                 int passo, bool em_branco) {
+    if (em_branco) {
+        return escrever_celulas_formatadas(s, d, k, CelulaVazia{d.alinhados ? w : 0});
+    }
+    if (!d.alinhados) {
         if (n >= limite_digitos) {
-            return escrever_celulas_formatadas(s, m, n, ResiduoConvertido{r0, n - passo, passo});
+            return escrever_celulas_formatadas(s, d, k, ResiduoConvertido{r0, n - passo, passo});
         }
         if (passo == 1) {
-            return escrever_celulas_formatadas(s, m, n, ResiduoContado{contador(r0), n - r0, n});
+            return escrever_celulas_formatadas(s, d, k, ResiduoContado{contador(r0), n - r0, n});
         }
-        return escrever_celulas_formatadas(s, m, n, residuo_somado(r0, passo, n, 8));
+        return escrever_celulas_formatadas(s, d, k, residuo_somado(r0, passo, n, 8));
     }
-    const int c = w + 1;
-    if (c > 8) {
-        return escrever_celulas_formatadas(s, m, n, CelulaConvertida{{r0, n - passo, passo}, c});
+    if (w > 8) {
+        return escrever_celulas_formatadas(s, d, k, CelulaConvertida{{r0, n - passo, passo}, w});
     }
     if (passo == 1) {
-        return escrever_celulas_formatadas(s, m, n - r0, celula_contada(r0, c)) &&
-               escrever_celulas_formatadas(s, m, r0, celula_contada(0, c));
+        // r0 up to n - 1, then 0 on.
+        const int ate_n = std::min(k, n - r0);
+        return escrever_celulas_formatadas(s, d, ate_n, celula_contada(r0, w)) &&
+               escrever_celulas_formatadas(s, d, k - ate_n, celula_contada(0, w));
     }
     return escrever_celulas_formatadas(
-        s, m, n, CelulaSomada{residuo_somado(r0, passo, n, c), abaixo_do_ultimo(c), c});
+        s, d, k, CelulaSomada{residuo_somado(r0, passo, n, w), abaixo_do_ultimo(w), w});
 }
 
-// A row: its label (a number, or the corner's text), its cells and its end.
-// Kept out of its caller, as escrever_fileira is, for the JIT of the
-// WebAssembly build.
-[[gnu::noinline]] bool escrever_fileira_formatada(Saida &s, const Moldura &m, const char *canto,
-                                                  int i, int n, int w, int r0, int passo) {
+// A row of a piece: its label i, its k cells from r0 on, and its end. Kept
+// out of its caller, as escrever_fileira is, for the JIT of the WebAssembly
+// build.
+[[gnu::noinline]] bool escrever_fileira_formatada(Saida &s, const Descricao &d, int i, int k, int n,
+                                                  int w, int r0, int passo, bool em_branco) {
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever_em(s.p, m.inicio);
-    if (canto != nullptr) {
-        const auto k = static_cast<int>(std::strlen(canto));
-        if (m.alinhados && k < w) {
-            std::memset(s.p, ' ', static_cast<std::size_t>(w - k));
-            s.p += w - k;
-        }
-        s.p = escrever_em(s.p, canto);
-    } else if (m.alinhados) {
-        s.p = escrever_alinhado(s.p, i, w);
-    } else {
-        s.p = escrever_em(s.p, i);
-    }
-    if (!escrever_celulas_formatadas(s, m, n, w, r0, passo) || !reservar(s, s.p)) {
+    s.p = escrever_em(s.p, d.inicio_da_fileira);
+    s.p = d.alinhados ? escrever_alinhado(s.p, i, w) : escrever_em(s.p, i);
+    s.p = escrever_em(s.p, d.depois_do_rotulo_da_fileira);
+    if (!escrever_celulas_formatadas(s, d, k, n, w, r0, passo, em_branco) || !reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever_em(s.p, m.fim);
+    s.p = escrever_em(s.p, d.fim_da_fileira);
     return true;
 }
 
 // Markdown's delimiter row, every column right-aligned: "|" and then, for
-// the label column and each of the n columns, w + 1 dashes, ':' and '|', in
-// pieces. The label column is written on its own: n + 1 overflows for
-// n = 2147483647.
+// the label column and each of the k columns, w + 1 dashes, ':' and '|', in
+// pieces. The label column is written on its own: k + 1 overflows for
+// k = 2147483647.
 constexpr int colunas_da_regua_por_vez = 32;
 static_assert(colunas_da_regua_por_vez * (numero_max + 3) + 1 <= Saida::folga,
               "a piece of the delimiter row must fit in the slack");
@@ -1390,17 +1778,17 @@ char *escrever_coluna_da_regua(char *p, int w) {
     return p;
 }
 
-bool escrever_regua_markdown(Saida &s, int n, int w) {
+bool escrever_regua_formatada(Saida &s, int k, int w) {
     if (!reservar(s, s.p)) {
         return false;
     }
     *s.p++ = '|';
     s.p = escrever_coluna_da_regua(s.p, w);
-    for (int j = 0; j < n;) {
+    for (int j = 0; j < k;) {
         if (!reservar(s, s.p)) {
             return false;
         }
-        const int ate = n - j < colunas_da_regua_por_vez ? n : j + colunas_da_regua_por_vez;
+        const int ate = k - j < colunas_da_regua_por_vez ? k : j + colunas_da_regua_por_vez;
         for (; j < ate; ++j) {
             s.p = escrever_coluna_da_regua(s.p, w);
         }
@@ -1412,93 +1800,103 @@ bool escrever_regua_markdown(Saida &s, int n, int w) {
     return true;
 }
 
-// The start of a LaTeX tabular: a label column, a rule, k columns.
-bool abrir_tabular(Saida &s, int k) {
+// A label (the corner's text or a number), right-aligned in w columns
+// where the format aligns its labels.
+char *escrever_rotulo_formatado(char *p, const Descricao &d, const char *texto, int w) {
+    const auto k = static_cast<int>(std::strlen(texto));
+    if (d.rotulos_alinhados && k < w) {
+        std::memset(p, ' ', static_cast<std::size_t>(w - k));
+        p += w - k;
+    }
+    return escrever_em(p, texto);
+}
+
+// The label row of a piece: the corner, then the labels c0 to c0 + k - 1,
+// and under it the delimiter row where the format has one.
+bool escrever_rotulos(Saida &s, const Descricao &d, const Geometria &g, const char *canto, int c0,
+                      int k, int w) {
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever_em(s.p, "\\begin{tabular}{r|*{");
-    s.p = escrever_em(s.p, k);
-    s.p = escrever_em(s.p, "}{r}}\n");
-    return true;
-}
-
-bool fechar_tabular(Saida &s) {
-    if (!reservar(s, s.p)) {
-        return false;
-    }
-    s.p = escrever_em(s.p, "\\end{tabular}\n");
-    return true;
-}
-
-// A row's end and, under the label row, the rule that sets the labels off.
-bool escrever_regua_formatada(Saida &s, Formato f, int n, int w) {
-    if (f == Formato::markdown) {
-        return escrever_regua_markdown(s, n, w);
-    }
-    if (f == Formato::latex) {
+    s.p = escrever_modelo(s.p, d.antes_do_canto, g, k);
+    s.p = escrever_rotulo_formatado(s.p, d, canto, w);
+    s.p = escrever_modelo(s.p, d.depois_do_canto, g, k);
+    for (int j = 0; j < k; ++j) {
         if (!reservar(s, s.p)) {
             return false;
         }
-        s.p = escrever_em(s.p, "\\hline\n");
+        char numero[numero_max + 1];
+        *std::to_chars(numero, numero + numero_max, c0 + j).ptr = '\0';
+        s.p = escrever_modelo(s.p, d.antes_do_rotulo, g, k);
+        s.p = escrever_rotulo_formatado(s.p, d, numero, w);
+        s.p = escrever_modelo(s.p, d.depois_do_rotulo, g, k);
     }
-    return true;
+    return escrever_modelo(s, d.fim_dos_rotulos, g, k) &&
+           (!d.regua || escrever_regua_formatada(s, k, w));
 }
 
-const char *canto(Formato f, bool multiplicacao) {
-    if (f == Formato::latex) {
-        return multiplicacao ? "$\\cdot$" : "$+$";
-    }
-    return multiplicacao ? "*" : "+";
-}
-
-// One table in a format: its header and, for n >= 1, its grid.
-bool escrever_tabela_formatada(Saida &s, int n, bool multiplicacao, Formato f) {
-    const Moldura m = moldura(f);
-    if (!escrever_linha_de_texto(s, m, "Tabela ", n, f,
-                                 multiplicacao ? " para multiplicacao modular"
-                                               : " para adicao modular")) {
+// One table in a format: its header and, for n >= 1, its grid, piece by
+// piece: the rows from i0 and the columns from c0 of each.
+bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, bool multiplicacao,
+                               bool em_branco) {
+    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n,
+                                      multiplicacao ? " para multiplica{c,}{a~}o modular"
+                                                    : " para adi{c,}{a~}o modular")) {
         return false;
     }
-    if (n <= 0) {
-        return true;
-    }
-    const int w = largura(n);
-    if (f != Formato::csv && !escrever_linha_vazia(s, m)) {
-        return false;
-    }
-    if (f == Formato::latex && !abrir_tabular(s, n)) {
-        return false;
-    }
-    if (!escrever_fileira_formatada(s, m, canto(f, multiplicacao), 0, n, w, 0, 1) ||
-        !escrever_regua_formatada(s, f, n, w)) {
-        return false;
-    }
-    for (int i = 0; i < n; ++i) {
-        if (!escrever_fileira_formatada(s, m, nullptr, i, n, w, primeiro_residuo(multiplicacao, i),
-                                        passo_do_residuo(multiplicacao, i))) {
-            return false;
+    if (n >= 1) {
+        const Geometria g = geometria(d, n);
+        const int w = largura(n);
+        for (int i0 = 0; i0 < n; i0 += std::min(g.fileiras, n - i0)) {
+            const int fileiras = std::min(g.fileiras, n - i0);
+            for (int c0 = 0; c0 < n; c0 += std::min(g.colunas, n - c0)) {
+                const int k = std::min(g.colunas, n - c0);
+                if ((i0 > 0 || c0 > 0) && !escrever_literal(s, d.entre_pedacos)) {
+                    return false;
+                }
+                if (!escrever_modelo(s, d.abrir_pedaco, g, k) ||
+                    !escrever_rotulos(s, d, g, multiplicacao ? d.produto : d.soma, c0, k, w)) {
+                    return false;
+                }
+                for (int i = i0; i < i0 + fileiras; ++i) {
+                    const int passo = passo_do_residuo(multiplicacao, i);
+                    // The residue of column c0: r0 + c0 * passo, modulo n.
+                    const auto r0 = static_cast<int>(
+                        (static_cast<long long>(primeiro_residuo(multiplicacao, i)) +
+                         static_cast<long long>(c0) * passo) %
+                        n);
+                    if (!escrever_fileira_formatada(s, d, i, k, n, w, r0, passo, em_branco)) {
+                        return false;
+                    }
+                }
+                if (!escrever_literal(s, d.fechar_pedaco)) {
+                    return false;
+                }
+            }
         }
     }
-    return f != Formato::latex || fechar_tabular(s);
+    return escrever_literal(s, d.fechar_tabela);
 }
 
-// Both tables, a blank line (an empty CSV record) between them.
-void tabelas_formatadas(int n, Formato f) {
+// The tables asked for, each a part.
+void tabelas_formatadas(int n, Formato f, bool adicao, bool multiplicacao, bool em_branco) {
+    const Descricao &d = descricao(f);
     Saida s;
-    if (escrever_tabela_formatada(s, n, false, f) && escrever_separacao(s, moldura(f), f) &&
-        escrever_tabela_formatada(s, n, true, f)) {
+    if ((!adicao || escrever_tabela_formatada(s, d, n, false, em_branco)) &&
+        (!adicao || !multiplicacao || escrever_literal(s, d.entre_partes)) &&
+        (!multiplicacao || escrever_tabela_formatada(s, d, n, true, em_branco)) &&
+        escrever_literal(s, d.fim_da_saida)) {
         despejar(s);
     }
 }
 
 // --inversos in a format: the units with their inverses, the zero divisors
 // with their partners, each a table under its title (a title alone when it
-// has no row), then the counts. Markdown and CSV give a row to each a; LaTeX
-// lays them out as textbooks do, a row of a and under it a row of b, in
-// tabulars of at most `por_tabular` columns, so that a list of any length
+// has no row), then the counts. A row for each pair; or, in LaTeX, as
+// textbooks lay them out, a row of a and under it a row of b, in pieces of
+// at most as many columns as a grid's piece, so that a list of any length
 // breaks across lines and pages.
-constexpr int por_tabular = 10;
+constexpr int pares_max = 64;
 
 // The pairs (a, b) of one list, calling em(a, b) for each: the units a
 // with their inverses b, or the zero divisors a with their smallest nonzero
@@ -1515,97 +1913,89 @@ template <typename Em> bool percorrer(int n, bool unidades, Em em) {
     return true;
 }
 
-// The column labels of a list: a, and b's name.
-struct Rotulos {
-    const char *a;
-    const char *b;
-};
-
-Rotulos rotulos(Formato f, bool unidades) {
-    if (f == Formato::latex) {
-        return {"$a$", unidades ? "$a^{-1}$" : "$b$"};
-    }
-    return {"a", unidades ? "a^-1" : "b"};
-}
-
-// The k pairs held for one LaTeX tabular, a paragraph of its own after a
-// blank line: the row of a, the rule, the row of b.
-bool escrever_tabular_de_pares(Saida &s, const Rotulos &r, const int (&a)[por_tabular],
-                               const int (&b)[por_tabular], int k) {
-    if (!reservar(s, s.p)) {
+// The k pairs held for one piece: the row of a as its labels, the row of b
+// (empty cells on a blank sheet).
+bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Geometria &g, const char *b,
+                              const int (&as)[pares_max], const int (&bs)[pares_max], int k,
+                              bool primeiro, bool em_branco) {
+    if ((!primeiro && !escrever_literal(s, d.entre_pedacos)) ||
+        !escrever_modelo(s, d.abrir_pedaco, g, k) || !escrever_modelo(s, d.antes_do_canto, g, k) ||
+        !escrever_literal(s, d.rotulo_a) || !escrever_modelo(s, d.depois_do_canto, g, k)) {
         return false;
     }
-    s.p = escrever_em(s.p, "\n");
-    if (!abrir_tabular(s, k)) {
+    for (int c = 0; c < k; ++c) {
+        if (!escrever_modelo(s, d.antes_do_rotulo, g, k)) {
+            return false;
+        }
+        s.p = escrever_em(s.p, as[c]);
+        s.p = escrever_modelo(s.p, d.depois_do_rotulo, g, k);
+    }
+    if (!escrever_modelo(s, d.fim_dos_rotulos, g, k) || !escrever_literal(s, b)) {
         return false;
     }
-    for (int linha = 0; linha < 2; ++linha) {
-        if (!reservar(s, s.p)) {
+    for (int c = 0; c < k; ++c) {
+        if (!escrever_literal(s, d.antes_da_celula)) {
             return false;
         }
-        s.p = escrever_em(s.p, linha == 0 ? r.a : r.b);
-        for (int c = 0; c < k; ++c) {
-            if (!reservar(s, s.p)) {
-                return false;
-            }
-            s.p = escrever_em(s.p, " & ");
-            s.p = escrever_em(s.p, linha == 0 ? a[c] : b[c]);
+        if (!em_branco) {
+            s.p = escrever_em(s.p, bs[c]);
         }
-        if (!reservar(s, s.p)) {
-            return false;
-        }
-        s.p = escrever_em(s.p, linha == 0 ? " \\\\\n\\hline\n" : " \\\\\n");
     }
-    return fechar_tabular(s);
+    return escrever_literal(s, d.fim_da_fileira) && escrever_literal(s, d.fechar_pedaco);
 }
 
 // One list under its title; `quantos` counts its pairs.
-bool escrever_lista_formatada(Saida &s, int n, bool unidades, Formato f, int &quantos) {
-    const Moldura m = moldura(f);
-    const Rotulos r = rotulos(f, unidades);
+bool escrever_lista_formatada(Saida &s, const Descricao &d, int n, bool unidades, bool em_branco,
+                              int &quantos) {
+    const char *const b = unidades ? d.rotulo_inverso : d.rotulo_b;
     quantos = 0;
-    if (!escrever_linha_de_texto(s, m, unidades ? "Inversos em " : "Divisores de zero em ", n, f,
-                                 "")) {
+    if (!escrever_cabecalho_formatado(s, d, unidades ? "Inversos em " : "Divisores de zero em ", n,
+                                      "")) {
         return false;
     }
-    int a[por_tabular];
-    int b[por_tabular];
+    const Geometria g = geometria(d, std::max(n, 1));
+    const int por_pedaco = std::min(g.colunas, pares_max);
+    int as[pares_max];
+    int bs[pares_max];
     int k = 0;
+    int pedacos = 0;
     const auto par = [&](int x, int y) {
-        if (quantos++ == 0) {
-            // The table's head, once its first row is known to exist.
-            if (!reservar(s, s.p)) {
-                return false;
-            }
-            if (f == Formato::markdown) {
-                s.p = escrever_em(s.p, "\n| ");
-                s.p = escrever_em(escrever_em(escrever_em(s.p, r.a), " | "), r.b);
-                s.p = escrever_em(s.p, " |\n|--:|--:|\n");
-            } else if (f == Formato::csv) {
-                s.p = escrever_em(escrever_em(escrever_em(s.p, r.a), ","), r.b);
-                s.p = escrever_em(s.p, fim_de_registro);
-            }
-        }
-        if (f == Formato::latex) {
-            if (k == por_tabular) {
-                if (!escrever_tabular_de_pares(s, r, a, b, k)) {
+        if (d.pares_em_fileiras) {
+            if (k == por_pedaco) {
+                if (!escrever_pedaco_de_pares(s, d, g, b, as, bs, k, pedacos++ == 0, em_branco)) {
                     return false;
                 }
                 k = 0;
             }
-            a[k] = x;
-            b[k] = y;
+            as[k] = x;
+            bs[k] = y;
             ++k;
+            ++quantos;
             return true;
+        }
+        // The table's head, once its first row is known to exist.
+        if (quantos++ == 0 &&
+            (!escrever_modelo(s, d.abrir_pedaco, g, 1) ||
+             !escrever_modelo(s, d.antes_do_canto, g, 1) || !escrever_literal(s, d.rotulo_a) ||
+             !escrever_modelo(s, d.depois_do_canto, g, 1) ||
+             !escrever_modelo(s, d.antes_do_rotulo, g, 1) || !escrever_literal(s, b) ||
+             !escrever_modelo(s, d.depois_do_rotulo, g, 1) ||
+             !escrever_modelo(s, d.fim_dos_rotulos, g, 1) ||
+             (d.regua && !escrever_regua_formatada(s, 1, 1)))) {
+            return false;
         }
         if (!reservar(s, s.p)) {
             return false;
         }
-        s.p = escrever_em(s.p, m.inicio);
+        s.p = escrever_em(s.p, d.inicio_da_fileira);
         s.p = escrever_em(s.p, x);
-        s.p = escrever_em(s.p, f == Formato::csv ? "," : " | ");
-        s.p = escrever_em(s.p, y);
-        s.p = escrever_em(s.p, m.fim);
+        s.p = escrever_em(s.p, d.depois_do_rotulo_da_fileira);
+        s.p = escrever_em(s.p, d.antes_da_celula);
+        if (!em_branco) {
+            s.p = escrever_em(s.p, y);
+        }
+        s.p = escrever_em(s.p, d.depois_da_celula);
+        s.p = escrever_em(s.p, d.fim_da_fileira);
         return true;
     };
     if (n == 1) {
@@ -1616,38 +2006,52 @@ bool escrever_lista_formatada(Saida &s, int n, bool unidades, Formato f, int &qu
     } else if (n > 1 && !percorrer(n, unidades, par)) {
         return false;
     }
-    return k == 0 || escrever_tabular_de_pares(s, r, a, b, k);
+    if (k > 0 && !escrever_pedaco_de_pares(s, d, g, b, as, bs, k, pedacos == 0, em_branco)) {
+        return false;
+    }
+    return (quantos == 0 || d.pares_em_fileiras || escrever_literal(s, d.fechar_pedaco)) &&
+           escrever_literal(s, d.fechar_tabela);
 }
 
-void inversos_formatados(int n, Formato f) {
+// The counts as a line of text; phi in the format's mathematics. On a blank
+// sheet their numbers are left blank, in the plural.
+bool escrever_contagens_formatadas(Saida &s, const Descricao &d, int n, int unidades, int divisores,
+                                   bool em_branco) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    char *p = escrever_z(escrever_em(s.p, d.abrir_texto), n, d);
+    p = escrever_em(escrever_em(p, ": "), d.phi);
+    p = escrever_em(escrever_em(p, n), ") = ");
+    p = em_branco ? escrever_em(p, d.lacuna) : escrever_em(p, unidades);
+    p = escrever_em(p, d.phi_fim);
+    p = escrever_texto(p,
+                       unidades == 1 && !em_branco ? " elemento invert{i'}vel, "
+                                                   : " elementos invert{i'}veis, ",
+                       d.acentos);
+    p = em_branco ? escrever_em(p, d.lacuna) : escrever_em(p, divisores);
+    p = escrever_em(p, divisores == 1 && !em_branco ? " divisor de zero" : " divisores de zero");
+    s.p = escrever_em(p, d.fechar_texto);
+    return true;
+}
+
+void inversos_formatados(int n, Formato f, bool em_branco) {
+    const Descricao &d = descricao(f);
     Saida s;
-    const Moldura m = moldura(f);
     int unidades = 0;
     int divisores = 0;
-    if (!escrever_lista_formatada(s, n, true, f, unidades) || !escrever_separacao(s, m, f) ||
-        !escrever_lista_formatada(s, n, false, f, divisores)) {
+    if (!escrever_lista_formatada(s, d, n, true, em_branco, unidades) ||
+        !escrever_literal(s, d.entre_partes) ||
+        !escrever_lista_formatada(s, d, n, false, em_branco, divisores)) {
         return;
     }
-    if (n >= 1) {
-        if (!escrever_separacao(s, m, f) || !reservar(s, s.p)) {
-            return;
-        }
-        // The counts hold a comma: a CSV field in quotes. In LaTeX phi is
-        // the Greek letter, and its equation mathematics.
-        const bool latex = f == Formato::latex;
-        const char *const aspas = f == Formato::csv ? "\"" : "";
-        char *p = escrever_z(escrever_em(s.p, aspas), n, f);
-        p = escrever_em(p, latex ? ": $\\varphi(" : ": phi(");
-        p = escrever_em(p, n);
-        p = escrever_em(p, ") = ");
-        p = escrever_em(p, unidades);
-        p = escrever_em(p, latex ? "$" : "");
-        p = escrever_em(p, unidades == 1 ? " elemento invertivel, " : " elementos invertiveis, ");
-        p = escrever_em(p, divisores);
-        p = escrever_em(p, divisores == 1 ? " divisor de zero" : " divisores de zero");
-        s.p = escrever_em(escrever_em(p, aspas), m.quebra);
+    if (n >= 1 && (!escrever_literal(s, d.entre_partes) ||
+                   !escrever_contagens_formatadas(s, d, n, unidades, divisores, em_branco))) {
+        return;
     }
-    despejar(s);
+    if (escrever_literal(s, d.fim_da_saida)) {
+        despejar(s);
+    }
 }
 
 // ---- The program: command line, messages, main ----
@@ -1659,7 +2063,7 @@ void inversos_formatados(int n, Formato f) {
 constexpr const char *programa = "tabelas_zn";
 constexpr const char *o_que_digitar = "digite um numero inteiro";
 constexpr int operandos_max = 1;
-enum class Chave { grade, inversos, formato, ajuda, versao };
+enum class Chave { grade, inversos, formato, em_branco, operacao, ajuda, versao };
 // [end own]
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -1801,7 +2205,13 @@ int mostrar_ajuda() {
         "                 nao se combina com --grade\n"
         "  -f, --formato=FORMATO\n"
         "                 escreve as tabelas (e os inversos) no FORMATO: texto (o\n"
-        "                 padrao), latex, markdown ou csv; cada tabela em grade\n"
+        "                 padrao), latex, markdown, csv ou html; cada tabela em grade\n"
+        "  -b, --em-branco\n"
+        "                 deixa os resultados em branco, para a folha do aluno: o\n"
+        "                 mesmo leiaute da folha com as respostas\n"
+        "  -o, --operacao=OPERACAO\n"
+        "                 so a tabela da OPERACAO: adicao ou multiplicacao; nao se\n"
+        "                 combina com --inversos\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
@@ -1809,6 +2219,9 @@ int mostrar_ajuda() {
         "  tabelas_zn 5 | grep '^3 \\*'    as linhas de 3 * j em Z_5\n"
         "  tabelas_zn -g 4                as duas tabelas de Z_4 em grade\n"
         "  tabelas_zn -f latex 7 > z7.tex as tabelas de Z_7 para um documento LaTeX\n"
+        "  tabelas_zn -b -o multiplicacao -f html 12 > folha.html\n"
+        "                                 a folha do aluno: a multiplicacao de Z_12\n"
+        "                                 em branco, para um processador de texto\n"
         "\n"
         "  $ tabelas_zn --inversos 12\n"
         "  Inversos em Z_12\n"
@@ -1838,17 +2251,21 @@ struct Comando {
     Pedido pedido = Pedido::dialogo;
     bool grade = false;
     bool inversos = false;
+    bool em_branco = false;
+    bool operacao = false; // given: then one of the two below is false
+    bool adicao = true;
+    bool multiplicacao = true;
     Formato formato = Formato::texto;
     const char *operandos[operandos_max] = {};
     ErroDeUso erro;
 };
 
 // The options; --help and --version have no short name.
-constexpr Opcao opcoes[] = {{"grade", 'g', false, Chave::grade},
-                            {"inversos", 'i', false, Chave::inversos},
-                            {"formato", 'f', true, Chave::formato},
-                            {"help", '\0', false, Chave::ajuda},
-                            {"version", '\0', false, Chave::versao}};
+constexpr Opcao opcoes[] = {
+    {"grade", 'g', false, Chave::grade},      {"inversos", 'i', false, Chave::inversos},
+    {"formato", 'f', true, Chave::formato},   {"em-branco", 'b', false, Chave::em_branco},
+    {"operacao", 'o', true, Chave::operacao}, {"help", '\0', false, Chave::ajuda},
+    {"version", '\0', false, Chave::versao}};
 
 // What an option asks for, given its value if it takes one.
 void aplicar(Comando &c, Chave chave, const char *valor) {
@@ -1865,6 +2282,18 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
             c.erro = {"formato desconhecido: ", valor};
         }
         break;
+    case Chave::em_branco:
+        c.em_branco = true;
+        break;
+    case Chave::operacao:
+        c.operacao = true;
+        c.adicao = std::strcmp(valor, "adicao") == 0;
+        c.multiplicacao = std::strcmp(valor, "multiplicacao") == 0;
+        if (!c.adicao && !c.multiplicacao) {
+            c.pedido = Pedido::uso_errado;
+            c.erro = {"operacao desconhecida: ", valor, " (adicao ou multiplicacao)"};
+        }
+        break;
     case Chave::ajuda:
         c.pedido = Pedido::ajuda;
         break;
@@ -1878,6 +2307,9 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
 ErroDeUso conferir(const Comando &c, int /*operandos*/) {
     if (c.grade && c.inversos) {
         return {"opcoes incompativeis: ", "--grade e --inversos"};
+    }
+    if (c.operacao && c.inversos) {
+        return {"opcoes incompativeis: ", "--operacao e --inversos"};
     }
     return {};
 }
@@ -2099,21 +2531,26 @@ int main(int argc, char **argv) {
         }
     }
 
+    const bool em_branco = comando.em_branco;
     if (comando.formato != Formato::texto) {
         if (comando.inversos) {
-            inversos_formatados(n, comando.formato);
+            inversos_formatados(n, comando.formato, em_branco);
         } else {
-            tabelas_formatadas(n, comando.formato);
+            tabelas_formatadas(n, comando.formato, comando.adicao, comando.multiplicacao,
+                               em_branco);
         }
     } else if (comando.inversos) {
-        inversos_modulares(n);
+        (em_branco ? inversos_modulares<true> : inversos_modulares<false>)(n);
     } else {
-        void (*const adicao)(int) = comando.grade ? grade_adicao_modular : tabela_adicao_modular;
-        void (*const multiplicacao)(int) =
+        void (*const adicao)(int, bool) =
+            comando.grade ? grade_adicao_modular : tabela_adicao_modular;
+        void (*const multiplicacao)(int, bool) =
             comando.grade ? grade_multiplicacao_modular : tabela_multiplicacao_modular;
-        adicao(n);
-        if (std::ferror(stdout) == 0) {
-            multiplicacao(n);
+        if (comando.adicao) {
+            adicao(n, em_branco);
+        }
+        if (comando.multiplicacao && std::ferror(stdout) == 0) {
+            multiplicacao(n, em_branco);
         }
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {

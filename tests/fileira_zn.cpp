@@ -10,7 +10,7 @@
 // label). Status 0, 1 when the output could not be written, or 2 with the
 // usage line for any other OP (the empty one included) or count of operands.
 //
-// fileira_zn latex+ N I (or *, and markdown or csv for latex) writes row I
+// fileira_zn latex+ N I (or *, and markdown, csv or html for latex) writes row I
 // of that format's grid, its label included; fileira_zn regua N 0 writes
 // Markdown's delimiter row of the grids of Z_N.
 //
@@ -32,16 +32,17 @@
 bool operacao_conhecida(std::string_view op) {
     constexpr std::string_view conhecidas[] = {"+",    "*",      "g+",     "g*",        "i",
                                                "d",    "latex+", "latex*", "markdown+", "markdown*",
-                                               "csv+", "csv*",   "regua"};
+                                               "csv+", "csv*",   "html+",  "html*",     "regua"};
     return std::any_of(std::begin(conhecidas), std::end(conhecidas),
                        [op](std::string_view c) { return op == c; });
 }
 
 int main(int argc, char **argv) {
     if (argc != 4 || !operacao_conhecida(argv[1])) {
-        std::fputs("uso: fileira_zn "
-                   "{+|*|g+|g*|i|d|latex+|latex*|markdown+|markdown*|csv+|csv*|regua} N I\n",
-                   stderr);
+        std::fputs(
+            "uso: fileira_zn "
+            "{+|*|g+|g*|i|d|latex+|latex*|markdown+|markdown*|csv+|csv*|html+|html*|regua} N I\n",
+            stderr);
         return 2;
     }
     const std::string_view op = argv[1];
@@ -60,20 +61,20 @@ int main(int argc, char **argv) {
     bool escrito = false;
     int quantos = 0;
     if (op == "regua") {
-        escrito = escrever_regua_formatada(s, Formato::markdown, n, largura(n));
+        escrito = escrever_regua_formatada(s, n, largura(n));
     } else if (op == "i" || op == "d") {
-        escrito = op == "i" ? escrever_inversos(s, n, i, quantos)
-                            : escrever_divisores_de_zero(s, n, i, quantos);
+        escrito = op == "i" ? escrever_inversos<false>(s, n, i, quantos)
+                            : escrever_divisores_de_zero<false>(s, n, i, quantos);
     } else if (formato != Formato::texto) {
-        escrito =
-            escrever_fileira_formatada(s, moldura(formato), nullptr, i, n, largura(n),
-                                       primeiro_residuo(!soma, i), passo_do_residuo(!soma, i));
+        escrito = escrever_fileira_formatada(s, descricao(formato), i, n, n, largura(n),
+                                             primeiro_residuo(!soma, i), passo_do_residuo(!soma, i),
+                                             false);
     } else if (op == "+" || op == "*") {
         escrito = escrever_fileira(s, operador(!soma), i, n, primeiro_residuo(!soma, i),
-                                   passo_do_residuo(!soma, i));
+                                   passo_do_residuo(!soma, i), false);
     } else {
         escrito = escrever_celulas(s, n, largura(n), primeiro_residuo(!soma, i),
-                                   passo_do_residuo(!soma, i));
+                                   passo_do_residuo(!soma, i), false);
     }
     if (escrito) {
         despejar(s);
