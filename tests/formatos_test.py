@@ -27,6 +27,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 SKIP = 77
 
@@ -50,23 +51,28 @@ def trunc_div(a, b):
     return q if (a < 0) == (b < 0) else -q
 
 
-def tables_model(n):
+# The texts hold their accents here; each reader's check sets them as its
+# format shows them (CSV without them). A blank sheet (--em-branco) keeps
+# the labels and leaves every result empty; ops are the tables written
+# (--operacao).
+def tables_model(n, blank=False, ops=(False, True)):
     blocks = []
-    for mult in (False, True):
-        if mult:
+    for mult in ops:
+        if blocks:
             blocks.append(("gap",))
-        name = "multiplicacao" if mult else "adicao"
+        name = "multiplicação" if mult else "adição"
         blocks.append(("text", f"Tabela Z_{n} para {name} modular"))
         if n >= 1:
             op = "*" if mult else "+"
             rows = [[op] + [str(j) for j in range(n)]]
             for i in range(n):
-                rows.append([str(i)] + [str((i * j if mult else i + j) % n) for j in range(n)])
-            blocks.append(("table", rows))
+                rows.append([str(i)] + ["" if blank else str((i * j if mult else i + j) % n)
+                                        for j in range(n)])
+            blocks.append(("table", rows, "grid"))
     return blocks
 
 
-def units_model(n):
+def units_model(n, blank=False):
     units = []
     zero_divisors = []
     if n == 1:
@@ -77,6 +83,9 @@ def units_model(n):
             units.append((a, pow(a, -1, n)))
         else:
             zero_divisors.append((a, n // g))
+    if blank:
+        units = [(a, "") for a, _ in units]
+        zero_divisors = [(a, "") for a, _ in zero_divisors]
     blocks = [("text", f"Inversos em Z_{n}")]
     if units:
         blocks.append(("pairs", ["a", "a^-1"], units))
@@ -85,11 +94,13 @@ def units_model(n):
         blocks.append(("pairs", ["a", "b"], zero_divisors))
     if n >= 1:
         u, z = len(units), len(zero_divisors)
-        blocks += [
-            ("gap",),
-            ("text", f"Z_{n}: phi({n}) = {u} elemento{'s' if u != 1 else ''} "
-             f"invertive{'is' if u != 1 else 'l'}, {z} divisor{'es' if z != 1 else ''} de zero"),
-        ]
+        if blank:
+            text = f"Z_{n}: phi({n}) = ____ elementos invertíveis, ____ divisores de zero"
+        else:
+            text = (f"Z_{n}: phi({n}) = {u} elemento{'s' if u != 1 else ''} "
+                    f"invertíve{'is' if u != 1 else 'l'}, {z} divisor{'es' if z != 1 else ''} "
+                    "de zero")
+        blocks += [("gap",), ("text", text)]
     return blocks
 
 
@@ -138,6 +149,13 @@ def cases(t, d, ns):
     for n in ns:
         if n <= 300:
             out.append((t, ["--inversos", str(n)], units_model(n)))
+    # The blank sheets and one operation alone, in a few sizes.
+    for n in (-2, 0, 1, 7, 12):
+        out.append((t, ["--em-branco", "--", str(n)], tables_model(n, blank=True)))
+        out.append((t, ["--em-branco", "-i", "--", str(n)], units_model(n, blank=True)))
+        out.append((t, ["-o", "adicao", "--", str(n)], tables_model(n, ops=(False,))))
+        out.append((t, ["-bo", "multiplicacao", "--", str(n)],
+                    tables_model(n, blank=True, ops=(True,))))
     for a, b in PAIRS:
         out.append((d, ["--", str(a), str(b)], euclid_model(a, b, False)))
         out.append((d, ["--passos", "--", str(a), str(b)], euclid_model(a, b, True)))
@@ -149,6 +167,11 @@ PAIRS = [(252, 198), (12, 18), (-4, 6), (4, -6), (-8, -12), (5, -5), (0, 0), (0,
          (1134903170, 1836311903)]
 
 
+def plain(text):
+    """A text as CSV carries it: plain ASCII, without accents."""
+    return unicodedata.normalize("NFD", text).encode("ascii", "ignore").decode()
+
+
 # CSV: every record, the blank ones between parts included.
 def csv_records(blocks):
     records = []
@@ -156,7 +179,7 @@ def csv_records(blocks):
         if b[0] == "gap":
             records.append([])
         elif b[0] == "text":
-            records.append([b[1]])
+            records.append([plain(b[1])])
         elif b[0] == "table":
             records += b[1]
         else:
@@ -254,22 +277,55 @@ def check_markdown(t, d):
 NUMBER = re.compile(r"-?\d+")
 
 
-def latex_numbers(blocks):
+def latex_pieces(out):
+    """Each tabular's columns (its *{k}) and rows below its label row, in order."""
+    pieces = []
+    for m in re.finditer(r"\\begin\{tabular\}\{([^\n]*)\}\n(.*?)\\end\{tabular\}", out, re.S):
+        k = re.search(r"\*\{(\d+)\}", m.group(1))
+        cols = int(k.group(1)) if k else m.group(1).count("r") - 1
+        pieces.append((cols, m.group(2).count("\\\\") - 1))
+    return pieces
+
+
+# A grid is laid out in pieces, band by band of rows, each band's columns
+# piece by piece, every piece with its labels; pairs, in pieces of a row of
+# a over a row of b. The pieces' sizes are read from the output, the
+# numbers from the model.
+def latex_numbers(blocks, pieces):
     nums = []
+    pieces = list(pieces)
     for b in blocks:
         if b[0] == "text":
             nums += NUMBER.findall(b[1])
+        elif b[0] == "table" and len(b) > 2:  # a Cayley grid
+            rows = b[1]
+            n = len(rows) - 1
+            i0 = c0 = 0
+            while i0 < n:
+                k, r = pieces.pop(0)
+                nums += [str(j) for j in range(c0, c0 + k)]
+                for row in rows[1 + i0:1 + i0 + r]:
+                    nums += NUMBER.findall(row[0])
+                    for cell in row[1 + c0:1 + c0 + k]:
+                        nums += NUMBER.findall(cell)
+                c0 += k
+                if c0 == n:
+                    c0, i0 = 0, i0 + r
         elif b[0] == "table":
+            pieces.pop(0)
             for row in b[1]:
                 for cell in row:
                     nums += NUMBER.findall(cell)
         elif b[0] == "pairs":
             pairs = b[2]
-            for k in range(0, len(pairs), 10):
-                chunk = pairs[k:k + 10]
+            at = 0
+            while at < len(pairs):
+                k, _ = pieces.pop(0)
+                chunk = pairs[at:at + k]
+                at += k
                 for label, column in ((b[1][0], 0), (b[1][1], 1)):
                     nums += NUMBER.findall(label) + [str(p[column]) for p in chunk]
-    return [int(x) for x in nums]
+    return [int(x) for x in nums if x != ""]
 
 
 def without_page_numbers(text):
@@ -300,7 +356,7 @@ def latex_texts(blocks):
     texts = []
     for b in blocks:
         if b[0] == "text":
-            t = b[1].replace("Z_", "Z").replace("phi", "\u03c6")
+            t = b[1].replace("Z_", "Z").replace("phi", "\u03c6").replace("____", "")
             texts.append("".join(t.replace("-", "\u2212").replace("*", "\u00b7").split()))
     return texts
 
@@ -320,8 +376,12 @@ def check_latex(t, d):
     if pdflatex is None or pdftotext is None:
         print("skipped: no pdflatex or pdftotext (Debian's texlive-latex-base and poppler-utils)")
         return SKIP
-    latex_cases = [(t, ["--", str(n)], tables_model(n)) for n in (1, 2, 7, 12, -2)]
-    latex_cases += [(t, ["--inversos", "--", str(n)], units_model(n)) for n in (1, 2, 7, 12, 30, -2)]
+    latex_cases = [(t, ["--", str(n)], tables_model(n)) for n in (1, 2, 7, 12, 20, 30, 60, -2)]
+    latex_cases += [(t, ["--inversos", "--", str(n)], units_model(n))
+                    for n in (1, 2, 7, 12, 30, 1000, -2)]
+    latex_cases += [(t, ["--em-branco", "--", str(n)], tables_model(n, blank=True)) for n in (7, 30)]
+    latex_cases += [(t, ["-bi", "12"], units_model(12, blank=True)),
+                    (t, ["-o", "multiplicacao", "12"], tables_model(12, ops=(True,)))]
     latex_cases += [(d, ["--passos", "--", str(a), str(b)], euclid_model(a, b, True))
                     for a, b in ((252, 198), (-4, 6), (-2147483648, -1), (0, 0))]
     latex_cases += [(d, ["--", str(a), str(b)], euclid_model(a, b, False))
@@ -329,15 +389,9 @@ def check_latex(t, d):
     with tempfile.TemporaryDirectory() as tmp:
         for program, args, model in latex_cases:
             out = run(program, ["--formato=latex"] + args, EMULATOR)
-            # A table and the next header do not touch; a list's tabulars
-            # follow one another as lines of one paragraph.
-            touching = re.search(r"\\end\{tabular\}\n\n(?!\\bigskip\n|\\begin\{tabular\}).*",
-                                 out)
             # Z_n is mathematics: an escaped underscore is drawn as a rule,
             # which pdftotext does not read.
             assert "\\_" not in out, f"latex {args}: an escaped underscore"
-            if program == t and touching:
-                raise AssertionError(f"latex {args}: no space before {touching.group(0)!r}")
             with open(f"{tmp}/t.tex", "w") as f:
                 f.write("\\documentclass{article}\\begin{document}\n" + out + "\\end{document}\n")
             r = subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "t.tex"],
@@ -346,9 +400,16 @@ def check_latex(t, d):
                 log = r.stdout.decode(errors="replace")
                 raise AssertionError(f"latex {args}: pdflatex failed:\n"
                                      + log[log.find("\n!"):][:1500] + "\n--- input:\n" + out[:1500])
+            # Every cell on the page: no line, no tabular wider than the text.
+            with open(f"{tmp}/t.log", errors="replace") as f:
+                over = re.search(r"Overfull \\hbox.*", f.read())
+            assert not over, f"latex {args}: {over.group(0)}"
             text = subprocess.run([pdftotext, "-layout", f"{tmp}/t.pdf", "-"], capture_output=True,
                                   check=True).stdout.decode()
-            ops = "".join(c for c in text if c in "+\u00b7")
+            # The accents as one composed letter each, a dotless i's too.
+            text = unicodedata.normalize("NFC", text.replace("\u0131\u0301", "\u00ed"))
+            # Each piece of a grid repeats its corner.
+            ops = re.sub(r"(.)\1+", r"\1", "".join(c for c in text if c in "+\u00b7"))
             if ops != latex_operators(model):
                 raise AssertionError(f"latex {args}: operators {ops!r} != {latex_operators(model)!r}"
                                      f"\n--- pdftotext:\n{text[:2000]}")
@@ -361,12 +422,152 @@ def check_latex(t, d):
                                          f"\n--- pdftotext:\n{text[:2000]}")
                 at = k + len(line)
             got = pdf_numbers(without_page_numbers(text))
-            want = latex_numbers(model)
+            want = latex_numbers(model, latex_pieces(out))
             if got != want:
                 k = next((k for k, (g, w) in enumerate(zip(got, want)) if g != w),
                          min(len(got), len(want)))
                 raise AssertionError(f"latex {args}: number {k}: {got[k:k + 8]} != {want[k:k + 8]}"
                                      f"\n--- pdftotext:\n{text[:2000]}")
+    with tempfile.TemporaryDirectory() as tmp:
+        check_latex_sheet(t, pdflatex, pdftotext, tmp)
+    return 0
+
+
+# HTML, read by a strict parser: only the elements and entities that the
+# programs write, each element closed where it must be and nested as HTML
+# allows, every row of a table as long as its label row; the captions and
+# paragraphs as text, the tables as their cells.
+class StrictHTML(html.parser.HTMLParser):
+    PARENTS = {"table": {None}, "caption": {"table"}, "thead": {"table"}, "tbody": {"table"},
+               "tr": {"thead", "tbody"}, "th": {"tr"}, "td": {"tr"}, "p": {None},
+               "sub": {"caption", "p", "th"}, "sup": {"th", "caption", "p"}}
+    ENTITIES = {"ccedil": "\u00e7", "atilde": "\u00e3", "iacute": "\u00ed", "eacute": "\u00e9",
+                "ecirc": "\u00ea", "minus": "-", "middot": "*", "phi": "phi"}
+
+    def __init__(self):
+        super().__init__(convert_charrefs=False)
+        self.stack = []
+        self.blocks = []
+        self.text = None
+
+    def handle_starttag(self, tag, attrs):
+        parent = self.stack[-1] if self.stack else None
+        assert tag in self.PARENTS and parent in self.PARENTS[tag], f"<{tag}> in <{parent}>"
+        self.stack.append(tag)
+        if tag == "table":
+            self.blocks.append(["table", []])
+        elif tag == "tr":
+            self.blocks[-1][1].append([])
+        elif tag in ("caption", "p", "th", "td"):
+            self.text = ""
+        elif tag == "sub":
+            self.text += "_"
+        elif tag == "sup":
+            self.text += "^"
+
+    def handle_endtag(self, tag):
+        assert self.stack and self.stack[-1] == tag, f"</{tag}> closes <{self.stack[-1:]}>"
+        self.stack.pop()
+        if tag in ("caption", "p"):
+            self.blocks.insert(len(self.blocks) - (tag == "caption"), ["text", self.text])
+            self.text = None
+        elif tag in ("th", "td"):
+            self.blocks[-1][1][-1].append(self.text.strip())
+            self.text = None
+        elif tag == "table":
+            rows = self.blocks[-1][1]
+            assert all(len(r) == len(rows[0]) for r in rows), "rows of different lengths"
+            if not rows:
+                self.blocks.pop()
+
+    def handle_data(self, data):
+        if self.text is not None:
+            self.text += data
+        else:
+            assert not data.strip(), f"text outside the cells: {data!r}"
+
+    def handle_entityref(self, name):
+        assert name in self.ENTITIES, f"&{name};"
+        self.text += self.ENTITIES[name]
+
+    def handle_charref(self, name):
+        raise AssertionError(f"&#{name};")
+
+
+def html_blocks(blocks):
+    out = []
+    for b in blocks:
+        if b[0] == "text":
+            out.append(["text", b[1]])
+        elif b[0] == "table":
+            out.append(["table", b[1]])
+        elif b[0] == "pairs":
+            out.append(["table", [b[1]] + [[str(x), str(y)] for x, y in b[2]]])
+    return out
+
+
+def check_html(t, d):
+    for program, args, model in cases(t, d, list(range(-2, 30)) + [99, 100]):
+        out = run(program, ["-f", "html"] + args, EMULATOR)
+        p = StrictHTML()
+        try:
+            p.feed(out)
+            p.close()
+            assert not p.stack, f"<{p.stack}> not closed"
+        except AssertionError as e:
+            raise AssertionError(f"html {args}: {e}") from None
+        want = html_blocks(model)
+        if p.blocks != want:
+            k = next((k for k, (g, w) in enumerate(zip(p.blocks, want)) if g != w),
+                     min(len(p.blocks), len(want)))
+            raise AssertionError(f"html {args}: block {k}: {p.blocks[k:k + 1]} != {want[k:k + 1]}")
+    return 0
+
+
+# A worksheet as a teacher makes it: several outputs joined in one plain
+# article after some text. Every header on a line of its own and on the
+# page of its table; every grid's columns evenly spaced.
+def check_latex_sheet(t, pdflatex, pdftotext, tmp):
+    outs = [run(t, ["-f", "latex"] + a, EMULATOR)
+            for a in (["3"], ["4"], ["12"], ["-b", "12"], ["-i", "12"], ["30"], ["60"], ["300"])]
+    with open(f"{tmp}/folha.tex", "w") as f:
+        f.write("\\documentclass[a4paper]{article}\\begin{document}\nUm texto antes.\n"
+                + "".join(outs) + "Um texto depois.\n\\end{document}\n")
+    r = subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "folha.tex"],
+                       cwd=tmp, capture_output=True, stdin=subprocess.DEVNULL)
+    assert r.returncode == 0, "the worksheet does not compile: " + r.stdout.decode()[-1500:]
+    with open(f"{tmp}/folha.log", errors="replace") as f:
+        over = re.search(r"Overfull \\hbox.*", f.read())
+    assert not over, f"the worksheet: {over.group(0)}"
+    text = subprocess.run([pdftotext, "-layout", f"{tmp}/folha.pdf", "-"], capture_output=True,
+                          check=True).stdout.decode()
+    pages = [p.rstrip().split("\n")[:-1] for p in text.split("\f")[:-1]]
+    for k, page in enumerate(pages):
+        lines = [x.strip() for x in page if x.strip()]
+        for x in lines:
+            if "Tabela" in x or "Inversos em" in x:
+                assert re.fullmatch(r"(Tabela Z\d+ para \S+ modular|Inversos em Z\d+)", x), \
+                    f"page {k + 1}: a header shares its line: {x!r}"
+        assert lines and not re.match("(Tabela|Inversos|Divisores)", lines[-1]), \
+            f"page {k + 1} ends with the header {lines[-1]!r}, away from its table"
+    # The column pitch: in each row of Z_12's grids (13 numbers, the label's
+    # among them), the cells' right edges stand at equal steps.
+    bbox = subprocess.run([pdftotext, "-bbox", "-f", "1", "-l", "3", f"{tmp}/folha.pdf", "-"],
+                          capture_output=True, check=True).stdout.decode()
+    rows = {}
+    for k, page in enumerate(bbox.split("<page ")):
+        for m in re.finditer(r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="([\d.]+)" '
+                             r'yMax="[\d.]+">([^<]*)</word>', page):
+            rows.setdefault((k, round(float(m.group(1)))), []).append((float(m.group(2)),
+                                                                       m.group(3)))
+    checked = 0
+    for row in rows.values():
+        row.sort()
+        if len(row) == 13 and all(w.isdigit() for _, w in row):
+            steps = [b[0] - a[0] for a, b in zip(row[1:], row[2:])]
+            assert max(steps) - min(steps) < 0.5, f"uneven columns: {steps}"
+            checked += 1
+    assert checked >= 12, f"only {checked} rows of Z_12 found to measure"
     return 0
 
 
@@ -374,9 +575,13 @@ def check_latex(t, d):
 # in the width of n - 1 in LaTeX and Markdown, bare in CSV.
 def row_text(fmt, n, i, cells):
     w = len(str(n - 1))
-    end = {"csv": "\r\n", "markdown": " |\n", "latex": " \\\\\n"}[fmt] if len(cells) == n else ""
+    end = {"csv": "\r\n", "markdown": " |\n", "latex": " \\\\ \\hline\n",
+           "html": "</tr>\n"}[fmt] if len(cells) == n else ""
     if fmt == "csv":
         return str(i) + "".join("," + str(c) for c in cells) + end
+    if fmt == "html":
+        return (f'<tr><th scope="row">{str(i).rjust(w)}</th>'
+                + "".join(f"<td>{str(c).rjust(w)}</td>" for c in cells) + end)
     start, sep = ("| ", " |") if fmt == "markdown" else ("", " &")
     return start + str(i).rjust(w) + "".join(sep + " " + str(c).rjust(w) for c in cells) + end
 
@@ -393,7 +598,7 @@ def check_fileiras(fileira):
     for n, i in ((10000001, 1234567), (10000001, 10000000), (99999999, 99999998),
                  (100000000, 99999999), (100000001, 5), (2147483647, 2147483646),
                  (2147483647, 46341), (46342, 46341)):
-        for fmt in ("latex", "markdown", "csv"):
+        for fmt in ("latex", "markdown", "csv", "html"):
             for op in "+*":
                 cmd = ([EMULATOR] if EMULATOR else []) + [fileira, fmt + op, str(n), str(i)]
                 with subprocess.Popen(cmd, stdout=subprocess.PIPE) as p:
@@ -424,7 +629,8 @@ if __name__ == "__main__":
     if fmt == "fileiras":
         status = check_fileiras(fileira)
     else:
-        status = {"csv": check_csv, "markdown": check_markdown, "latex": check_latex}[fmt](t, d)
+        status = {"csv": check_csv, "markdown": check_markdown, "latex": check_latex,
+                  "html": check_html}[fmt](t, d)
     if not status:
         print(f"{fmt}: every case as the model gives it")
     sys.exit(status or 0)

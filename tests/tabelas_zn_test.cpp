@@ -359,30 +359,37 @@ std::vector<Inicio> inicios() {
     }
     // --formato: the header and the label row of the addition grid, its
     // numbers aligned in the width of n - 1 (bare in CSV), the corner too.
+    // LaTeX's pieces are read back by pdflatex in formatos_test.py.
     for (long long n : {10000001LL, 100000000LL, 2147483647LL}) {
-        for (const std::string f : {"latex", "markdown", "csv"}) {
+        for (const std::string f : {"markdown", "csv", "html"}) {
             casos.push_back({f + "_" + std::to_string(n),
                              {"-f", f, std::to_string(n)},
                              "",
                              200000,
                              [n, f](std::size_t bytes) {
                                  const std::size_t w = std::to_string(n - 1).size();
-                                 std::string t = f == "latex" ? "Tabela $Z_{" : "Tabela Z_";
-                                 t += std::to_string(n) + (f == "latex" ? "}$" : "") +
-                                      " para adicao modular";
+                                 std::string t;
                                  if (f == "csv") {
-                                     t += "\r\n+";
+                                     t = "Tabela Z_" + std::to_string(n) +
+                                         " para adicao modular\r\n+";
                                  } else if (f == "markdown") {
-                                     t += "\n\n| " + std::string(w - 1, ' ') + "+";
+                                     t = "Tabela Z_" + std::to_string(n) +
+                                         " para adi&ccedil;&atilde;o modular\n\n| " +
+                                         std::string(w - 1, ' ') + "+";
                                  } else {
-                                     t += "\n\n\\begin{tabular}{r|*{" + std::to_string(n) +
-                                          "}{r}}\n" + std::string(w - 3, ' ') + "$+$";
+                                     t = "<table border=\"1\" style=\"border-collapse: "
+                                         "collapse; text-align: right\">\n<caption>Tabela "
+                                         "Z<sub>" +
+                                         std::to_string(n) +
+                                         "</sub> para adi&ccedil;&atilde;o "
+                                         "modular</caption>\n<thead>\n<tr><th "
+                                         "scope=\"col\">+</th>";
                                  }
                                  for (int j = 0; t.size() < bytes; ++j) {
                                      const std::string x = std::to_string(j);
-                                     t += f == "csv" ? "," + x
-                                                     : (f == "latex" ? " & " : " | ") +
-                                                           std::string(w - x.size(), ' ') + x;
+                                     t += f == "csv"    ? "," + x
+                                          : f == "html" ? "<th scope=\"col\">" + x + "</th>"
+                                                        : " | " + std::string(w - x.size(), ' ') + x;
                                  }
                                  return t.substr(0, bytes);
                              }});
