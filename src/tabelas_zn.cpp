@@ -655,6 +655,19 @@ std::uint64_t alinhado(Digitos e, std::uint64_t abaixo_do_ultimo) {
     return little_endian() ? a : trocar_bytes(a);
 }
 
+// What a format writes before each cell's number, when it fits in the
+// cell's leading blanks: the bytes of the field that it replaces (mascara)
+// and its text there. Its cells are then one store each, as the grid's
+// are; the grid's own has no text.
+struct Moldura {
+    std::uint64_t fora = ~std::uint64_t{0}; // the field's bytes that stay
+    std::uint64_t texto = 0;
+};
+
+std::uint64_t emoldurar(std::uint64_t campo, const Moldura &m) {
+    return (campo & m.fora) | m.texto;
+}
+
 // The cells of a residue that counts up by one, without wrapping (the
 // addition grid and the column labels): a Contador whose text is the
 // right-aligned field. Its step is written so that the nine common steps
@@ -715,29 +728,39 @@ void avancar(CelulaSomada &c) {
     avancar(c.residuo);
 }
 
+// Beyond 8 bytes, a format's text before the number is written on its own.
 struct CelulaConvertida {
     ResiduoConvertido residuo;
-    int campo; // the cell's width, its blank included
+    int campo; // the cell's width, its blank and the text before it included
+    const char *antes = "";
+    int k_antes = 0;
 };
 
 char *escrever(char *p, const CelulaConvertida &c) {
-    return escrever_alinhado(p, c.residuo.atual, c.campo);
+    p = std::copy_n(c.antes, c.k_antes, p);
+    return escrever_alinhado(p, c.residuo.atual, c.campo - c.k_antes);
 }
 
 void avancar(CelulaConvertida &c) {
     avancar(c.residuo);
 }
 
-// The cells of a blank sheet (--em-branco): the field's blanks alone.
+// The cells of a blank sheet (--em-branco): the field's blanks alone, after
+// a format's text.
 struct CelulaVazia {
-    int campo; // the cell's width, its blank included
+    int campo; // the cell's width, its blank and the text before it included
+    std::uint64_t texto = cada_byte * ' ';
+    const char *antes = "";
+    int k_antes = 0;
 };
 
 char *escrever(char *p, const CelulaVazia &c) {
     if (c.campo <= 8) {
-        guardar(p, cada_byte * ' ');
+        guardar(p, c.texto);
     } else {
-        std::memset(p, ' ', static_cast<std::size_t>(c.campo));
+        p = std::copy_n(c.antes, c.k_antes, p);
+        std::memset(p, ' ', static_cast<std::size_t>(c.campo - c.k_antes));
+        p -= c.k_antes;
     }
     return p + c.campo;
 }
@@ -1681,20 +1704,119 @@ bool escrever_cabecalho_formatado(Saida &s, const Descricao &d, const char *ante
     return true;
 }
 
-// The cells between two calls of reservar, each at most its texts and a
-// number's store.
+// A format's cells. Where the text before a number fits in the cell's
+// leading blanks (" & ", " | " or "<td>" and the width of n - 1, at most 8
+// bytes) it is part of the cell's one store, as the grid's blank is; the
+// text after it ("</td>") is a second store (ComFim). Otherwise the text is
+// written on its own (CelulaConvertida, or ComInicio before CSV's bare
+// numbers).
+template <typename Celula> struct ComFim {
+    Celula c;
+    std::uint64_t fim;
+    int k_fim;
+    int campo; // c's and the text after it
+};
+
+template <typename Celula> char *escrever(char *p, const ComFim<Celula> &c) {
+    p = escrever(p, c.c);
+    guardar(p, c.fim);
+    return p + c.k_fim;
+}
+
+template <typename Celula> void avancar(ComFim<Celula> &c) {
+    avancar(c.c);
+}
+
+// The cells of a residue that counts up (the addition grid) in a format:
+// the text is set in the field as it is rebuilt, once in ten cells.
+struct CelulaContadaMoldada {
+    CelulaContada c;
+    Moldura moldura;
+    int campo;
+};
+
+CelulaContadaMoldada celula_contada(int r0, int campo, const Moldura &m) {
+    CelulaContada c = celula_contada(r0, campo);
+    c.texto = emoldurar(c.texto, m);
+    return {c, m, campo};
+}
+
+char *escrever(char *p, const CelulaContadaMoldada &c) {
+    guardar(p, c.c.texto);
+    return p + c.campo;
+}
+
+void avancar(CelulaContadaMoldada &c) {
+    c.c.texto += c.c.um;
+    if (--c.c.ate_virar == 0) {
+        virar_dezena(c.c);
+        c.c.texto = emoldurar(c.c.texto, c.moldura);
+    }
+}
+
+// The cells of a jumping residue (the multiplication grid) in a format.
+struct CelulaSomadaMoldada {
+    CelulaSomada c;
+    Moldura moldura;
+    int campo;
+};
+
+char *escrever(char *p, const CelulaSomadaMoldada &c) {
+    guardar(p, emoldurar(alinhado(c.c.residuo.atual, c.c.abaixo_do_ultimo), c.moldura));
+    return p + c.campo;
+}
+
+void avancar(CelulaSomadaMoldada &c) {
+    avancar(c.c);
+}
+
+// CSV's bare numbers, of any length, each after its comma.
+template <typename Residuo> struct ComInicio {
+    Residuo r;
+    std::uint64_t inicio;
+    int k_inicio;
+};
+
+template <typename Residuo> char *escrever(char *p, const ComInicio<Residuo> &c) {
+    guardar(p, c.inicio);
+    return escrever(p + c.k_inicio, c.r);
+}
+
+template <typename Residuo> void avancar(ComInicio<Residuo> &c) {
+    avancar(c.r);
+}
+
+// The cells between two calls of reservar: each at most 8 bytes of text, a
+// number and 8 bytes after it.
+constexpr std::size_t celula_formatada_max = 2 * sizeof(std::uint64_t) + celula_max;
 constexpr int celulas_formatadas_por_vez = 16;
-static_assert(celulas_formatadas_por_vez * (2 * sizeof(std::uint64_t) + celula_max) +
-                      alem_do_texto <=
-                  Saida::folga,
+static_assert(celulas_formatadas_por_vez * celula_formatada_max + alem_do_texto <= Saida::folga,
               "a run of formatted cells must fit in the slack");
 
-template <typename Celula>
-bool escrever_celulas_formatadas(Saida &s, const Descricao &d, int k, Celula c) {
-    const std::uint64_t antes = em_registro(d.antes_da_celula);
-    const auto k_antes = static_cast<int>(std::strlen(d.antes_da_celula));
-    const std::uint64_t depois = em_registro(d.depois_da_celula);
-    const auto k_depois = static_cast<int>(std::strlen(d.depois_da_celula));
+// k cells of a kind with a width, c left where the next would start; a run
+// ends where its bytes do, as in the grid's loop.
+template <typename Celula> bool escrever_celulas_de_campo(Saida &s, int k, Celula &estado) {
+    Celula c = estado;
+    char *p = s.p;
+    for (int j = 0; j < k;) {
+        if (!reservar(s, p)) {
+            return false;
+        }
+        const int ate = k - j < celulas_formatadas_por_vez ? k : j + celulas_formatadas_por_vez;
+        for (const char *const fim = p + static_cast<std::ptrdiff_t>(ate - j) * c.campo; p < fim;) {
+            p = escrever(p, c);
+            avancar(c);
+        }
+        j = ate;
+    }
+    s.p = p;
+    estado = c;
+    return true;
+}
+
+// k bare numbers, of any length, counted.
+template <typename Celula> bool escrever_celulas_soltas(Saida &s, int k, Celula &estado) {
+    Celula c = estado;
     char *p = s.p;
     for (int j = 0; j < k;) {
         if (!reservar(s, p)) {
@@ -1702,64 +1824,203 @@ bool escrever_celulas_formatadas(Saida &s, const Descricao &d, int k, Celula c) 
         }
         const int ate = k - j < celulas_formatadas_por_vez ? k : j + celulas_formatadas_por_vez;
         for (; j < ate; ++j) {
-            guardar(p, antes);
-            p += k_antes;
             p = escrever(p, c);
-            guardar(p, depois);
-            p += k_depois;
             avancar(c);
         }
     }
     s.p = p;
+    estado = c;
     return true;
 }
 
-// k cells of a row, r0 first and each next one passo more modulo n, of the
-// kinds that the grid (aligned in w columns) or the lines (bare numbers)
-// use; or k blank cells of the same width.
-bool escrever_celulas_formatadas(Saida &s, const Descricao &d, int k, int n, int w, int r0,
-                                 int passo, bool em_branco) {
-    if (em_branco) {
-        return escrever_celulas_formatadas(s, d, k, CelulaVazia{d.alinhados ? w : 0});
-    }
-    if (!d.alinhados) {
-        if (n >= limite_digitos) {
-            return escrever_celulas_formatadas(s, d, k, ResiduoConvertido{r0, n - passo, passo});
-        }
-        if (passo == 1) {
-            return escrever_celulas_formatadas(s, d, k, ResiduoContado{contador(r0), n - r0, n});
-        }
-        return escrever_celulas_formatadas(s, d, k, residuo_somado(r0, passo, n, 8));
-    }
-    if (w > 8) {
-        return escrever_celulas_formatadas(s, d, k, CelulaConvertida{{r0, n - passo, passo}, w});
-    }
-    if (passo == 1) {
-        // r0 up to n - 1, then 0 on.
-        const int ate_n = std::min(k, n - r0);
-        return escrever_celulas_formatadas(s, d, ate_n, celula_contada(r0, w)) &&
-               escrever_celulas_formatadas(s, d, k - ate_n, celula_contada(0, w));
-    }
-    return escrever_celulas_formatadas(
-        s, d, k, CelulaSomada{residuo_somado(r0, passo, n, w), abaixo_do_ultimo(w), w});
+template <typename Residuo>
+bool escrever_celulas_formatadas(Saida &s, int k, ComInicio<Residuo> &c) {
+    return escrever_celulas_soltas(s, k, c);
 }
 
-// A row of a piece: its label i, its k cells from r0 on, and its end. Kept
-// out of its caller, as escrever_fileira is, for the JIT of the WebAssembly
-// build.
-[[gnu::noinline]] bool escrever_fileira_formatada(Saida &s, const Descricao &d, int i, int k, int n,
-                                                  int w, int r0, int passo, bool em_branco) {
+template <typename Celula> bool escrever_celulas_formatadas(Saida &s, int k, Celula &c) {
+    return escrever_celulas_de_campo(s, k, c);
+}
+
+// A short text stored whole from four registers: the texts around a row,
+// built once for a table.
+struct Curto {
+    std::uint64_t v[4];
+    int k;
+};
+
+constexpr std::size_t curto_max = sizeof(Curto::v);
+
+Curto curto(const char *texto) {
+    Curto c{};
+    c.k = static_cast<int>(std::strlen(texto));
+    std::memcpy(c.v, texto, static_cast<std::size_t>(c.k));
+    return c;
+}
+
+char *escrever(char *p, const Curto &c) {
+    std::memcpy(p, c.v, sizeof c.v);
+    return p + c.k;
+}
+
+// A format's texts around a row, and whether its numbers are aligned.
+struct Molde {
+    Curto inicio;
+    Curto depois_do_rotulo;
+    Curto fim;
+    bool alinhados;
+};
+
+Molde molde(const Descricao &d) {
+    return {curto(d.inicio_da_fileira), curto(d.depois_do_rotulo_da_fileira),
+            curto(d.fim_da_fileira), d.alinhados};
+}
+
+constexpr bool curtos(const Descricao &d) {
+    return comprimento(d.inicio_da_fileira) <= curto_max &&
+           comprimento(d.depois_do_rotulo_da_fileira) <= curto_max &&
+           comprimento(d.fim_da_fileira) <= curto_max;
+}
+static_assert(curtos(latex()) && curtos(markdown()) && curtos(csv()) && curtos(html()),
+              "a row's texts fit in four registers");
+static_assert(2 * curto_max + numero_max <= Saida::folga && curto_max <= Saida::folga,
+              "a row's start, and its end, fit in the slack");
+
+// A row of a grid as its pieces are written: its label and the cell where
+// its next piece starts; `ate_voltar`, the cells until a counted residue
+// passes n - 1 and starts again at 0.
+template <typename Celula> struct Fileira {
+    Celula c;
+    int ate_voltar;
+    int i;
+    std::uint64_t rotulo; // i as text, right-aligned in w columns (w <= 8)
+};
+
+// The k next cells of a row, with its label before them and its end after.
+// Kept out of its caller, as escrever_fileira is, for the JIT of the
+// WebAssembly build.
+template <typename Celula, typename Fazer>
+[[gnu::noinline]] bool escrever_fileira_formatada(Saida &s, const Molde &m, Fileira<Celula> &f,
+                                                  int k, int w, Fazer fazer) {
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever_em(s.p, d.inicio_da_fileira);
-    s.p = d.alinhados ? escrever_alinhado(s.p, i, w) : escrever_em(s.p, i);
-    s.p = escrever_em(s.p, d.depois_do_rotulo_da_fileira);
-    if (!escrever_celulas_formatadas(s, d, k, n, w, r0, passo, em_branco) || !reservar(s, s.p)) {
+    s.p = escrever(s.p, m.inicio);
+    if (m.alinhados && w <= 8) {
+        guardar(s.p, f.rotulo);
+        s.p += w;
+    } else {
+        s.p = m.alinhados ? escrever_alinhado(s.p, f.i, w) : escrever_em(s.p, f.i);
+    }
+    s.p = escrever(s.p, m.depois_do_rotulo);
+    for (int resta = k; resta > 0;) {
+        const int agora = std::min(resta, f.ate_voltar);
+        if (!escrever_celulas_formatadas(s, agora, f.c)) {
+            return false;
+        }
+        resta -= agora;
+        f.ate_voltar -= agora;
+        if (f.ate_voltar == 0) {
+            f.c = fazer(0, 1);
+            f.ate_voltar = std::numeric_limits<int>::max();
+        }
+    }
+    if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever_em(s.p, d.fim_da_fileira);
+    s.p = escrever(s.p, m.fim);
     return true;
+}
+
+// Calls com(fazer, contada) with the maker of the cells that a format's
+// rows take, fazer(r0, passo) giving the cells that start at r0 and grow
+// by passo modulo n, and whether they count up and must be started again
+// at 0 where they pass n - 1.
+template <typename Com>
+bool com_celulas(const Descricao &d, int n, int w, bool multiplicacao, bool em_branco, Com com) {
+    const auto k_antes = static_cast<int>(std::strlen(d.antes_da_celula));
+    const auto k_depois = static_cast<int>(std::strlen(d.depois_da_celula));
+    const int campo = d.alinhados ? k_antes + w : k_antes;
+    const std::uint64_t antes = em_registro(d.antes_da_celula);
+    const std::uint64_t depois = em_registro(d.depois_da_celula);
+    Moldura m;
+    std::memset(&m.fora, 0, static_cast<std::size_t>(k_antes));
+    m.texto = antes;
+    const auto com_fim = [&](auto fazer, bool contada) {
+        if (k_depois == 0) {
+            return com(fazer, contada);
+        }
+        return com(
+            [&, fazer](int r0, int passo) {
+                auto c = fazer(r0, passo);
+                return ComFim<decltype(c)>{c, depois, k_depois, c.campo + k_depois};
+            },
+            contada);
+    };
+    if (em_branco) {
+        return com_fim(
+            [&](int, int) {
+                const std::uint64_t brancos = cada_byte * ' ';
+                return CelulaVazia{campo, emoldurar(brancos, m), d.antes_da_celula, k_antes};
+            },
+            false);
+    }
+    if (!d.alinhados) {
+        const auto solta = [&](auto r) { return ComInicio<decltype(r)>{r, antes, k_antes}; };
+        if (n >= limite_digitos) {
+            return com(
+                [&](int r0, int passo) {
+                    return solta(ResiduoConvertido{r0, n - passo, passo});
+                },
+                false);
+        }
+        if (!multiplicacao) {
+            return com(
+                [&](int r0, int) {
+                    return solta(ResiduoContado{contador(r0), n - r0, n});
+                },
+                false);
+        }
+        return com([&](int r0, int passo) { return solta(residuo_somado(r0, passo, n, 8)); },
+                   false);
+    }
+    if (campo > 8) {
+        return com_fim(
+            [&](int r0, int passo) {
+                return CelulaConvertida{{r0, n - passo, passo}, campo, d.antes_da_celula, k_antes};
+            },
+            false);
+    }
+    if (!multiplicacao) {
+        return com_fim([&](int r0, int) { return celula_contada(r0, campo, m); }, true);
+    }
+    return com_fim(
+        [&](int r0, int passo) {
+            return CelulaSomadaMoldada{
+                {residuo_somado(r0, passo, n, campo), abaixo_do_ultimo(campo), campo}, m, campo};
+        },
+        false);
+}
+
+// Row i, r0 first and each next one passo more modulo n, from column 0.
+template <typename Fazer>
+auto fileira(Fazer fazer, bool contada, int i, int n, int w, bool multiplicacao) {
+    const int r0 = primeiro_residuo(multiplicacao, i);
+    return Fileira<decltype(fazer(0, 1))>{
+        fazer(r0, passo_do_residuo(multiplicacao, i)),
+        contada ? n - r0 : std::numeric_limits<int>::max(), i,
+        w <= 8 ? alinhado(a_esquerda(para_digitos(i), w), abaixo_do_ultimo(w)) : 0};
+}
+
+// One whole row of a grid in a format, label included: for the tests, which
+// reach rows that no whole run does.
+[[maybe_unused]] bool escrever_fileira_formatada(Saida &s, const Descricao &d, int i, int n, int w,
+                                                 bool multiplicacao, bool em_branco) {
+    const Molde m = molde(d);
+    return com_celulas(d, n, w, multiplicacao, em_branco, [&](auto fazer, bool contada) {
+        auto f = fileira(fazer, contada, i, n, w, multiplicacao);
+        return escrever_fileira_formatada(s, m, f, n, w, fazer);
+    });
 }
 
 // Markdown's delimiter row, every column right-aligned: "|" and then, for
@@ -1812,9 +2073,14 @@ char *escrever_rotulo_formatado(char *p, const Descricao &d, const char *texto, 
 }
 
 // The label row of a piece: the corner, then the labels c0 to c0 + k - 1,
-// and under it the delimiter row where the format has one.
+// and under it the delimiter row where the format has one. The texts
+// around a label are filled in once.
 bool escrever_rotulos(Saida &s, const Descricao &d, const Geometria &g, const char *canto, int c0,
                       int k, int w) {
+    char antes[texto_max / 2];
+    char depois[texto_max / 2];
+    const auto k_antes = escrever_modelo(antes, d.antes_do_rotulo, g, k) - antes;
+    const auto k_depois = escrever_modelo(depois, d.depois_do_rotulo, g, k) - depois;
     if (!reservar(s, s.p)) {
         return false;
     }
@@ -1827,16 +2093,50 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Geometria &g, const ch
         }
         char numero[numero_max + 1];
         *std::to_chars(numero, numero + numero_max, c0 + j).ptr = '\0';
-        s.p = escrever_modelo(s.p, d.antes_do_rotulo, g, k);
+        s.p = std::copy_n(antes, k_antes, s.p);
         s.p = escrever_rotulo_formatado(s.p, d, numero, w);
-        s.p = escrever_modelo(s.p, d.depois_do_rotulo, g, k);
+        s.p = std::copy_n(depois, k_depois, s.p);
     }
     return escrever_modelo(s, d.fim_dos_rotulos, g, k) &&
            (!d.regua || escrever_regua_formatada(s, k, w));
 }
 
-// One table in a format: its header and, for n >= 1, its grid, piece by
-// piece: the rows from i0 and the columns from c0 of each.
+// A grid in a format, piece by piece: each band of rows (one row where the
+// format has one piece) and each piece of its columns. The rows of a band
+// are carried from piece to piece, each left where its next piece starts.
+template <typename Fazer>
+bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, int n, int w,
+                              bool multiplicacao, Fazer fazer, bool contada) {
+    const Molde m = molde(d);
+    decltype(fileira(fazer, contada, 0, n, w, multiplicacao)) faixa[fileiras_por_pagina];
+    const int altura = d.paginas ? g.fileiras : 1;
+    for (int i0 = 0; i0 < n; i0 += std::min(altura, n - i0)) {
+        const int fileiras = std::min(altura, n - i0);
+        for (int r = 0; r < fileiras; ++r) {
+            faixa[r] = fileira(fazer, contada, i0 + r, n, w, multiplicacao);
+        }
+        for (int c0 = 0; c0 < n; c0 += std::min(g.colunas, n - c0)) {
+            const int k = std::min(g.colunas, n - c0);
+            if ((d.paginas || i0 == 0) &&
+                (((i0 > 0 || c0 > 0) && !escrever_literal(s, d.entre_pedacos)) ||
+                 !escrever_modelo(s, d.abrir_pedaco, g, k) ||
+                 !escrever_rotulos(s, d, g, multiplicacao ? d.produto : d.soma, c0, k, w))) {
+                return false;
+            }
+            for (int r = 0; r < fileiras; ++r) {
+                if (!escrever_fileira_formatada(s, m, faixa[r], k, w, fazer)) {
+                    return false;
+                }
+            }
+            if ((d.paginas || i0 + fileiras == n) && !escrever_literal(s, d.fechar_pedaco)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// One table in a format: its header and, for n >= 1, its grid.
 bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, bool multiplicacao,
                                bool em_branco) {
     if (!escrever_cabecalho_formatado(s, d, "Tabela ", n,
@@ -1847,32 +2147,10 @@ bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, bool multipl
     if (n >= 1) {
         const Geometria g = geometria(d, n);
         const int w = largura(n);
-        for (int i0 = 0; i0 < n; i0 += std::min(g.fileiras, n - i0)) {
-            const int fileiras = std::min(g.fileiras, n - i0);
-            for (int c0 = 0; c0 < n; c0 += std::min(g.colunas, n - c0)) {
-                const int k = std::min(g.colunas, n - c0);
-                if ((i0 > 0 || c0 > 0) && !escrever_literal(s, d.entre_pedacos)) {
-                    return false;
-                }
-                if (!escrever_modelo(s, d.abrir_pedaco, g, k) ||
-                    !escrever_rotulos(s, d, g, multiplicacao ? d.produto : d.soma, c0, k, w)) {
-                    return false;
-                }
-                for (int i = i0; i < i0 + fileiras; ++i) {
-                    const int passo = passo_do_residuo(multiplicacao, i);
-                    // The residue of column c0: r0 + c0 * passo, modulo n.
-                    const auto r0 = static_cast<int>(
-                        (static_cast<long long>(primeiro_residuo(multiplicacao, i)) +
-                         static_cast<long long>(c0) * passo) %
-                        n);
-                    if (!escrever_fileira_formatada(s, d, i, k, n, w, r0, passo, em_branco)) {
-                        return false;
-                    }
-                }
-                if (!escrever_literal(s, d.fechar_pedaco)) {
-                    return false;
-                }
-            }
+        if (!com_celulas(d, n, w, multiplicacao, em_branco, [&](auto fazer, bool contada) {
+                return escrever_grade_formatada(s, d, g, n, w, multiplicacao, fazer, contada);
+            })) {
+            return false;
         }
     }
     return escrever_literal(s, d.fechar_tabela);

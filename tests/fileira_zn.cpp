@@ -66,9 +66,7 @@ int main(int argc, char **argv) {
         escrito = op == "i" ? escrever_inversos<false>(s, n, i, quantos)
                             : escrever_divisores_de_zero<false>(s, n, i, quantos);
     } else if (formato != Formato::texto) {
-        escrito = escrever_fileira_formatada(s, descricao(formato), i, n, n, largura(n),
-                                             primeiro_residuo(!soma, i), passo_do_residuo(!soma, i),
-                                             false);
+        escrito = escrever_fileira_formatada(s, descricao(formato), i, n, largura(n), !soma, false);
     } else if (op == "+" || op == "*") {
         escrito = escrever_fileira(s, operador(!soma), i, n, primeiro_residuo(!soma, i),
                                    passo_do_residuo(!soma, i), false);
