@@ -2072,33 +2072,71 @@ char *escrever_rotulo_formatado(char *p, const Descricao &d, const char *texto, 
     return escrever_em(p, texto);
 }
 
-// The label row of a piece: the corner, then the labels c0 to c0 + k - 1,
-// and under it the delimiter row where the format has one. The texts
-// around a label are filled in once.
-bool escrever_rotulos(Saida &s, const Descricao &d, const Geometria &g, const char *canto, int c0,
-                      int k, int w) {
-    char antes[texto_max / 2];
-    char depois[texto_max / 2];
-    const auto k_antes = escrever_modelo(antes, d.antes_do_rotulo, g, k) - antes;
-    const auto k_depois = escrever_modelo(depois, d.depois_do_rotulo, g, k) - depois;
+// The texts of a piece of k columns, their templates filled in once for a
+// table (and again for a narrower last piece): its opening up to the first
+// label (the corner's included), those around each label, and the end of
+// the label row.
+struct Pedaco {
+    char abertura[texto_max];
+    std::size_t k_abertura;
+    Curto antes;
+    Curto depois;
+    char fim[texto_max / 2];
+    std::size_t k_fim;
+    int colunas;
+};
+
+static_assert(3 * (texto_max / 4) + numero_max <= texto_max,
+              "a piece's opening, the corner aligned in the width of a number, fits");
+static_assert(2 * curto_max + numero_max + alem_do_texto <= Saida::folga,
+              "a column label and its texts fit in the slack");
+
+void preparar(Pedaco &pd, const Descricao &d, const Geometria &g, const char *canto, int k, int w) {
+    char *p = escrever_modelo(pd.abertura, d.abrir_pedaco, g, k);
+    p = escrever_modelo(p, d.antes_do_canto, g, k);
+    p = escrever_rotulo_formatado(p, d, canto, w);
+    p = escrever_modelo(p, d.depois_do_canto, g, k);
+    pd.k_abertura = static_cast<std::size_t>(p - pd.abertura);
+    char t[texto_max / 2] = {};
+    *escrever_modelo(t, d.antes_do_rotulo, g, k) = '\0';
+    pd.antes = curto(t);
+    *escrever_modelo(t, d.depois_do_rotulo, g, k) = '\0';
+    pd.depois = curto(t);
+    pd.k_fim = static_cast<std::size_t>(escrever_modelo(pd.fim, d.fim_dos_rotulos, g, k) - pd.fim);
+    pd.colunas = k;
+}
+
+// A piece's opening and its label row: the corner, then the labels c0 to
+// c0 + k - 1, counted as text below 10^8, and under them the delimiter row
+// where the format has one.
+bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, int n, int w) {
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever_modelo(s.p, d.antes_do_canto, g, k);
-    s.p = escrever_rotulo_formatado(s.p, d, canto, w);
-    s.p = escrever_modelo(s.p, d.depois_do_canto, g, k);
-    for (int j = 0; j < k; ++j) {
+    s.p = std::copy_n(pd.abertura, pd.k_abertura, s.p);
+    const bool contados = !d.rotulos_alinhados && n < limite_digitos;
+    Contador j = contador(contados ? c0 : 0);
+    for (int c = c0; c < c0 + pd.colunas; ++c) {
         if (!reservar(s, s.p)) {
             return false;
         }
-        char numero[numero_max + 1];
-        *std::to_chars(numero, numero + numero_max, c0 + j).ptr = '\0';
-        s.p = std::copy_n(antes, k_antes, s.p);
-        s.p = escrever_rotulo_formatado(s.p, d, numero, w);
-        s.p = std::copy_n(depois, k_depois, s.p);
+        s.p = escrever(s.p, pd.antes);
+        if (contados) {
+            guardar(s.p, j.texto);
+            s.p += j.k;
+            avancar(j);
+        } else {
+            char numero[numero_max + 1];
+            *std::to_chars(numero, numero + numero_max, c).ptr = '\0';
+            s.p = escrever_rotulo_formatado(s.p, d, numero, w);
+        }
+        s.p = escrever(s.p, pd.depois);
     }
-    return escrever_modelo(s, d.fim_dos_rotulos, g, k) &&
-           (!d.regua || escrever_regua_formatada(s, k, w));
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = std::copy_n(pd.fim, pd.k_fim, s.p);
+    return !d.regua || escrever_regua_formatada(s, pd.colunas, w);
 }
 
 // A grid in a format, piece by piece: each band of rows (one row where the
@@ -2109,6 +2147,8 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
                               bool multiplicacao, Fazer fazer, bool contada) {
     const Molde m = molde(d);
     decltype(fileira(fazer, contada, 0, n, w, multiplicacao)) faixa[fileiras_por_pagina];
+    Pedaco pd;
+    pd.colunas = 0;
     const int altura = d.paginas ? g.fileiras : 1;
     for (int i0 = 0; i0 < n; i0 += std::min(altura, n - i0)) {
         const int fileiras = std::min(altura, n - i0);
@@ -2117,10 +2157,12 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
         }
         for (int c0 = 0; c0 < n; c0 += std::min(g.colunas, n - c0)) {
             const int k = std::min(g.colunas, n - c0);
+            if (k != pd.colunas) {
+                preparar(pd, d, g, multiplicacao ? d.produto : d.soma, k, w);
+            }
             if ((d.paginas || i0 == 0) &&
                 (((i0 > 0 || c0 > 0) && !escrever_literal(s, d.entre_pedacos)) ||
-                 !escrever_modelo(s, d.abrir_pedaco, g, k) ||
-                 !escrever_rotulos(s, d, g, multiplicacao ? d.produto : d.soma, c0, k, w))) {
+                 !escrever_rotulos(s, d, pd, c0, n, w))) {
                 return false;
             }
             for (int r = 0; r < fileiras; ++r) {
