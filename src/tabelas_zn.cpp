@@ -1905,14 +1905,18 @@ template <typename Celula, typename Fazer>
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever(s.p, m.inicio);
+    if (m.inicio.k != 0) {
+        s.p = escrever(s.p, m.inicio);
+    }
     if (m.alinhados && w <= 8) {
         guardar(s.p, f.rotulo);
         s.p += w;
     } else {
         s.p = m.alinhados ? escrever_alinhado(s.p, f.i, w) : escrever_em(s.p, f.i);
     }
-    s.p = escrever(s.p, m.depois_do_rotulo);
+    if (m.depois_do_rotulo.k != 0) {
+        s.p = escrever(s.p, m.depois_do_rotulo);
+    }
     for (int resta = k; resta > 0;) {
         const int agora = std::min(resta, f.ate_voltar);
         if (!escrever_celulas_formatadas(s, agora, f.c)) {
@@ -2530,8 +2534,8 @@ int mostrar_ajuda() {
         "                 deixa os resultados em branco, para a folha do aluno: o\n"
         "                 mesmo leiaute da folha com as respostas\n"
         "  -o, --operacao=OPERACAO\n"
-        "                 so a tabela da OPERACAO: adicao ou multiplicacao; nao se\n"
-        "                 combina com --inversos\n"
+        "                 apenas a tabela da OPERACAO: adicao ou multiplicacao; nao\n"
+        "                 se combina com --inversos\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
