@@ -1,4 +1,3 @@
-#include "linha_de_comando.h"
 #include "processo.h"
 #include "programas.h"
 

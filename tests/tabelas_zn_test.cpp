@@ -1,4 +1,3 @@
-#include "linha_de_comando.h"
 #include "modelo_inversos.h"
 #include "modelo_zn.h"
 #include "processo.h"
