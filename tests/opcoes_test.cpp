@@ -244,7 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
         Errada{divisibilidade, {"12", "\x1b[31m\xc3\xa9"}, invalido + "?[31m??", 1}));
 
 const std::string x40(40, 'x');
-const std::string cem_mil(100000, '1');
+// Long, but short enough to pass the WebAssembly build's emulator, which
+// hands each argument to Node in hexadecimal, within Linux's limit of
+// 128 KiB for one argument.
+const std::string sessenta_mil(60000, '1');
 
 // An argument that would not show whole is marked: an empty one, or one
 // that starts or ends with a blank, in quotes; one longer than 40 bytes cut
@@ -261,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
         Errada{tabelas_zn, {"5", " "}, "operando a mais: ' '"},
         Errada{tabelas_zn, {"--", x40}, invalido + x40, 1},
         Errada{tabelas_zn, {"--", x40 + "y"}, invalido + x40 + "... (41 bytes)", 1},
-        Errada{tabelas_zn, {cem_mil}, fora + cem_mil.substr(0, 40) + "... (100000 bytes)", 1},
+        Errada{
+            tabelas_zn, {sessenta_mil}, fora + sessenta_mil.substr(0, 40) + "... (60000 bytes)", 1},
         Errada{
             tabelas_zn, {"--" + x40}, "opcao desconhecida: --" + x40.substr(2) + "... (42 bytes)"},
         Errada{tabelas_zn, {"-f", x40 + x40}, "formato desconhecido: " + x40 + "... (80 bytes)"},
@@ -274,11 +278,13 @@ INSTANTIATE_TEST_SUITE_P(
                {"1", "  " + x40},
                invalido + "'  " + x40.substr(2) + "'... (42 bytes)",
                1},
-        Errada{
-            divisibilidade, {"1", cem_mil}, fora + cem_mil.substr(0, 40) + "... (100000 bytes)", 1},
         Errada{divisibilidade,
-               {"1", "2", cem_mil},
-               "operando a mais: " + cem_mil.substr(0, 40) + "... (100000 bytes)"}));
+               {"1", sessenta_mil},
+               fora + sessenta_mil.substr(0, 40) + "... (60000 bytes)",
+               1},
+        Errada{divisibilidade,
+               {"1", "2", sessenta_mil},
+               "operando a mais: " + sessenta_mil.substr(0, 40) + "... (60000 bytes)"}));
 
 // --help and --version, whatever stands around them.
 class AjudaEVersao : public testing::TestWithParam<const Programa *> {};
