@@ -2515,10 +2515,10 @@ int mostrar_ajuda() {
         "Sem N, escreve \"Digite um numero: \", le n da entrada padrao e escreve\n"
         "\"Tabela Z_n para adicao modular\" seguida das linhas \"i + j = r\", depois\n"
         "\"Tabela Z_n para multiplicacao modular\" seguida das linhas \"i * j = r\",\n"
-        "uma para cada par ordenado (i, j), onde r e o resto modulo n. Para n <= 0,\n"
-        "so os cabecalhos. Com N na linha de comando, escreve as mesmas tabelas sem\n"
-        "perguntar nada e sem ler a entrada. Um numero negativo e um operando, nao\n"
-        "uma opcao; -- termina as opcoes.\n"
+        "uma para cada par ordenado (i, j), sendo r o resto modulo n. Para n <= 0,\n"
+        "apenas os cabecalhos. Com N na linha de comando, escreve as mesmas tabelas\n"
+        "sem perguntar nada e sem ler a entrada. Um numero negativo conta como\n"
+        "operando, nao como opcao; -- termina as opcoes.\n"
         "\n"
         "Opcoes:\n"
         "  -g, --grade    escreve cada tabela como uma grade (tabua de Cayley): uma\n"
@@ -2526,10 +2526,11 @@ int mostrar_ajuda() {
         "  -i, --inversos escreve, em vez das tabelas, cada elemento invertivel a de\n"
         "                 Z_n com seu inverso b (a * b = 1), cada divisor de zero a\n"
         "                 com o menor b nao nulo tal que a * b = 0, e as contagens;\n"
-        "                 nao se combina com --grade\n"
+        "                 sem --formato, nao se combina com --grade\n"
         "  -f, --formato=FORMATO\n"
         "                 escreve as tabelas (e os inversos) no FORMATO: texto (o\n"
-        "                 padrao), latex, markdown, csv ou html; cada tabela em grade\n"
+        "                 padrao), latex, markdown, csv ou html; cada tabela em\n"
+        "                 grade, com ou sem --grade\n"
         "  -b, --em-branco\n"
         "                 deixa os resultados em branco, para a folha do aluno: o\n"
         "                 mesmo leiaute da folha com as respostas\n"
@@ -2628,8 +2629,10 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
 }
 
 // What no single option decides, once they have all been read.
+// With a format every table is a grid, so --grade changes nothing there,
+// with --inversos too.
 ErroDeUso conferir(const Comando &c, int /*operandos*/) {
-    if (c.grade && c.inversos) {
+    if (c.grade && c.inversos && c.formato == Formato::texto) {
         return {"opcoes incompativeis: ", "--grade e --inversos"};
     }
     if (c.operacao && c.inversos) {
@@ -2712,7 +2715,12 @@ void ler_curtas(Comando &c, int argc, char **argv, int &k) {
         const Opcao *achada = std::find_if(std::begin(opcoes), std::end(opcoes),
                                            [p](const Opcao &o) { return o.letra == *p; });
         if (achada == std::end(opcoes)) {
-            c = erro_de_uso({"opcao desconhecida: -", p, "", 1});
+            // A letter or digit after "-", as getopt names it; any other
+            // byte in quotes, so that "-p-" does not read as "--".
+            const bool alfanumerico =
+                (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
+            c = erro_de_uso(alfanumerico ? ErroDeUso{"opcao desconhecida: -", p, "", 1}
+                                         : ErroDeUso{"opcao desconhecida: '", p, "'", 1});
             return;
         }
         if (!achada->com_valor) {
@@ -2770,14 +2778,41 @@ Comando ler_comando(int argc, char **argv) {
 
 // An argument echoed in a message, at most its first `tamanho` bytes, with
 // every byte outside printable ASCII shown as '?', so that the message
-// stays plain text whatever was typed; an empty one is shown as ''.
+// stays plain text whatever was typed. A whole argument that is empty, or
+// starts or ends with a blank, is shown in quotes, where the blank would
+// not show; one longer than `citado_max` bytes is cut there, and "..." and
+// its length in bytes say so.
+constexpr std::size_t citado_max = 40;
+
 void citar(const char *argumento, std::size_t tamanho = ate_o_fim) {
-    if (argumento[0] == '\0') {
-        std::fputs("''", stderr);
+    std::size_t total = 0;
+    while (total < tamanho && argumento[total] != '\0') {
+        ++total;
     }
-    for (std::size_t i = 0; i < tamanho && argumento[i] != '\0'; ++i) {
+    const std::size_t mostrados = total < citado_max ? total : citado_max;
+    const bool aspas = tamanho == ate_o_fim &&
+                       (total == 0 || argumento[0] == ' ' || argumento[mostrados - 1] == ' ');
+    if (aspas) {
+        std::fputc('\'', stderr);
+    }
+    for (std::size_t i = 0; i < mostrados; ++i) {
         const char c = argumento[i];
         std::fputc(c >= ' ' && c <= '~' ? c : '?', stderr);
+    }
+    if (aspas) {
+        std::fputc('\'', stderr);
+    }
+    if (mostrados < total) {
+        char cifras[20];
+        int k = 0;
+        for (std::size_t v = total; v != 0; v /= 10) {
+            cifras[k++] = static_cast<char>('0' + v % 10);
+        }
+        std::fputs("... (", stderr);
+        while (k > 0) {
+            std::fputc(cifras[--k], stderr);
+        }
+        std::fputs(" bytes)", stderr);
     }
 }
 
