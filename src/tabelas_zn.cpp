@@ -559,19 +559,12 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
 }
 
 // Writes the n lines "i op j = r" of row i, where r starts at r0 and grows by
-// passo modulo n from one line to the next (passo < n), or "i op j = " with
-// r left blank (em_branco). Kept out of its
+// passo modulo n from one line to the next (passo < n). Kept out of its
 // caller: a JIT such as WebAssembly's in V8 swaps in optimised code for a
 // function only from its next call on, so a row loop inlined into the table
 // would run unoptimised to the table's end.
-[[gnu::noinline]] bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo,
-                                        bool em_branco) {
+[[gnu::noinline]] bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo) {
     const Prefixo antes = prefixo(i, op);
-    if (em_branco) {
-        return n >= limite_digitos
-                   ? escrever_fileira(s, antes, n, ColunaConvertida{}, ResiduoVazio{})
-                   : escrever_fileira(s, antes, n, ColunaDigitos{}, ResiduoVazio{});
-    }
     if (n >= limite_digitos) {
         return escrever_fileira(s, antes, n, ColunaConvertida{},
                                 ResiduoConvertido{r0, n - passo, passo});
@@ -583,6 +576,15 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
     return escrever_fileira(s, antes, n, ColunaDigitos{}, residuo_somado(r0, passo, n, 8));
 }
 
+// The n lines "i op j = " of row i of a blank sheet, the result left for the
+// student. A function of its own, so that escrever_fileira, the answers'
+// row loop, stays as its instructions were measured.
+[[gnu::noinline]] bool escrever_fileira_em_branco(Saida &s, const char *op, int i, int n) {
+    const Prefixo antes = prefixo(i, op);
+    return n >= limite_digitos ? escrever_fileira(s, antes, n, ColunaConvertida{}, ResiduoVazio{})
+                               : escrever_fileira(s, antes, n, ColunaDigitos{}, ResiduoVazio{});
+}
+
 // A table: its header and the n rows of n lines.
 void escrever_tabela(int n, bool multiplicacao, bool em_branco) {
     Saida s;
@@ -590,8 +592,10 @@ void escrever_tabela(int n, bool multiplicacao, bool em_branco) {
         return;
     }
     for (int i = 0; i < n; ++i) {
-        if (!escrever_fileira(s, operador(multiplicacao), i, n, primeiro_residuo(multiplicacao, i),
-                              passo_do_residuo(multiplicacao, i), em_branco)) {
+        if (em_branco ? !escrever_fileira_em_branco(s, operador(multiplicacao), i, n)
+                      : !escrever_fileira(s, operador(multiplicacao), i, n,
+                                          primeiro_residuo(multiplicacao, i),
+                                          passo_do_residuo(multiplicacao, i))) {
             return;
         }
     }
@@ -2111,28 +2115,25 @@ void preparar(Pedaco &pd, const Descricao &d, const Geometria &g, const char *ca
 }
 
 // A piece's opening and its label row: the corner, then the labels c0 to
-// c0 + k - 1, counted as text below 10^8, and under them the delimiter row
-// where the format has one.
-bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, int n, int w) {
+// c0 + k - 1, and under them the delimiter row where the format has one.
+// (Counted as a Contador, the labels would be its third caller, and g++
+// would stop inlining it into the lines' row loop: 14 % more instructions.)
+bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, int w) {
     if (!reservar(s, s.p)) {
         return false;
     }
     s.p = std::copy_n(pd.abertura, pd.k_abertura, s.p);
-    const bool contados = !d.rotulos_alinhados && n < limite_digitos;
-    Contador j = contador(contados ? c0 : 0);
     for (int c = c0; c < c0 + pd.colunas; ++c) {
         if (!reservar(s, s.p)) {
             return false;
         }
         s.p = escrever(s.p, pd.antes);
-        if (contados) {
-            guardar(s.p, j.texto);
-            s.p += j.k;
-            avancar(j);
-        } else {
+        if (d.rotulos_alinhados) {
             char numero[numero_max + 1];
             *std::to_chars(numero, numero + numero_max, c).ptr = '\0';
             s.p = escrever_rotulo_formatado(s.p, d, numero, w);
+        } else {
+            s.p = escrever_em(s.p, c);
         }
         s.p = escrever(s.p, pd.depois);
     }
@@ -2166,7 +2167,7 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
             }
             if ((d.paginas || i0 == 0) &&
                 (((i0 > 0 || c0 > 0) && !escrever_literal(s, d.entre_pedacos)) ||
-                 !escrever_rotulos(s, d, pd, c0, n, w))) {
+                 !escrever_rotulos(s, d, pd, c0, w))) {
                 return false;
             }
             for (int r = 0; r < fileiras; ++r) {
