@@ -80,7 +80,12 @@ TEST_P(Documentacao, NoManual) {
         depois_de_tp = l == ".TP" || l == ".TQ";
     }
     for (const Opcao &o : opcoes) {
-        const std::regex longa("\\\\-\\\\-" + o.longa.substr(2) + "(?![a-z-])");
+        // A hyphen inside the name is roff's \- too ("\-\-em\-branco").
+        std::string nome;
+        for (const char c : o.longa.substr(2)) {
+            nome += c == '-' ? std::string("\\\\?-") : std::string(1, c);
+        }
+        const std::regex longa("\\\\-\\\\-" + nome + "(?![a-z-])");
         const std::regex curta(std::string("\\\\-") + o.curta + "(?![A-Za-z0-9])");
         const bool tem = std::any_of(itens.begin(), itens.end(), [&](const std::string &l) {
             return std::regex_search(l, longa) && (o.curta == '\0' || std::regex_search(l, curta));
