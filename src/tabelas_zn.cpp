@@ -916,6 +916,163 @@ void grade_multiplicacao_modular(int n, bool em_branco) {
     escrever_grade(n, true, em_branco);
 }
 
+// ---- Powers: --potencias ----
+
+// The powers a^k modulo n of every a in Z_n, for k from 1 to n - 1 (n >= 2):
+// lines "a ^ k = r" under their header, or a grid of rows a and columns k.
+// Each row is carried by repeated multiplication, r = r * a modulo n, in 64
+// bits: r * a < 2^62, and the quotient by n is taken from a double, which
+// is off by at most one and then corrected, so that no cell divides. Every
+// r jumps, so it is converted to text on each line.
+
+constexpr const char *titulo_das_potencias = " para potencias modulares\n";
+static_assert(comprimento(cabecalho_inicio) + numero_max + comprimento(titulo_das_potencias) <=
+                  Saida::folga,
+              "the header of the powers fits in the slack");
+
+struct ResiduoPotencia {
+    std::uint64_t atual;
+    std::uint64_t a;
+    std::uint64_t n;
+    double inverso; // 1 / n
+};
+
+ResiduoPotencia residuo_potencia(int a, int n) {
+    return {static_cast<std::uint64_t>(a % n), static_cast<std::uint64_t>(a % n),
+            static_cast<std::uint64_t>(n), 1.0 / n};
+}
+
+// x * a modulo n for x, a < n < 2^31: the double's quotient of x * a
+// (below 2^62) by n errs by less than 2^-20, so q is the quotient or one
+// more or less.
+std::uint64_t vezes_modulo(std::uint64_t x, const ResiduoPotencia &r) {
+    const std::uint64_t produto = x * r.a;
+    const auto q =
+        static_cast<std::uint64_t>(static_cast<double>(x) * static_cast<double>(r.a) * r.inverso);
+    auto resto = static_cast<std::int64_t>(produto - q * r.n);
+    const auto n = static_cast<std::int64_t>(r.n);
+    if (resto < 0) {
+        resto += n;
+    } else if (resto >= n) {
+        resto -= n;
+    }
+    return static_cast<std::uint64_t>(resto);
+}
+
+char *escrever(char *p, const ResiduoPotencia &r) {
+    return std::to_chars(p, p + numero_max, static_cast<int>(r.atual)).ptr;
+}
+
+void avancar(ResiduoPotencia &r) {
+    r.atual = vezes_modulo(r.atual, r);
+}
+
+// A cell of the grid of powers: r right-aligned in its field, after a
+// format's text (none in the console's grid).
+struct CelulaPotencia {
+    ResiduoPotencia r;
+    int campo; // its width, its blank and the text before it included
+    const char *antes = "";
+    int k_antes = 0;
+};
+
+char *escrever(char *p, const CelulaPotencia &c) {
+    p = std::copy_n(c.antes, c.k_antes, p);
+    return escrever_alinhado(p, static_cast<int>(c.r.atual), c.campo - c.k_antes);
+}
+
+void avancar(CelulaPotencia &c) {
+    avancar(c.r);
+}
+
+bool escrever_cabecalho_das_potencias(Saida &s, int n) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = escrever_em(escrever_em(escrever_em(s.p, cabecalho_inicio), n), titulo_das_potencias);
+    return true;
+}
+
+// The n - 1 lines "a ^ k = r" of row a, k counted from 1; kept out of its
+// caller, as escrever_fileira is.
+// k is converted for 1 to 9, then counted as digits from 10 on, where the
+// row loop's runs of ten lines start at a last digit of 0.
+template <typename Residuo>
+bool escrever_potencias(Saida &s, const Prefixo &antes, int n, Residuo r) {
+    const int primeiras = std::min(9, n - 1);
+    if (!escrever_fileira(s, antes, primeiras, ColunaConvertida{1}, r)) {
+        return false;
+    }
+    for (int k = 0; k < primeiras; ++k) {
+        avancar(r);
+    }
+    const int resto = n - 1 - primeiras;
+    if (n >= limite_digitos) {
+        return escrever_fileira(s, antes, resto, ColunaConvertida{10}, r);
+    }
+    return escrever_fileira(s, antes, resto, ColunaDigitos{0, 0, para_digitos(10), 2}, r);
+}
+
+[[gnu::noinline]] bool escrever_fileira_de_potencias(Saida &s, int a, int n, bool em_branco) {
+    const Prefixo antes = prefixo(a, " ^ ");
+    if (em_branco) {
+        return escrever_potencias(s, antes, n, ResiduoVazio{});
+    }
+    return escrever_potencias(s, antes, n, residuo_potencia(a, n));
+}
+
+void tabela_potencias_modulares(int n, bool em_branco) {
+    Saida s;
+    if (!escrever_cabecalho_das_potencias(s, n)) {
+        return;
+    }
+    for (int a = 0; n >= 2 && a < n; ++a) {
+        if (!escrever_fileira_de_potencias(s, a, n, em_branco)) {
+            return;
+        }
+    }
+    despejar(s);
+}
+
+// The grid: the corner "^", the labels k = 1 to n - 1, the rule, and for each
+// a its label and its n - 1 powers.
+void grade_potencias_modulares(int n, bool em_branco) {
+    Saida s;
+    if (!escrever_cabecalho_das_potencias(s, n)) {
+        return;
+    }
+    if (n >= 2) {
+        const int w = largura(n);
+        if (!reservar(s, s.p)) {
+            return;
+        }
+        std::memset(s.p, ' ', static_cast<std::size_t>(w - 1));
+        s.p += w - 1;
+        *s.p++ = '^';
+        s.p = escrever_em(s.p, barra);
+        if (!escrever_celulas(s, n - 1, CelulaConvertida{{1, n - 1, 1}, w + 1}) ||
+            !reservar(s, s.p)) {
+            return;
+        }
+        *s.p++ = '\n';
+        if (!escrever_regua(s, n - 1, w)) {
+            return;
+        }
+        for (int a = 0; a < n; ++a) {
+            const bool escrito =
+                escrever_rotulo(s, a, w) &&
+                (em_branco
+                     ? escrever_celulas(s, n - 1, CelulaVazia{w + 1})
+                     : escrever_celulas(s, n - 1, CelulaPotencia{residuo_potencia(a, n), w + 1}));
+            if (!escrito || !reservar(s, s.p)) {
+                return;
+            }
+            *s.p++ = '\n';
+        }
+    }
+    despejar(s);
+}
+
 // ---- --inversos ----
 
 // The units of Z_n with their inverses, then the zero divisors with their
@@ -1325,6 +1482,7 @@ struct Descricao {
     const char *fim_dos_rotulos = "";
     const char *soma = "+";
     const char *produto = "*";
+    const char *potencia = "^";
     bool rotulos_alinhados = false;
     bool regua = false;
     // A row: before its label and after it, around each cell (each at most
@@ -1381,6 +1539,7 @@ constexpr Descricao latex() {
     d.fim_dos_rotulos = " \\\\ \\hline\\hline\n";
     d.soma = "$+$";
     d.produto = "$\\cdot$";
+    d.potencia = "$a^k$";
     d.antes_da_celula = " & ";
     d.fim_da_fileira = " \\\\ \\hline\n";
     d.alinhados = true;
@@ -1463,6 +1622,7 @@ constexpr Descricao html() {
     d.depois_do_rotulo = "</th>";
     d.fim_dos_rotulos = "</tr>\n</thead>\n<tbody>\n";
     d.produto = "&middot;";
+    d.potencia = "a<sup>k</sup>";
     d.inicio_da_fileira = "<tr><th scope=\"row\">";
     d.depois_do_rotulo_da_fileira = "</th>";
     d.antes_da_celula = "<td>";
@@ -1944,8 +2104,11 @@ template <typename Celula, typename Fazer>
 // rows take, fazer(r0, passo) giving the cells that start at r0 and grow
 // by passo modulo n, and whether they count up and must be started again
 // at 0 where they pass n - 1.
+enum class Tabela { adicao, multiplicacao, potencias };
+
 template <typename Com>
-bool com_celulas(const Descricao &d, int n, int w, bool multiplicacao, bool em_branco, Com com) {
+bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com com) {
+    const bool multiplicacao = t != Tabela::adicao;
     const auto k_antes = static_cast<int>(std::strlen(d.antes_da_celula));
     const auto k_depois = static_cast<int>(std::strlen(d.depois_da_celula));
     const int campo = d.alinhados ? k_antes + w : k_antes;
@@ -1970,6 +2133,20 @@ bool com_celulas(const Descricao &d, int n, int w, bool multiplicacao, bool em_b
             [&](int, int) {
                 const std::uint64_t brancos = cada_byte * ' ';
                 return CelulaVazia{campo, emoldurar(brancos, m), d.antes_da_celula, k_antes};
+            },
+            false);
+    }
+    if (t == Tabela::potencias) {
+        if (!d.alinhados) {
+            return com(
+                [&](int a, int) {
+                    return ComInicio<ResiduoPotencia>{residuo_potencia(a, n), antes, k_antes};
+                },
+                false);
+        }
+        return com_fim(
+            [&](int a, int) {
+                return CelulaPotencia{residuo_potencia(a, n), campo, d.antes_da_celula, k_antes};
             },
             false);
     }
@@ -2025,7 +2202,8 @@ auto fileira(Fazer fazer, bool contada, int i, int n, int w, bool multiplicacao)
 [[maybe_unused]] bool escrever_fileira_formatada(Saida &s, const Descricao &d, int i, int n, int w,
                                                  bool multiplicacao, bool em_branco) {
     const Molde m = molde(d);
-    return com_celulas(d, n, w, multiplicacao, em_branco, [&](auto fazer, bool contada) {
+    const Tabela t = multiplicacao ? Tabela::multiplicacao : Tabela::adicao;
+    return com_celulas(d, n, w, t, em_branco, [&](auto fazer, bool contada) {
         auto f = fileira(fazer, contada, i, n, w, multiplicacao);
         return escrever_fileira_formatada(s, m, f, n, w, fazer);
     });
@@ -2147,27 +2325,30 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
 // A grid in a format, piece by piece: each band of rows (one row where the
 // format has one piece) and each piece of its columns. The rows of a band
 // are carried from piece to piece, each left where its next piece starts.
-template <typename Fazer>
+// Its n rows (inicio(i) gives row i at its first column) have `colunas`
+// columns, labelled from `primeira` on.
+template <typename Inicio, typename Fazer>
 bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, int n, int w,
-                              bool multiplicacao, Fazer fazer, bool contada) {
+                              const char *canto, int colunas, int primeira, Inicio inicio,
+                              Fazer fazer) {
     const Molde m = molde(d);
-    decltype(fileira(fazer, contada, 0, n, w, multiplicacao)) faixa[fileiras_por_pagina];
+    decltype(inicio(0)) faixa[fileiras_por_pagina];
     Pedaco pd;
     pd.colunas = 0;
     const int altura = d.paginas ? g.fileiras : 1;
     for (int i0 = 0; i0 < n; i0 += std::min(altura, n - i0)) {
         const int fileiras = std::min(altura, n - i0);
         for (int r = 0; r < fileiras; ++r) {
-            faixa[r] = fileira(fazer, contada, i0 + r, n, w, multiplicacao);
+            faixa[r] = inicio(i0 + r);
         }
-        for (int c0 = 0; c0 < n; c0 += std::min(g.colunas, n - c0)) {
-            const int k = std::min(g.colunas, n - c0);
+        for (int c0 = 0; c0 < colunas; c0 += std::min(g.colunas, colunas - c0)) {
+            const int k = std::min(g.colunas, colunas - c0);
             if (k != pd.colunas) {
-                preparar(pd, d, g, multiplicacao ? d.produto : d.soma, k, w);
+                preparar(pd, d, g, canto, k, w);
             }
             if ((d.paginas || i0 == 0) &&
                 (((i0 > 0 || c0 > 0) && !escrever_literal(s, d.entre_pedacos)) ||
-                 !escrever_rotulos(s, d, pd, c0, w))) {
+                 !escrever_rotulos(s, d, pd, primeira + c0, w))) {
                 return false;
             }
             for (int r = 0; r < fileiras; ++r) {
@@ -2194,13 +2375,46 @@ bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, bool multipl
     if (n >= 1) {
         const Geometria g = geometria(d, n);
         const int w = largura(n);
-        if (!com_celulas(d, n, w, multiplicacao, em_branco, [&](auto fazer, bool contada) {
-                return escrever_grade_formatada(s, d, g, n, w, multiplicacao, fazer, contada);
+        const Tabela t = multiplicacao ? Tabela::multiplicacao : Tabela::adicao;
+        if (!com_celulas(d, n, w, t, em_branco, [&](auto fazer, bool contada) {
+                return escrever_grade_formatada(
+                    s, d, g, n, w, multiplicacao ? d.produto : d.soma, n, 0,
+                    [&](int i) { return fileira(fazer, contada, i, n, w, multiplicacao); }, fazer);
             })) {
             return false;
         }
     }
     return escrever_literal(s, d.fechar_tabela);
+}
+
+// The powers in a format: a grid of rows a and columns k = 1 to n - 1
+// (n >= 2), under its header.
+void potencias_formatadas(int n, Formato f, bool em_branco) {
+    const Descricao &d = descricao(f);
+    Saida s;
+    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, " para pot{e^}ncias modulares")) {
+        return;
+    }
+    if (n >= 2) {
+        const Geometria g = geometria(d, n);
+        const int w = largura(n);
+        if (!com_celulas(d, n, w, Tabela::potencias, em_branco, [&](auto fazer, bool) {
+                return escrever_grade_formatada(
+                    s, d, g, n, w, d.potencia, n - 1, 1,
+                    [&](int a) {
+                        return Fileira<decltype(fazer(0, 0))>{
+                            fazer(a, 0), std::numeric_limits<int>::max(), a,
+                            w <= 8 ? alinhado(a_esquerda(para_digitos(a), w), abaixo_do_ultimo(w))
+                                   : 0};
+                    },
+                    fazer);
+            })) {
+            return;
+        }
+    }
+    if (escrever_literal(s, d.fechar_tabela) && escrever_literal(s, d.fim_da_saida)) {
+        despejar(s);
+    }
 }
 
 // The tables asked for, each a part.
@@ -2388,7 +2602,7 @@ void inversos_formatados(int n, Formato f, bool em_branco) {
 constexpr const char *programa = "tabelas_zn";
 constexpr const char *o_que_digitar = "digite um numero inteiro";
 constexpr int operandos_max = 1;
-enum class Chave { grade, inversos, formato, em_branco, operacao, ajuda, versao };
+enum class Chave { grade, inversos, formato, em_branco, operacao, potencias, ajuda, versao };
 // [end own]
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -2538,6 +2752,11 @@ int mostrar_ajuda() {
         "  -o, --operacao=OPERACAO\n"
         "                 apenas a tabela da OPERACAO: adicao ou multiplicacao; nao\n"
         "                 se combina com --inversos\n"
+        "  -p, --potencias\n"
+        "                 escreve, em vez das tabelas, as potencias a ^ k modulo n\n"
+        "                 de cada a de Z_n, para k de 1 a n - 1; com --grade, uma\n"
+        "                 grade de linhas a e colunas k; nao se combina com\n"
+        "                 --inversos nem com --operacao\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
@@ -2578,6 +2797,7 @@ struct Comando {
     bool grade = false;
     bool inversos = false;
     bool em_branco = false;
+    bool potencias = false;
     bool operacao = false; // given: then one of the two below is false
     bool adicao = true;
     bool multiplicacao = true;
@@ -2587,11 +2807,16 @@ struct Comando {
 };
 
 // The options; --help and --version have no short name.
-constexpr Opcao opcoes[] = {
-    {"grade", 'g', false, Chave::grade},      {"inversos", 'i', false, Chave::inversos},
-    {"formato", 'f', true, Chave::formato},   {"em-branco", 'b', false, Chave::em_branco},
-    {"operacao", 'o', true, Chave::operacao}, {"help", '\0', false, Chave::ajuda},
-    {"version", '\0', false, Chave::versao}};
+// clang-format off
+constexpr Opcao opcoes[] = {{"grade", 'g', false, Chave::grade},
+                            {"inversos", 'i', false, Chave::inversos},
+                            {"formato", 'f', true, Chave::formato},
+                            {"em-branco", 'b', false, Chave::em_branco},
+                            {"operacao", 'o', true, Chave::operacao},
+                            {"potencias", 'p', false, Chave::potencias},
+                            {"help", '\0', false, Chave::ajuda},
+                            {"version", '\0', false, Chave::versao}};
+// clang-format on
 
 // What an option asks for, given its value if it takes one.
 void aplicar(Comando &c, Chave chave, const char *valor) {
@@ -2610,6 +2835,9 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
         break;
     case Chave::em_branco:
         c.em_branco = true;
+        break;
+    case Chave::potencias:
+        c.potencias = true;
         break;
     case Chave::operacao:
         c.operacao = true;
@@ -2638,6 +2866,10 @@ ErroDeUso conferir(const Comando &c, int /*operandos*/) {
     }
     if (c.operacao && c.inversos) {
         return {"opcoes incompativeis: ", "--operacao e --inversos"};
+    }
+    if (c.potencias && (c.inversos || c.operacao)) {
+        return {"opcoes incompativeis: ",
+                c.inversos ? "--potencias e --inversos" : "--potencias e --operacao"};
     }
     return {};
 }
@@ -2892,7 +3124,13 @@ int main(int argc, char **argv) {
     }
 
     const bool em_branco = comando.em_branco;
-    if (comando.formato != Formato::texto) {
+    if (comando.potencias) {
+        if (comando.formato != Formato::texto) {
+            potencias_formatadas(n, comando.formato, em_branco);
+        } else {
+            (comando.grade ? grade_potencias_modulares : tabela_potencias_modulares)(n, em_branco);
+        }
+    } else if (comando.formato != Formato::texto) {
         if (comando.inversos) {
             inversos_formatados(n, comando.formato, em_branco);
         } else {

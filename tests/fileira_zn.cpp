@@ -14,6 +14,8 @@
 // of that format's grid, its label included; fileira_zn regua N 0 writes
 // Markdown's delimiter row of the grids of Z_N.
 //
+// fileira_zn p N A writes the lines "a ^ k = r" of row A of --potencias.
+//
 // fileira_zn i N A and fileira_zn d N A write the lines of --inversos for a
 // from A to N - 1 (N >= 2, A >= 1): those of the units with their inverses (i), or
 // those of the zero divisors with their partners (d).
@@ -30,9 +32,9 @@
 // The operations of the usage line; any other, the empty one included,
 // is a usage error rather than some row written all the same.
 bool operacao_conhecida(std::string_view op) {
-    constexpr std::string_view conhecidas[] = {"+",    "*",      "g+",     "g*",        "i",
-                                               "d",    "latex+", "latex*", "markdown+", "markdown*",
-                                               "csv+", "csv*",   "html+",  "html*",     "regua"};
+    constexpr std::string_view conhecidas[] = {
+        "+",         "*",         "g+",   "g*",   "i",     "d",     "latex+", "latex*",
+        "markdown+", "markdown*", "csv+", "csv*", "html+", "html*", "regua",  "p"};
     return std::any_of(std::begin(conhecidas), std::end(conhecidas),
                        [op](std::string_view c) { return op == c; });
 }
@@ -41,7 +43,7 @@ int main(int argc, char **argv) {
     if (argc != 4 || !operacao_conhecida(argv[1])) {
         std::fputs(
             "uso: fileira_zn "
-            "{+|*|g+|g*|i|d|latex+|latex*|markdown+|markdown*|csv+|csv*|html+|html*|regua} N I\n",
+            "{+|*|g+|g*|i|d|latex+|latex*|markdown+|markdown*|csv+|csv*|html+|html*|regua|p} N I\n",
             stderr);
         return 2;
     }
@@ -62,6 +64,8 @@ int main(int argc, char **argv) {
     int quantos = 0;
     if (op == "regua") {
         escrito = escrever_regua_formatada(s, n, largura(n));
+    } else if (op == "p") {
+        escrito = escrever_fileira_de_potencias(s, i, n, false);
     } else if (op == "i" || op == "d") {
         escrito = op == "i" ? escrever_inversos<false>(s, n, i, quantos)
                             : escrever_divisores_de_zero<false>(s, n, i, quantos);

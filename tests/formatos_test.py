@@ -72,6 +72,18 @@ def tables_model(n, blank=False, ops=(False, True)):
     return blocks
 
 
+# --potencias: the grid of a^k modulo n, rows a from 0 and columns k from 1
+# to n - 1, for n >= 2.
+def powers_model(n, blank=False):
+    blocks = [("text", f"Tabela Z_{n} para potências modulares")]
+    if n >= 2:
+        rows = [["^"] + [str(k) for k in range(1, n)]]
+        for a in range(n):
+            rows.append([str(a)] + ["" if blank else str(pow(a, k, n)) for k in range(1, n)])
+        blocks.append(("table", rows, "grid"))
+    return blocks
+
+
 def units_model(n, blank=False):
     units = []
     zero_divisors = []
@@ -149,7 +161,10 @@ def cases(t, d, ns):
     for n in ns:
         if n <= 300:
             out.append((t, ["--inversos", str(n)], units_model(n)))
-    # The blank sheets and one operation alone, in a few sizes.
+    # The powers, the blank sheets and one operation alone, in a few sizes.
+    for n in (-2, 0, 1, 2, 7, 12, 30):
+        out.append((t, ["--potencias", "--", str(n)], powers_model(n)))
+    out.append((t, ["-pb", "12"], powers_model(12, blank=True)))
     for n in (-2, 0, 1, 7, 12):
         out.append((t, ["--em-branco", "--", str(n)], tables_model(n, blank=True)))
         out.append((t, ["--em-branco", "-i", "--", str(n)], units_model(n, blank=True)))
@@ -299,17 +314,17 @@ def latex_numbers(blocks, pieces):
             nums += NUMBER.findall(b[1])
         elif b[0] == "table" and len(b) > 2:  # a Cayley grid
             rows = b[1]
-            n = len(rows) - 1
+            n, columns = len(rows) - 1, len(rows[0]) - 1
             i0 = c0 = 0
             while i0 < n:
                 k, r = pieces.pop(0)
-                nums += [str(j) for j in range(c0, c0 + k)]
+                nums += rows[0][1 + c0:1 + c0 + k]
                 for row in rows[1 + i0:1 + i0 + r]:
                     nums += NUMBER.findall(row[0])
                     for cell in row[1 + c0:1 + c0 + k]:
                         nums += NUMBER.findall(cell)
                 c0 += k
-                if c0 == n:
+                if c0 == columns:
                     c0, i0 = 0, i0 + r
         elif b[0] == "table":
             pieces.pop(0)
@@ -380,6 +395,7 @@ def check_latex(t, d):
     latex_cases += [(t, ["--inversos", "--", str(n)], units_model(n))
                     for n in (1, 2, 7, 12, 30, 1000, -2)]
     latex_cases += [(t, ["--em-branco", "--", str(n)], tables_model(n, blank=True)) for n in (7, 30)]
+    latex_cases += [(t, ["-p", "--", str(n)], powers_model(n)) for n in (1, 2, 7, 30)]
     latex_cases += [(t, ["-bi", "12"], units_model(12, blank=True)),
                     (t, ["-o", "multiplicacao", "12"], tables_model(12, ops=(True,)))]
     latex_cases += [(d, ["--passos", "--", str(a), str(b)], euclid_model(a, b, True))
@@ -499,6 +515,8 @@ def html_blocks(blocks):
     for b in blocks:
         if b[0] == "text":
             out.append(["text", b[1]])
+        elif b[0] == "table" and b[1][0][0] == "^":  # the powers' corner, a<sup>k</sup>
+            out.append(["table", [["a^k"] + b[1][0][1:]] + b[1][1:]])
         elif b[0] == "table":
             out.append(["table", b[1]])
         elif b[0] == "pairs":
