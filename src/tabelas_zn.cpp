@@ -1426,6 +1426,189 @@ template <bool em_branco> void inversos_modulares(int n) {
     despejar(s);
 }
 
+// ---- Orders and primitive roots: --ordens ----
+
+// The multiplicative order of each unit a of Z_n, then lambda(n), the
+// exponent of the group of units (Carmichael's function), then its
+// primitive roots when the group is cyclic (n = 1, 2, 4, p^k or 2p^k), or
+// the line that says that it has none. An order divides lambda(n): it is
+// lambda(n) with each prime q of lambda(n) taken away while a to the order
+// over q is still 1, a few powers per unit; and a is a primitive root when
+// no a^(phi(n)/q) is 1. Powers are taken by squaring, with the products of
+// the powers' rows (vezes_modulo).
+
+struct Grupo {
+    int n;
+    int phi;
+    int lambda;
+    Fatores de_lambda; // the primes of lambda(n)
+    Fatores de_phi;    // the primes of phi(n)
+    bool ciclico;
+    int raizes; // phi(phi(n)) when cyclic
+};
+
+int mdc_positivo(int a, int b) {
+    while (b != 0) {
+        const int r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+Grupo grupo(int n) {
+    const Fatores f = fatorar(n);
+    long long phi = 1;
+    long long lambda = 1;
+    for (int k = 0; k < f.quantos; ++k) {
+        const int p = f.primo[k];
+        const int q = f.potencia[k];
+        const int phi_q = q / p * (p - 1);
+        // Z_(2^k)* is cyclic up to 2^2, then of exponent 2^(k-2).
+        const int lambda_q = p == 2 && q >= 8 ? phi_q / 2 : phi_q;
+        phi *= phi_q;
+        lambda = lambda / mdc_positivo(static_cast<int>(lambda), lambda_q) * lambda_q;
+    }
+    // Z_1 = {0}, where 0 = 1: a cyclic group of one element.
+    Grupo g{n,
+            static_cast<int>(phi),
+            static_cast<int>(lambda),
+            fatorar(static_cast<int>(lambda)),
+            fatorar(static_cast<int>(phi)),
+            lambda == phi,
+            0};
+    if (g.ciclico) {
+        g.raizes = g.phi;
+        for (int k = 0; k < g.de_phi.quantos; ++k) {
+            g.raizes = g.raizes / g.de_phi.primo[k] * (g.de_phi.primo[k] - 1);
+        }
+    }
+    return g;
+}
+
+// a^e modulo n, by squaring.
+std::uint64_t potencia_modulo(std::uint64_t a, long long e, int n) {
+    ResiduoPotencia base = residuo_potencia(static_cast<int>(a % static_cast<std::uint64_t>(n)), n);
+    std::uint64_t r = 1 % static_cast<std::uint64_t>(n);
+    for (; e > 0; e >>= 1) {
+        if ((e & 1) != 0) {
+            r = vezes_modulo(r, base);
+        }
+        base.a = vezes_modulo(base.a, base);
+    }
+    return r;
+}
+
+int ordem(int a, const Grupo &g) {
+    int e = g.lambda;
+    for (int k = 0; k < g.de_lambda.quantos; ++k) {
+        const int q = g.de_lambda.primo[k];
+        while (e % q == 0 && potencia_modulo(static_cast<std::uint64_t>(a), e / q, g.n) == 1) {
+            e /= q;
+        }
+    }
+    return e;
+}
+
+bool raiz_primitiva(int a, const Grupo &g) {
+    for (int k = 0; k < g.de_phi.quantos; ++k) {
+        if (potencia_modulo(static_cast<std::uint64_t>(a), g.phi / g.de_phi.primo[k], g.n) == 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The units of Z_n in order, em(a) for each; Z_1's one element is 0.
+template <typename Em> bool unidades(int n, Em em) {
+    if (n == 1) {
+        return em(0);
+    }
+    if (n < 1) {
+        return true;
+    }
+    const Fatores f = fatorar(n);
+    Restos r = restos(f, 1);
+    for (int a = 1; a < n; ++a, avancar(r, f)) {
+        if (invertivel(r) && !em(a)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The primitive roots a of a cyclic Z_n from a0 on, one a line.
+bool escrever_raizes(Saida &s, const Grupo &g, int a0) {
+    return unidades(g.n, [&](int a) {
+        if (a < a0 || (g.n > 1 && !raiz_primitiva(a, g))) {
+            return true;
+        }
+        if (!reservar(s, s.p)) {
+            return false;
+        }
+        s.p = escrever_em(escrever_em(s.p, a), "\n");
+        return true;
+    });
+}
+
+constexpr const char *titulo_das_ordens = "Ordens em Z_";
+constexpr const char *titulo_das_raizes = "Raizes primitivas em Z_";
+constexpr std::size_t linha_das_ordens_max =
+    sizeof("Z_-2147483648: phi(phi(-2147483648)) = -2147483648 raizes primitivas\n");
+static_assert(linha_das_ordens_max + alem_do_texto <= Saida::folga,
+              "a line of --ordens fits in the slack");
+
+// The text form: "ord(a) = e" for each unit, "Z_n: lambda(n) = l", then
+// the primitive roots, one a line, under their title and with their count,
+// or "Z_n nao tem raizes primitivas". On a blank sheet the orders, lambda
+// and the count are left blank, and the roots are the students' to find.
+void ordens_modulares(int n, bool em_branco) {
+    Saida s;
+    if (!escrever_titulo(s, titulo_das_ordens, n)) {
+        return;
+    }
+    if (n < 1) {
+        despejar(s);
+        return;
+    }
+    const Grupo g = grupo(n);
+    const bool ordens = unidades(n, [&](int a) {
+        if (!reservar(s, s.p)) {
+            return false;
+        }
+        s.p = escrever_em(escrever_em(s.p, "ord("), a);
+        s.p = em_branco ? escrever_em(s.p, ") = \n")
+                        : escrever_em(escrever_em(escrever_em(s.p, ") = "), ordem(a, g)), "\n");
+        return true;
+    });
+    if (!ordens || !reservar(s, s.p)) {
+        return;
+    }
+    char *p = escrever_em(escrever_em(escrever_em(s.p, "Z_"), n), ": lambda(");
+    p = escrever_em(escrever_em(p, n), ") = ");
+    s.p = escrever_em(em_branco ? escrever_em(p, lacuna) : escrever_em(p, g.lambda), "\n");
+    if (!g.ciclico) {
+        if (!reservar(s, s.p)) {
+            return;
+        }
+        s.p = escrever_em(escrever_em(escrever_em(s.p, "Z_"), n), " nao tem raizes primitivas\n");
+        despejar(s);
+        return;
+    }
+    if (!escrever_titulo(s, titulo_das_raizes, n)) {
+        return;
+    }
+    if ((!em_branco && !escrever_raizes(s, g, 0)) || !reservar(s, s.p)) {
+        return;
+    }
+    const int raizes = g.raizes;
+    p = escrever_em(escrever_em(escrever_em(s.p, "Z_"), n), ": phi(phi(");
+    p = escrever_em(escrever_em(p, n), ")) = ");
+    p = em_branco ? escrever_em(p, lacuna) : escrever_em(p, raizes);
+    s.p = escrever_em(p, raizes == 1 && !em_branco ? " raiz primitiva\n" : " raizes primitivas\n");
+    despejar(s);
+}
+
 // ---- Other formats: --formato ----
 
 // Tables for documents: --formato latex, markdown, csv or html. Each table
@@ -1500,6 +1683,11 @@ struct Descricao {
     const char *rotulo_a = "a";
     const char *rotulo_inverso = "a^-1";
     const char *rotulo_b = "b";
+    // --ordens: its columns' labels, lambda and the phi inside another.
+    const char *rotulo_ordem = "ord(a)";
+    const char *rotulo_raiz = "g";
+    const char *lambda = "lambda(";
+    const char *phi_dentro = "phi(";
     bool pares_em_fileiras = false;
     const char *abrir_texto = "";
     const char *fechar_texto = "";
@@ -1546,6 +1734,10 @@ constexpr Descricao latex() {
     d.rotulo_a = "$a$";
     d.rotulo_inverso = "$a^{-1}$";
     d.rotulo_b = "$b$";
+    d.rotulo_ordem = "$\\mathrm{ord}(a)$";
+    d.rotulo_raiz = "$g$";
+    d.lambda = "$\\lambda(";
+    d.phi_dentro = "\\varphi(";
     d.pares_em_fileiras = true;
     d.abrir_texto = "\\par\\bigskip\\noindent\n";
     d.fechar_texto = "\\par\n";
@@ -1633,6 +1825,8 @@ constexpr Descricao html() {
     d.abrir_texto = "<p>";
     d.fechar_texto = "</p>\n";
     d.phi = "&phi;(";
+    d.lambda = "&lambda;(";
+    d.phi_dentro = "&phi;(";
     return d;
 }
 
@@ -2454,12 +2648,12 @@ template <typename Em> bool percorrer(int n, bool unidades, Em em) {
 
 // The k pairs held for one piece: the row of a as its labels, the row of b
 // (empty cells on a blank sheet).
-bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Geometria &g, const char *b,
-                              const int (&as)[pares_max], const int (&bs)[pares_max], int k,
-                              bool primeiro, bool em_branco) {
+bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Geometria &g, const char *a,
+                              const char *b, const int (&as)[pares_max], const int (&bs)[pares_max],
+                              int k, bool primeiro, bool em_branco) {
     if ((!primeiro && !escrever_literal(s, d.entre_pedacos)) ||
         !escrever_modelo(s, d.abrir_pedaco, g, k) || !escrever_modelo(s, d.antes_do_canto, g, k) ||
-        !escrever_literal(s, d.rotulo_a) || !escrever_modelo(s, d.depois_do_canto, g, k)) {
+        !escrever_literal(s, a) || !escrever_modelo(s, d.depois_do_canto, g, k)) {
         return false;
     }
     for (int c = 0; c < k; ++c) {
@@ -2469,7 +2663,13 @@ bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Geometria &g, 
         s.p = escrever_em(s.p, as[c]);
         s.p = escrever_modelo(s.p, d.depois_do_rotulo, g, k);
     }
-    if (!escrever_modelo(s, d.fim_dos_rotulos, g, k) || !escrever_literal(s, b)) {
+    if (!escrever_modelo(s, d.fim_dos_rotulos, g, k)) {
+        return false;
+    }
+    if (b == nullptr) {
+        return escrever_literal(s, d.fechar_pedaco);
+    }
+    if (!escrever_literal(s, b)) {
         return false;
     }
     for (int c = 0; c < k; ++c) {
@@ -2483,13 +2683,15 @@ bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Geometria &g, 
     return escrever_literal(s, d.fim_da_fileira) && escrever_literal(s, d.fechar_pedaco);
 }
 
-// One list under its title; `quantos` counts its pairs.
-bool escrever_lista_formatada(Saida &s, const Descricao &d, int n, bool unidades, bool em_branco,
-                              int &quantos) {
-    const char *const b = unidades ? d.rotulo_inverso : d.rotulo_b;
+// One list under its title: the pairs (x, y) that percorrer hands to its
+// argument, in columns labelled a and b, or the numbers x alone where b is
+// null; y left blank on a blank sheet. `quantos` counts them.
+template <typename Percorrer>
+bool escrever_lista_formatada(Saida &s, const Descricao &d, int n, const char *titulo,
+                              const char *a, const char *b, bool em_branco, int &quantos,
+                              Percorrer percorrer) {
     quantos = 0;
-    if (!escrever_cabecalho_formatado(s, d, unidades ? "Inversos em " : "Divisores de zero em ", n,
-                                      "")) {
+    if (!escrever_cabecalho_formatado(s, d, titulo, n, "")) {
         return false;
     }
     const Geometria g = geometria(d, std::max(n, 1));
@@ -2501,7 +2703,8 @@ bool escrever_lista_formatada(Saida &s, const Descricao &d, int n, bool unidades
     const auto par = [&](int x, int y) {
         if (d.pares_em_fileiras) {
             if (k == por_pedaco) {
-                if (!escrever_pedaco_de_pares(s, d, g, b, as, bs, k, pedacos++ == 0, em_branco)) {
+                if (!escrever_pedaco_de_pares(s, d, g, a, b, as, bs, k, pedacos++ == 0,
+                                              em_branco)) {
                     return false;
                 }
                 k = 0;
@@ -2515,12 +2718,13 @@ bool escrever_lista_formatada(Saida &s, const Descricao &d, int n, bool unidades
         // The table's head, once its first row is known to exist.
         if (quantos++ == 0 &&
             (!escrever_modelo(s, d.abrir_pedaco, g, 1) ||
-             !escrever_modelo(s, d.antes_do_canto, g, 1) || !escrever_literal(s, d.rotulo_a) ||
+             !escrever_modelo(s, d.antes_do_canto, g, 1) || !escrever_literal(s, a) ||
              !escrever_modelo(s, d.depois_do_canto, g, 1) ||
-             !escrever_modelo(s, d.antes_do_rotulo, g, 1) || !escrever_literal(s, b) ||
-             !escrever_modelo(s, d.depois_do_rotulo, g, 1) ||
+             (b != nullptr &&
+              (!escrever_modelo(s, d.antes_do_rotulo, g, 1) || !escrever_literal(s, b) ||
+               !escrever_modelo(s, d.depois_do_rotulo, g, 1))) ||
              !escrever_modelo(s, d.fim_dos_rotulos, g, 1) ||
-             (d.regua && !escrever_regua_formatada(s, 1, 1)))) {
+             (d.regua && !escrever_regua_formatada(s, b != nullptr ? 1 : 0, 1)))) {
             return false;
         }
         if (!reservar(s, s.p)) {
@@ -2529,23 +2733,20 @@ bool escrever_lista_formatada(Saida &s, const Descricao &d, int n, bool unidades
         s.p = escrever_em(s.p, d.inicio_da_fileira);
         s.p = escrever_em(s.p, x);
         s.p = escrever_em(s.p, d.depois_do_rotulo_da_fileira);
-        s.p = escrever_em(s.p, d.antes_da_celula);
-        if (!em_branco) {
-            s.p = escrever_em(s.p, y);
+        if (b != nullptr) {
+            s.p = escrever_em(s.p, d.antes_da_celula);
+            if (!em_branco) {
+                s.p = escrever_em(s.p, y);
+            }
+            s.p = escrever_em(s.p, d.depois_da_celula);
         }
-        s.p = escrever_em(s.p, d.depois_da_celula);
         s.p = escrever_em(s.p, d.fim_da_fileira);
         return true;
     };
-    if (n == 1) {
-        // Z_1 is {0}, where 0 = 1: its one element is its own inverse.
-        if (unidades && !par(0, 0)) {
-            return false;
-        }
-    } else if (n > 1 && !percorrer(n, unidades, par)) {
+    if (!percorrer(par)) {
         return false;
     }
-    if (k > 0 && !escrever_pedaco_de_pares(s, d, g, b, as, bs, k, pedacos == 0, em_branco)) {
+    if (k > 0 && !escrever_pedaco_de_pares(s, d, g, a, b, as, bs, k, pedacos == 0, em_branco)) {
         return false;
     }
     return (quantos == 0 || d.pares_em_fileiras || escrever_literal(s, d.fechar_pedaco)) &&
@@ -2574,14 +2775,91 @@ bool escrever_contagens_formatadas(Saida &s, const Descricao &d, int n, int unid
     return true;
 }
 
+// A line of text of --ordens: Z_n, then `antes`, n and `depois` in the
+// format's mathematics, then x (or a blank) and the text `fim`; or, with
+// antes null, Z_n and `fim` alone.
+bool escrever_linha_das_ordens(Saida &s, const Descricao &d, int n, const char *antes,
+                               const char *depois, int x, bool em_branco, const char *fim) {
+    if (!escrever_literal(s, d.entre_partes) || !reservar(s, s.p)) {
+        return false;
+    }
+    char *p = escrever_z(escrever_em(s.p, d.abrir_texto), n, d);
+    if (antes != nullptr) {
+        p = escrever_em(escrever_em(escrever_em(escrever_em(p, ": "), antes), n), depois);
+        p = escrever_em(em_branco ? escrever_em(p, d.lacuna) : escrever_em(p, x), d.phi_fim);
+    }
+    s.p = escrever_em(escrever_texto(p, fim, d.acentos), d.fechar_texto);
+    return true;
+}
+
+// --ordens in a format: the orders, a list of pairs (a, ord(a)) under its
+// title; lambda(n); then the primitive roots, a list of one column, and
+// their count, or the line that says that there are none.
+void ordens_formatadas(int n, Formato f, bool em_branco) {
+    const Descricao &d = descricao(f);
+    Saida s;
+    const Grupo g = grupo(std::max(n, 1));
+    int quantos = 0;
+    if (!escrever_lista_formatada(
+            s, d, n, "Ordens em ", d.rotulo_a, d.rotulo_ordem, em_branco, quantos, [&](auto par) {
+                return unidades(n, [&](int a) { return par(a, em_branco ? 0 : ordem(a, g)); });
+            })) {
+        return;
+    }
+    if (n >= 1) {
+        if (!escrever_linha_das_ordens(s, d, n, d.lambda, ") = ", g.lambda, em_branco, "")) {
+            return;
+        }
+        if (!g.ciclico) {
+            if (!escrever_linha_das_ordens(s, d, n, nullptr, "", 0, false,
+                                           " n{a~}o tem ra{i'}zes primitivas")) {
+                return;
+            }
+        } else {
+            int raizes = 0;
+            if (!escrever_literal(s, d.entre_partes) ||
+                !escrever_lista_formatada(s, d, n, "Ra{i'}zes primitivas em ", d.rotulo_raiz,
+                                          nullptr, em_branco, raizes, [&](auto par) {
+                                              return em_branco || unidades(n, [&](int a) {
+                                                         return (n > 1 && !raiz_primitiva(a, g)) ||
+                                                                par(a, 0);
+                                                     });
+                                          })) {
+                return;
+            }
+            // phi(phi(n)): the format's phi, its mathematics opened, then the
+            // phi inside it.
+            const std::size_t k = std::strlen(d.phi);
+            char antes[32] = {};
+            std::memcpy(antes, d.phi, k);
+            std::memcpy(antes + k, d.phi_dentro, std::strlen(d.phi_dentro));
+            if (!escrever_linha_das_ordens(s, d, n, antes, ")) = ", g.raizes, em_branco,
+                                           g.raizes == 1 && !em_branco ? " raiz primitiva"
+                                                                       : " ra{i'}zes primitivas")) {
+                return;
+            }
+        }
+    }
+    if (escrever_literal(s, d.fim_da_saida)) {
+        despejar(s);
+    }
+}
+
 void inversos_formatados(int n, Formato f, bool em_branco) {
     const Descricao &d = descricao(f);
     Saida s;
     int unidades = 0;
     int divisores = 0;
-    if (!escrever_lista_formatada(s, d, n, true, em_branco, unidades) ||
+    // Z_1 is {0}, where 0 = 1: its one element is its own inverse.
+    const auto lista = [&](bool u) {
+        return
+            [n, u](auto par) { return n == 1 ? !u || par(0, 0) : n < 1 || percorrer(n, u, par); };
+    };
+    if (!escrever_lista_formatada(s, d, n, "Inversos em ", d.rotulo_a, d.rotulo_inverso, em_branco,
+                                  unidades, lista(true)) ||
         !escrever_literal(s, d.entre_partes) ||
-        !escrever_lista_formatada(s, d, n, false, em_branco, divisores)) {
+        !escrever_lista_formatada(s, d, n, "Divisores de zero em ", d.rotulo_a, d.rotulo_b,
+                                  em_branco, divisores, lista(false))) {
         return;
     }
     if (n >= 1 && (!escrever_literal(s, d.entre_partes) ||
@@ -2602,7 +2880,17 @@ void inversos_formatados(int n, Formato f, bool em_branco) {
 constexpr const char *programa = "tabelas_zn";
 constexpr const char *o_que_digitar = "digite um numero inteiro";
 constexpr int operandos_max = 1;
-enum class Chave { grade, inversos, formato, em_branco, operacao, potencias, ajuda, versao };
+enum class Chave {
+    grade,
+    inversos,
+    formato,
+    em_branco,
+    operacao,
+    potencias,
+    ordens,
+    ajuda,
+    versao
+};
 // [end own]
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -2757,6 +3045,12 @@ int mostrar_ajuda() {
         "                 de cada a de Z_n, para k de 1 a n - 1; com --grade, uma\n"
         "                 grade de linhas a e colunas k; nao se combina com\n"
         "                 --inversos nem com --operacao\n"
+        "  -r, --ordens   escreve, em vez das tabelas, a ordem multiplicativa de\n"
+        "                 cada elemento invertivel de Z_n; depois o expoente\n"
+        "                 lambda(n) do grupo; depois as raizes primitivas, quando\n"
+        "                 existem, ou a linha que diz que nao existem; nao se\n"
+        "                 combina com --grade, --inversos, --operacao nem\n"
+        "                 --potencias\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
@@ -2798,6 +3092,7 @@ struct Comando {
     bool inversos = false;
     bool em_branco = false;
     bool potencias = false;
+    bool ordens = false;
     bool operacao = false; // given: then one of the two below is false
     bool adicao = true;
     bool multiplicacao = true;
@@ -2814,6 +3109,7 @@ constexpr Opcao opcoes[] = {{"grade", 'g', false, Chave::grade},
                             {"em-branco", 'b', false, Chave::em_branco},
                             {"operacao", 'o', true, Chave::operacao},
                             {"potencias", 'p', false, Chave::potencias},
+                            {"ordens", 'r', false, Chave::ordens},
                             {"help", '\0', false, Chave::ajuda},
                             {"version", '\0', false, Chave::versao}};
 // clang-format on
@@ -2838,6 +3134,9 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
         break;
     case Chave::potencias:
         c.potencias = true;
+        break;
+    case Chave::ordens:
+        c.ordens = true;
         break;
     case Chave::operacao:
         c.operacao = true;
@@ -2870,6 +3169,12 @@ ErroDeUso conferir(const Comando &c, int /*operandos*/) {
     if (c.potencias && (c.inversos || c.operacao)) {
         return {"opcoes incompativeis: ",
                 c.inversos ? "--potencias e --inversos" : "--potencias e --operacao"};
+    }
+    if (c.ordens && (c.inversos || c.operacao || c.potencias || c.grade)) {
+        return {"opcoes incompativeis: ", c.inversos    ? "--ordens e --inversos"
+                                          : c.operacao  ? "--ordens e --operacao"
+                                          : c.potencias ? "--ordens e --potencias"
+                                                        : "--ordens e --grade"};
     }
     return {};
 }
@@ -3124,7 +3429,13 @@ int main(int argc, char **argv) {
     }
 
     const bool em_branco = comando.em_branco;
-    if (comando.potencias) {
+    if (comando.ordens) {
+        if (comando.formato != Formato::texto) {
+            ordens_formatadas(n, comando.formato, em_branco);
+        } else {
+            ordens_modulares(n, em_branco);
+        }
+    } else if (comando.potencias) {
         if (comando.formato != Formato::texto) {
             potencias_formatadas(n, comando.formato, em_branco);
         } else {

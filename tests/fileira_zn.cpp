@@ -14,7 +14,10 @@
 // of that format's grid, its label included; fileira_zn regua N 0 writes
 // Markdown's delimiter row of the grids of Z_N.
 //
-// fileira_zn p N A writes the lines "a ^ k = r" of row A of --potencias.
+// fileira_zn p N A writes the lines "a ^ k = r" of row A of --potencias;
+// fileira_zn o A B the whole --ordens of every n from A to B, one after
+// another; fileira_zn c N 0 the phi, lambda and number of primitive roots of
+// Z_N; fileira_zn r N A the primitive roots of Z_N from A on.
 //
 // fileira_zn i N A and fileira_zn d N A write the lines of --inversos for a
 // from A to N - 1 (N >= 2, A >= 1): those of the units with their inverses (i), or
@@ -32,19 +35,20 @@
 // The operations of the usage line; any other, the empty one included,
 // is a usage error rather than some row written all the same.
 bool operacao_conhecida(std::string_view op) {
-    constexpr std::string_view conhecidas[] = {
-        "+",         "*",         "g+",   "g*",   "i",     "d",     "latex+", "latex*",
-        "markdown+", "markdown*", "csv+", "csv*", "html+", "html*", "regua",  "p"};
+    constexpr std::string_view conhecidas[] = {"+",    "*",      "g+",     "g*",        "i",
+                                               "d",    "latex+", "latex*", "markdown+", "markdown*",
+                                               "csv+", "csv*",   "html+",  "html*",     "regua",
+                                               "p",    "o",      "c",      "r"};
     return std::any_of(std::begin(conhecidas), std::end(conhecidas),
                        [op](std::string_view c) { return op == c; });
 }
 
 int main(int argc, char **argv) {
     if (argc != 4 || !operacao_conhecida(argv[1])) {
-        std::fputs(
-            "uso: fileira_zn "
-            "{+|*|g+|g*|i|d|latex+|latex*|markdown+|markdown*|csv+|csv*|html+|html*|regua|p} N I\n",
-            stderr);
+        std::fputs("uso: fileira_zn "
+                   "{+|*|g+|g*|i|d|latex+|latex*|markdown+|markdown*|csv+|csv*|html+|html*|regua|p|"
+                   "o|c|r} N I\n",
+                   stderr);
         return 2;
     }
     const std::string_view op = argv[1];
@@ -66,6 +70,17 @@ int main(int argc, char **argv) {
         escrito = escrever_regua_formatada(s, n, largura(n));
     } else if (op == "p") {
         escrito = escrever_fileira_de_potencias(s, i, n, false);
+    } else if (op == "o") {
+        for (int m = n; m <= i; ++m) {
+            ordens_modulares(m, false);
+        }
+        escrito = std::ferror(stdout) == 0;
+    } else if (op == "c") {
+        const Grupo g = grupo(n);
+        std::printf("phi %d lambda %d raizes %d\n", g.phi, g.lambda, g.raizes);
+        escrito = true;
+    } else if (op == "r") {
+        escrito = escrever_raizes(s, grupo(n), i);
     } else if (op == "i" || op == "d") {
         escrito = op == "i" ? escrever_inversos<false>(s, n, i, quantos)
                             : escrever_divisores_de_zero<false>(s, n, i, quantos);

@@ -153,8 +153,9 @@ TEST(Formato, AjudaListaOsValores) {
         const auto r = executar_com(*programa, {"--help"});
         const auto k = r.saida.find("-f, --formato=FORMATO");
         ASSERT_NE(k, std::string::npos) << programa->nome;
-        EXPECT_NE(r.saida.find("texto (o\n                 padrao), latex, markdown, csv ou html", k),
-                  std::string::npos)
+        EXPECT_NE(
+            r.saida.find("texto (o\n                 padrao), latex, markdown, csv ou html", k),
+            std::string::npos)
             << r.saida;
     }
 }

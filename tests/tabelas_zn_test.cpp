@@ -267,9 +267,10 @@ std::vector<Inicio> inicios() {
                                  }
                                  for (int j = 0; t.size() < bytes; ++j) {
                                      const std::string x = std::to_string(j);
-                                     t += f == "csv"    ? "," + x
-                                          : f == "html" ? "<th scope=\"col\">" + x + "</th>"
-                                                        : " | " + std::string(w - x.size(), ' ') + x;
+                                     t += f == "csv" ? "," + x
+                                          : f == "html"
+                                              ? "<th scope=\"col\">" + x + "</th>"
+                                              : " | " + std::string(w - x.size(), ' ') + x;
                                  }
                                  return t.substr(0, bytes);
                              }});
