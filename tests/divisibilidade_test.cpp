@@ -519,8 +519,9 @@ TEST(EmBranco, ComoAChaveEmParesAleatorios) {
             }
         }
         const std::string operandos = "(" + std::to_string(a) + ", " + std::to_string(b) + ") = \n";
-        esperado += "MDC" + operandos + "MMC" + operandos + "Bezout: ____ = ____ * " + termo(a) +
-                    " + ____ * " + termo(b) + "\n";
+        esperado += "MDC" + operandos;
+        esperado += "MMC" + operandos;
+        esperado += "Bezout: ____ = ____ * " + termo(a) + " + ____ * " + termo(b) + "\n";
         const auto r =
             executar_com(programa, {"-b", "--passos", "--", std::to_string(a), std::to_string(b)});
         ASSERT_EQ(r.saida, esperado);
