@@ -759,18 +759,18 @@ int mostrar_ajuda() {
     return mostrar(
         "Uso: divisibilidade [OPCAO]... [A B]\n"
         "Escreve o maximo divisor comum (MDC) e o minimo multiplo comum (MMC) de\n"
-        "dois inteiros, com os sinais que o algoritmo de Euclides da sobre os\n"
-        "numeros com sinal.\n"
+        "dois inteiros, com os sinais que resultam do algoritmo de Euclides\n"
+        "aplicado aos numeros com sinal.\n"
         "\n"
         "Sem A e B, escreve \"Digite dois numeros: \", le os dois numeros da\n"
         "entrada padrao e escreve as linhas \"MDC(a, b) = d\" e \"MMC(a, b) = m\".\n"
         "Com A e B na linha de comando, escreve as mesmas linhas sem perguntar\n"
-        "nada e sem ler a entrada. Um numero negativo e um operando, nao uma\n"
-        "opcao; -- termina as opcoes.\n"
+        "nada e sem ler a entrada. Um numero negativo conta como operando, nao\n"
+        "como opcao; -- termina as opcoes.\n"
         "\n"
         "Opcoes:\n"
-        "  -p, --passos   mostra cada divisao do algoritmo e, no fim, a identidade\n"
-        "                 de Bezout: \"Bezout: d = x * a + y * b\"\n"
+        "  -p, --passos   mostra cada divisao do algoritmo; no fim, a identidade de\n"
+        "                 Bezout: \"Bezout: d = x * a + y * b\"\n"
         "  -f, --formato=FORMATO\n"
         "                 escreve os resultados (e os passos) no FORMATO: texto (o\n"
         "                 padrao), latex, markdown, csv ou html; em tabela\n"
@@ -837,9 +837,12 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     }
 }
 
-// What no single option decides, once they have all been read.
+// What no single option decides, once they have all been read. A lone
+// operand that is not a number is no usage error here: main finds it
+// invalid before it looks for the second one, and says so first.
 ErroDeUso conferir(const Comando &c, int operandos) {
-    if (operandos == 1) {
+    int a = 0;
+    if (operandos == 1 && converter_operando(c.operandos[0], a) == Leitura::ok) {
         return {"falta o segundo numero depois de ", c.operandos[0]};
     }
     return {};
@@ -919,7 +922,12 @@ void ler_curtas(Comando &c, int argc, char **argv, int &k) {
         const Opcao *achada = std::find_if(std::begin(opcoes), std::end(opcoes),
                                            [p](const Opcao &o) { return o.letra == *p; });
         if (achada == std::end(opcoes)) {
-            c = erro_de_uso({"opcao desconhecida: -", p, "", 1});
+            // A letter or digit after "-", as getopt names it; any other
+            // byte in quotes, so that "-p-" does not read as "--".
+            const bool alfanumerico =
+                (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
+            c = erro_de_uso(alfanumerico ? ErroDeUso{"opcao desconhecida: -", p, "", 1}
+                                         : ErroDeUso{"opcao desconhecida: '", p, "'", 1});
             return;
         }
         if (!achada->com_valor) {
@@ -977,14 +985,41 @@ Comando ler_comando(int argc, char **argv) {
 
 // An argument echoed in a message, at most its first `tamanho` bytes, with
 // every byte outside printable ASCII shown as '?', so that the message
-// stays plain text whatever was typed; an empty one is shown as ''.
+// stays plain text whatever was typed. A whole argument that is empty, or
+// starts or ends with a blank, is shown in quotes, where the blank would
+// not show; one longer than `citado_max` bytes is cut there, and "..." and
+// its length in bytes say so.
+constexpr std::size_t citado_max = 40;
+
 void citar(const char *argumento, std::size_t tamanho = ate_o_fim) {
-    if (argumento[0] == '\0') {
-        std::fputs("''", stderr);
+    std::size_t total = 0;
+    while (total < tamanho && argumento[total] != '\0') {
+        ++total;
     }
-    for (std::size_t i = 0; i < tamanho && argumento[i] != '\0'; ++i) {
+    const std::size_t mostrados = total < citado_max ? total : citado_max;
+    const bool aspas = tamanho == ate_o_fim &&
+                       (total == 0 || argumento[0] == ' ' || argumento[mostrados - 1] == ' ');
+    if (aspas) {
+        std::fputc('\'', stderr);
+    }
+    for (std::size_t i = 0; i < mostrados; ++i) {
         const char c = argumento[i];
         std::fputc(c >= ' ' && c <= '~' ? c : '?', stderr);
+    }
+    if (aspas) {
+        std::fputc('\'', stderr);
+    }
+    if (mostrados < total) {
+        char cifras[20];
+        int k = 0;
+        for (std::size_t v = total; v != 0; v /= 10) {
+            cifras[k++] = static_cast<char>('0' + v % 10);
+        }
+        std::fputs("... (", stderr);
+        while (k > 0) {
+            std::fputc(cifras[--k], stderr);
+        }
+        std::fputs(" bytes)", stderr);
     }
 }
 

@@ -559,19 +559,12 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
 }
 
 // Writes the n lines "i op j = r" of row i, where r starts at r0 and grows by
-// passo modulo n from one line to the next (passo < n), or "i op j = " with
-// r left blank (em_branco). Kept out of its
+// passo modulo n from one line to the next (passo < n). Kept out of its
 // caller: a JIT such as WebAssembly's in V8 swaps in optimised code for a
 // function only from its next call on, so a row loop inlined into the table
 // would run unoptimised to the table's end.
-[[gnu::noinline]] bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo,
-                                        bool em_branco) {
+[[gnu::noinline]] bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo) {
     const Prefixo antes = prefixo(i, op);
-    if (em_branco) {
-        return n >= limite_digitos
-                   ? escrever_fileira(s, antes, n, ColunaConvertida{}, ResiduoVazio{})
-                   : escrever_fileira(s, antes, n, ColunaDigitos{}, ResiduoVazio{});
-    }
     if (n >= limite_digitos) {
         return escrever_fileira(s, antes, n, ColunaConvertida{},
                                 ResiduoConvertido{r0, n - passo, passo});
@@ -583,6 +576,15 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
     return escrever_fileira(s, antes, n, ColunaDigitos{}, residuo_somado(r0, passo, n, 8));
 }
 
+// The n lines "i op j = " of row i of a blank sheet, the result left for the
+// student. A function of its own, so that escrever_fileira, the answers'
+// row loop, stays as its instructions were measured.
+[[gnu::noinline]] bool escrever_fileira_em_branco(Saida &s, const char *op, int i, int n) {
+    const Prefixo antes = prefixo(i, op);
+    return n >= limite_digitos ? escrever_fileira(s, antes, n, ColunaConvertida{}, ResiduoVazio{})
+                               : escrever_fileira(s, antes, n, ColunaDigitos{}, ResiduoVazio{});
+}
+
 // A table: its header and the n rows of n lines.
 void escrever_tabela(int n, bool multiplicacao, bool em_branco) {
     Saida s;
@@ -590,8 +592,10 @@ void escrever_tabela(int n, bool multiplicacao, bool em_branco) {
         return;
     }
     for (int i = 0; i < n; ++i) {
-        if (!escrever_fileira(s, operador(multiplicacao), i, n, primeiro_residuo(multiplicacao, i),
-                              passo_do_residuo(multiplicacao, i), em_branco)) {
+        if (em_branco ? !escrever_fileira_em_branco(s, operador(multiplicacao), i, n)
+                      : !escrever_fileira(s, operador(multiplicacao), i, n,
+                                          primeiro_residuo(multiplicacao, i),
+                                          passo_do_residuo(multiplicacao, i))) {
             return;
         }
     }
@@ -1905,14 +1909,18 @@ template <typename Celula, typename Fazer>
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever(s.p, m.inicio);
+    if (m.inicio.k != 0) {
+        s.p = escrever(s.p, m.inicio);
+    }
     if (m.alinhados && w <= 8) {
         guardar(s.p, f.rotulo);
         s.p += w;
     } else {
         s.p = m.alinhados ? escrever_alinhado(s.p, f.i, w) : escrever_em(s.p, f.i);
     }
-    s.p = escrever(s.p, m.depois_do_rotulo);
+    if (m.depois_do_rotulo.k != 0) {
+        s.p = escrever(s.p, m.depois_do_rotulo);
+    }
     for (int resta = k; resta > 0;) {
         const int agora = std::min(resta, f.ate_voltar);
         if (!escrever_celulas_formatadas(s, agora, f.c)) {
@@ -2072,33 +2080,68 @@ char *escrever_rotulo_formatado(char *p, const Descricao &d, const char *texto, 
     return escrever_em(p, texto);
 }
 
-// The label row of a piece: the corner, then the labels c0 to c0 + k - 1,
-// and under it the delimiter row where the format has one. The texts
-// around a label are filled in once.
-bool escrever_rotulos(Saida &s, const Descricao &d, const Geometria &g, const char *canto, int c0,
-                      int k, int w) {
-    char antes[texto_max / 2];
-    char depois[texto_max / 2];
-    const auto k_antes = escrever_modelo(antes, d.antes_do_rotulo, g, k) - antes;
-    const auto k_depois = escrever_modelo(depois, d.depois_do_rotulo, g, k) - depois;
+// The texts of a piece of k columns, their templates filled in once for a
+// table (and again for a narrower last piece): its opening up to the first
+// label (the corner's included), those around each label, and the end of
+// the label row.
+struct Pedaco {
+    char abertura[texto_max];
+    std::size_t k_abertura;
+    Curto antes;
+    Curto depois;
+    char fim[texto_max / 2];
+    std::size_t k_fim;
+    int colunas;
+};
+
+static_assert(3 * (texto_max / 4) + numero_max <= texto_max,
+              "a piece's opening, the corner aligned in the width of a number, fits");
+static_assert(2 * curto_max + numero_max + alem_do_texto <= Saida::folga,
+              "a column label and its texts fit in the slack");
+
+void preparar(Pedaco &pd, const Descricao &d, const Geometria &g, const char *canto, int k, int w) {
+    char *p = escrever_modelo(pd.abertura, d.abrir_pedaco, g, k);
+    p = escrever_modelo(p, d.antes_do_canto, g, k);
+    p = escrever_rotulo_formatado(p, d, canto, w);
+    p = escrever_modelo(p, d.depois_do_canto, g, k);
+    pd.k_abertura = static_cast<std::size_t>(p - pd.abertura);
+    char t[texto_max / 2] = {};
+    *escrever_modelo(t, d.antes_do_rotulo, g, k) = '\0';
+    pd.antes = curto(t);
+    *escrever_modelo(t, d.depois_do_rotulo, g, k) = '\0';
+    pd.depois = curto(t);
+    pd.k_fim = static_cast<std::size_t>(escrever_modelo(pd.fim, d.fim_dos_rotulos, g, k) - pd.fim);
+    pd.colunas = k;
+}
+
+// A piece's opening and its label row: the corner, then the labels c0 to
+// c0 + k - 1, and under them the delimiter row where the format has one.
+// (Counted as a Contador, the labels would be its third caller, and g++
+// would stop inlining it into the lines' row loop: 14 % more instructions.)
+bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, int w) {
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever_modelo(s.p, d.antes_do_canto, g, k);
-    s.p = escrever_rotulo_formatado(s.p, d, canto, w);
-    s.p = escrever_modelo(s.p, d.depois_do_canto, g, k);
-    for (int j = 0; j < k; ++j) {
+    s.p = std::copy_n(pd.abertura, pd.k_abertura, s.p);
+    for (int c = c0; c < c0 + pd.colunas; ++c) {
         if (!reservar(s, s.p)) {
             return false;
         }
-        char numero[numero_max + 1];
-        *std::to_chars(numero, numero + numero_max, c0 + j).ptr = '\0';
-        s.p = std::copy_n(antes, k_antes, s.p);
-        s.p = escrever_rotulo_formatado(s.p, d, numero, w);
-        s.p = std::copy_n(depois, k_depois, s.p);
+        s.p = escrever(s.p, pd.antes);
+        if (d.rotulos_alinhados) {
+            char numero[numero_max + 1];
+            *std::to_chars(numero, numero + numero_max, c).ptr = '\0';
+            s.p = escrever_rotulo_formatado(s.p, d, numero, w);
+        } else {
+            s.p = escrever_em(s.p, c);
+        }
+        s.p = escrever(s.p, pd.depois);
     }
-    return escrever_modelo(s, d.fim_dos_rotulos, g, k) &&
-           (!d.regua || escrever_regua_formatada(s, k, w));
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = std::copy_n(pd.fim, pd.k_fim, s.p);
+    return !d.regua || escrever_regua_formatada(s, pd.colunas, w);
 }
 
 // A grid in a format, piece by piece: each band of rows (one row where the
@@ -2109,6 +2152,8 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
                               bool multiplicacao, Fazer fazer, bool contada) {
     const Molde m = molde(d);
     decltype(fileira(fazer, contada, 0, n, w, multiplicacao)) faixa[fileiras_por_pagina];
+    Pedaco pd;
+    pd.colunas = 0;
     const int altura = d.paginas ? g.fileiras : 1;
     for (int i0 = 0; i0 < n; i0 += std::min(altura, n - i0)) {
         const int fileiras = std::min(altura, n - i0);
@@ -2117,10 +2162,12 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
         }
         for (int c0 = 0; c0 < n; c0 += std::min(g.colunas, n - c0)) {
             const int k = std::min(g.colunas, n - c0);
+            if (k != pd.colunas) {
+                preparar(pd, d, g, multiplicacao ? d.produto : d.soma, k, w);
+            }
             if ((d.paginas || i0 == 0) &&
                 (((i0 > 0 || c0 > 0) && !escrever_literal(s, d.entre_pedacos)) ||
-                 !escrever_modelo(s, d.abrir_pedaco, g, k) ||
-                 !escrever_rotulos(s, d, g, multiplicacao ? d.produto : d.soma, c0, k, w))) {
+                 !escrever_rotulos(s, d, pd, c0, w))) {
                 return false;
             }
             for (int r = 0; r < fileiras; ++r) {
@@ -2469,10 +2516,10 @@ int mostrar_ajuda() {
         "Sem N, escreve \"Digite um numero: \", le n da entrada padrao e escreve\n"
         "\"Tabela Z_n para adicao modular\" seguida das linhas \"i + j = r\", depois\n"
         "\"Tabela Z_n para multiplicacao modular\" seguida das linhas \"i * j = r\",\n"
-        "uma para cada par ordenado (i, j), onde r e o resto modulo n. Para n <= 0,\n"
-        "so os cabecalhos. Com N na linha de comando, escreve as mesmas tabelas sem\n"
-        "perguntar nada e sem ler a entrada. Um numero negativo e um operando, nao\n"
-        "uma opcao; -- termina as opcoes.\n"
+        "uma para cada par ordenado (i, j), sendo r o resto modulo n. Para n <= 0,\n"
+        "apenas os cabecalhos. Com N na linha de comando, escreve as mesmas tabelas\n"
+        "sem perguntar nada e sem ler a entrada. Um numero negativo conta como\n"
+        "operando, nao como opcao; -- termina as opcoes.\n"
         "\n"
         "Opcoes:\n"
         "  -g, --grade    escreve cada tabela como uma grade (tabua de Cayley): uma\n"
@@ -2480,16 +2527,17 @@ int mostrar_ajuda() {
         "  -i, --inversos escreve, em vez das tabelas, cada elemento invertivel a de\n"
         "                 Z_n com seu inverso b (a * b = 1), cada divisor de zero a\n"
         "                 com o menor b nao nulo tal que a * b = 0, e as contagens;\n"
-        "                 nao se combina com --grade\n"
+        "                 sem --formato, nao se combina com --grade\n"
         "  -f, --formato=FORMATO\n"
         "                 escreve as tabelas (e os inversos) no FORMATO: texto (o\n"
-        "                 padrao), latex, markdown, csv ou html; cada tabela em grade\n"
+        "                 padrao), latex, markdown, csv ou html; cada tabela em\n"
+        "                 grade, com ou sem --grade\n"
         "  -b, --em-branco\n"
         "                 deixa os resultados em branco, para a folha do aluno: o\n"
         "                 mesmo leiaute da folha com as respostas\n"
         "  -o, --operacao=OPERACAO\n"
-        "                 so a tabela da OPERACAO: adicao ou multiplicacao; nao se\n"
-        "                 combina com --inversos\n"
+        "                 apenas a tabela da OPERACAO: adicao ou multiplicacao; nao\n"
+        "                 se combina com --inversos\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
@@ -2582,8 +2630,10 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
 }
 
 // What no single option decides, once they have all been read.
+// With a format every table is a grid, so --grade changes nothing there,
+// with --inversos too.
 ErroDeUso conferir(const Comando &c, int /*operandos*/) {
-    if (c.grade && c.inversos) {
+    if (c.grade && c.inversos && c.formato == Formato::texto) {
         return {"opcoes incompativeis: ", "--grade e --inversos"};
     }
     if (c.operacao && c.inversos) {
@@ -2666,7 +2716,12 @@ void ler_curtas(Comando &c, int argc, char **argv, int &k) {
         const Opcao *achada = std::find_if(std::begin(opcoes), std::end(opcoes),
                                            [p](const Opcao &o) { return o.letra == *p; });
         if (achada == std::end(opcoes)) {
-            c = erro_de_uso({"opcao desconhecida: -", p, "", 1});
+            // A letter or digit after "-", as getopt names it; any other
+            // byte in quotes, so that "-p-" does not read as "--".
+            const bool alfanumerico =
+                (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
+            c = erro_de_uso(alfanumerico ? ErroDeUso{"opcao desconhecida: -", p, "", 1}
+                                         : ErroDeUso{"opcao desconhecida: '", p, "'", 1});
             return;
         }
         if (!achada->com_valor) {
@@ -2724,14 +2779,41 @@ Comando ler_comando(int argc, char **argv) {
 
 // An argument echoed in a message, at most its first `tamanho` bytes, with
 // every byte outside printable ASCII shown as '?', so that the message
-// stays plain text whatever was typed; an empty one is shown as ''.
+// stays plain text whatever was typed. A whole argument that is empty, or
+// starts or ends with a blank, is shown in quotes, where the blank would
+// not show; one longer than `citado_max` bytes is cut there, and "..." and
+// its length in bytes say so.
+constexpr std::size_t citado_max = 40;
+
 void citar(const char *argumento, std::size_t tamanho = ate_o_fim) {
-    if (argumento[0] == '\0') {
-        std::fputs("''", stderr);
+    std::size_t total = 0;
+    while (total < tamanho && argumento[total] != '\0') {
+        ++total;
     }
-    for (std::size_t i = 0; i < tamanho && argumento[i] != '\0'; ++i) {
+    const std::size_t mostrados = total < citado_max ? total : citado_max;
+    const bool aspas = tamanho == ate_o_fim &&
+                       (total == 0 || argumento[0] == ' ' || argumento[mostrados - 1] == ' ');
+    if (aspas) {
+        std::fputc('\'', stderr);
+    }
+    for (std::size_t i = 0; i < mostrados; ++i) {
         const char c = argumento[i];
         std::fputc(c >= ' ' && c <= '~' ? c : '?', stderr);
+    }
+    if (aspas) {
+        std::fputc('\'', stderr);
+    }
+    if (mostrados < total) {
+        char cifras[20];
+        int k = 0;
+        for (std::size_t v = total; v != 0; v /= 10) {
+            cifras[k++] = static_cast<char>('0' + v % 10);
+        }
+        std::fputs("... (", stderr);
+        while (k > 0) {
+            std::fputc(cifras[--k], stderr);
+        }
+        std::fputs(" bytes)", stderr);
     }
 }
 

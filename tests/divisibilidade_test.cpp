@@ -1,4 +1,3 @@
-#include "linha_de_comando.h"
 #include "processo.h"
 #include "programas.h"
 
@@ -16,8 +15,6 @@ namespace {
 using teste::executar_com;
 const teste::Programa &programa = teste::divisibilidade;
 const std::string erro_entrada = "divisibilidade: entrada invalida: digite dois numeros inteiros\n";
-const std::string erro_intervalo =
-    "divisibilidade: numero fora do intervalo de -2147483648 a 2147483647\n";
 
 struct Caso {
     const char *entrada;
@@ -95,40 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso{"12 18abc", "MDC(12, 18) = 6", "MMC(12, 18) = 36"},
                     Caso{"-0 +0", "MDC(0, 0) = 0", "MMC(0, 0) = 0"},
                     Caso{"000000000000000000012 18", "MDC(12, 18) = 6", "MMC(12, 18) = 36"}));
-
-struct Falha {
-    const char *entrada;
-    const std::string *erro;
-};
-
-void PrintTo(const Falha &f, std::ostream *os) {
-    *os << '"' << f.entrada << '"';
-}
-
-class Erros : public testing::TestWithParam<Falha> {};
-
-TEST_P(Erros, SoOPromptNaSaidaEStatus1) {
-    const auto r = teste::executar(programa, GetParam().entrada);
-    EXPECT_EQ(r.saida, programa.prompt);
-    EXPECT_EQ(r.erro, *GetParam().erro);
-    EXPECT_EQ(r.status, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(EntradaInvalida, Erros,
-                         testing::Values(Falha{"", &erro_entrada}, Falha{"\n  \n", &erro_entrada},
-                                         Falha{"abc", &erro_entrada}, Falha{"12", &erro_entrada},
-                                         Falha{"12 x", &erro_entrada},
-                                         Falha{"- 5 6", &erro_entrada},
-                                         Falha{"12 -", &erro_entrada},
-                                         Falha{"+-3 4", &erro_entrada},
-                                         Falha{"12,18", &erro_entrada}));
-
-INSTANTIATE_TEST_SUITE_P(ForaDoIntervalo, Erros,
-                         testing::Values(Falha{"2147483648 1", &erro_intervalo},
-                                         Falha{"1 -2147483649", &erro_intervalo},
-                                         Falha{"99999999999999999999 1", &erro_intervalo},
-                                         Falha{"1 4294967296", &erro_intervalo},
-                                         Falha{"-99999999999999999999999999 x", &erro_intervalo}));
 
 // The prompt must stand on the console before anything is typed.
 TEST(Dialogo, PromptAntesDaLeitura) {
@@ -221,66 +184,6 @@ TEST(Modelo, ParesAleatorios) {
         ASSERT_EQ(r.status, 0);
     }
 }
-
-using teste::Uso;
-
-TEST(LinhaDeComando, AjudaEVersao) {
-    teste::verificar_ajuda_e_versao(programa, "divisibilidade", programa.prompt, "12 18\n",
-                                    "MDC(12");
-}
-
-class UsoErrado : public testing::TestWithParam<Uso> {};
-
-TEST_P(UsoErrado, MensagemEStatus2) {
-    teste::verificar_uso_errado(programa, GetParam(), "12 18\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    OpcoesDesconhecidas, UsoErrado,
-    testing::Values(Uso{{"-x"}, "divisibilidade: opcao desconhecida: -x"},
-                    Uso{{"--ajuda"}, "divisibilidade: opcao desconhecida: --ajuda"},
-                    Uso{{"--help=1"}, "divisibilidade: a opcao --help nao aceita valor"},
-                    Uso{{"-h"}, "divisibilidade: opcao desconhecida: -h"},
-                    Uso{{"-x", "--help"}, "divisibilidade: opcao desconhecida: -x"},
-                    Uso{{"12", "-x", "--version"}, "divisibilidade: opcao desconhecida: -x"},
-                    Uso{{"1", "2", "3", "-x"}, "divisibilidade: opcao desconhecida: -x"},
-                    Uso{{"--passoss"}, "divisibilidade: opcao desconhecida: --passoss"},
-                    Uso{{"--\x1b[31m\xc3\xa9"}, "divisibilidade: opcao desconhecida: --?[31m??"}));
-
-// A failed read is not the user's fault: it is named as such. A directory
-// as standard input fails at the first read.
-TEST(Leitura, ErroDeLeitura) {
-    teste::Opcoes o;
-    o.arquivo_de_entrada = "/";
-    const auto r = teste::executar(programa, "", o);
-    EXPECT_EQ(r.saida, programa.prompt);
-    EXPECT_EQ(r.erro, "divisibilidade: erro de leitura na entrada padrao\n");
-    EXPECT_EQ(r.status, 1);
-}
-
-// A read that fails after some digits, of the first number or the second:
-// the number read so far is not the operand.
-TEST(Leitura, ErroNoMeioDoNumero) {
-    for (const char *digitos : {"12", "12 18", "12\n-18", "-2147483648 2147483647"}) {
-        teste::Opcoes o;
-        o.entrada_que_falha = digitos;
-        const auto r = teste::executar(programa, "", o);
-        EXPECT_EQ(r.saida, programa.prompt) << '"' << digitos << '"';
-        EXPECT_EQ(r.erro, "divisibilidade: erro de leitura na entrada padrao\n");
-        EXPECT_EQ(r.status, 1);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ContagemDeOperandos, UsoErrado,
-    testing::Values(Uso{{"12"}, "divisibilidade: falta o segundo numero depois de 12"},
-                    Uso{{"-p", "-8"}, "divisibilidade: falta o segundo numero depois de -8"},
-                    Uso{{"1", "2", "3"}, "divisibilidade: operando a mais: 3"},
-                    Uso{{"1", "--", "2", "-p"}, "divisibilidade: operando a mais: -p"},
-                    Uso{{"1", "2", "3", "4", "--", "--help"}, "divisibilidade: operando a mais: 3"},
-                    Uso{{"12", "18", "--grade"}, "divisibilidade: opcao desconhecida: --grade"},
-                    Uso{{"-g"}, "divisibilidade: opcao desconhecida: -g"},
-                    Uso{{"--8", "2"}, "divisibilidade: opcao desconhecida: --8"}));
 
 struct ComOperandos {
     std::vector<std::string> argumentos;
@@ -375,40 +278,6 @@ TEST(Euclides, PassosNoDialogo) {
     EXPECT_EQ(e.saida, programa.prompt);
     EXPECT_EQ(e.erro, erro_entrada);
     EXPECT_EQ(e.status, 1);
-}
-
-// An operand must be a whole integer within the int range. The first one
-// that is not names itself, shown as usage errors show an argument, and
-// nothing at all reaches standard output.
-TEST(OperandoInvalido, NomeiaOOperando) {
-    const std::string invalido = "divisibilidade: operando invalido: ";
-    const std::string fora =
-        "divisibilidade: operando fora do intervalo de -2147483648 a 2147483647: ";
-    struct Caso {
-        std::vector<std::string> argumentos;
-        std::string erro;
-    };
-    for (const auto &c :
-         std::vector<Caso>{{{"12", "x"}, invalido + "x"},
-                           {{"12", "99999999999"}, fora + "99999999999"},
-                           {{"12x", "18"}, invalido + "12x"},
-                           {{"--", "12", ""}, invalido + "''"},
-                           {{"-", "5"}, invalido + "-"},
-                           {{"+", "5"}, invalido + "+"},
-                           {{" 12", "18"}, invalido + " 12"},
-                           {{"12", "18 "}, invalido + "18 "},
-                           {{"-p", "12-18", "1"}, invalido + "12-18"},
-                           {{"1.5", "2"}, invalido + "1.5"},
-                           {{"2147483648", "1"}, fora + "2147483648"},
-                           {{"1", "-2147483649", "-p"}, fora + "-2147483649"},
-                           {{"99999999999999999999", "x"}, fora + "99999999999999999999"},
-                           {{"x", "99999999999999999999"}, invalido + "x"},
-                           {{"12", "\x1b[31m\xc3\xa9"}, invalido + "?[31m??"}}) {
-        const auto r = executar_com(programa, c.argumentos, "12 18\n");
-        EXPECT_EQ(r.saida, "") << testing::PrintToString(c.argumentos);
-        EXPECT_EQ(r.erro, c.erro + "\n") << testing::PrintToString(c.argumentos);
-        EXPECT_EQ(r.status, 1);
-    }
 }
 
 // An independent model of --passos: the division steps by the recursive

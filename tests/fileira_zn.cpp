@@ -69,7 +69,7 @@ int main(int argc, char **argv) {
         escrito = escrever_fileira_formatada(s, descricao(formato), i, n, largura(n), !soma, false);
     } else if (op == "+" || op == "*") {
         escrito = escrever_fileira(s, operador(!soma), i, n, primeiro_residuo(!soma, i),
-                                   passo_do_residuo(!soma, i), false);
+                                   passo_do_residuo(!soma, i));
     } else {
         escrito = escrever_celulas(s, n, largura(n), primeiro_residuo(!soma, i),
                                    passo_do_residuo(!soma, i), false);

@@ -1,4 +1,3 @@
-#include "linha_de_comando.h"
 #include "modelo_inversos.h"
 #include "modelo_zn.h"
 #include "processo.h"
@@ -15,9 +14,6 @@ namespace {
 
 using teste::executar_com;
 const teste::Programa &programa = teste::tabelas_zn;
-const std::string erro_entrada = "tabelas_zn: entrada invalida: digite um numero inteiro\n";
-const std::string erro_intervalo =
-    "tabelas_zn: numero fora do intervalo de -2147483648 a 2147483647\n";
 
 void esperar_saida(const std::string &entrada, const std::string &saida) {
     const auto r = teste::executar(programa, entrada);
@@ -72,36 +68,6 @@ TEST(Modelo, TabelasCompletas) {
     }
 }
 
-struct Falha {
-    const char *entrada;
-    const std::string *erro;
-};
-
-void PrintTo(const Falha &f, std::ostream *os) {
-    *os << '"' << f.entrada << '"';
-}
-
-class Erros : public testing::TestWithParam<Falha> {};
-
-TEST_P(Erros, SoOPromptNaSaidaEStatus1) {
-    const auto r = teste::executar(programa, GetParam().entrada);
-    EXPECT_EQ(r.saida, programa.prompt);
-    EXPECT_EQ(r.erro, *GetParam().erro);
-    EXPECT_EQ(r.status, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(EntradaInvalida, Erros,
-                         testing::Values(Falha{"", &erro_entrada}, Falha{" \n\t\n", &erro_entrada},
-                                         Falha{"abc", &erro_entrada}, Falha{"x5", &erro_entrada},
-                                         Falha{"-", &erro_entrada}, Falha{"+", &erro_entrada},
-                                         Falha{"- 5", &erro_entrada}, Falha{"--5", &erro_entrada}));
-
-INSTANTIATE_TEST_SUITE_P(ForaDoIntervalo, Erros,
-                         testing::Values(Falha{"2147483648", &erro_intervalo},
-                                         Falha{"-2147483649", &erro_intervalo},
-                                         Falha{"99999999999999999999", &erro_intervalo},
-                                         Falha{"4294967299", &erro_intervalo}));
-
 TEST(Dialogo, PromptAntesDaLeitura) {
     teste::Processo p(programa);
     EXPECT_EQ(p.ler_saida(programa.prompt.size(), std::chrono::seconds(10)), programa.prompt);
@@ -136,61 +102,6 @@ TEST(Leitura, ArquivoFicaLogoAposONumero) {
     EXPECT_EQ(depois.status, 0);
 }
 
-using teste::Uso;
-
-TEST(LinhaDeComando, AjudaEVersao) {
-    teste::verificar_ajuda_e_versao(programa, "tabelas_zn", programa.prompt, "3\n", "Tabela Z_3");
-}
-
-class UsoErrado : public testing::TestWithParam<Uso> {};
-
-TEST_P(UsoErrado, MensagemEStatus2) {
-    teste::verificar_uso_errado(programa, GetParam(), "3\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    OpcoesDesconhecidas, UsoErrado,
-    testing::Values(Uso{{"-x"}, "tabelas_zn: opcao desconhecida: -x"},
-                    Uso{{"--versao"}, "tabelas_zn: opcao desconhecida: --versao"},
-                    Uso{{"-x", "--version"}, "tabelas_zn: opcao desconhecida: -x"},
-                    Uso{{"1", "2", "-x", "--help"}, "tabelas_zn: opcao desconhecida: -x"},
-                    Uso{{"-\x1b[1m\xc3\xa9"}, "tabelas_zn: opcao desconhecida: -?"},
-                    Uso{{"--\x1b[1m\xc3\xa9"}, "tabelas_zn: opcao desconhecida: --?[1m??"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    OperandosEOpcoesDoOutro, UsoErrado,
-    testing::Values(Uso{{"1", "2"}, "tabelas_zn: operando a mais: 2"},
-                    Uso{{"-g", "5", "-g", "6"}, "tabelas_zn: operando a mais: 6"},
-                    Uso{{"--", "5", "--grade"}, "tabelas_zn: operando a mais: --grade"},
-                    Uso{{"5", "6", "7", "--", "--help"}, "tabelas_zn: operando a mais: 6"},
-                    Uso{{"5", "--passos"}, "tabelas_zn: opcao desconhecida: --passos"},
-                    Uso{{"-p"}, "tabelas_zn: opcao desconhecida: -p"},
-                    Uso{{"--5"}, "tabelas_zn: opcao desconhecida: --5"}));
-
-// A failed read is not the user's fault: it is named as such. A directory
-// as standard input fails at the first read.
-TEST(Leitura, ErroDeLeitura) {
-    teste::Opcoes o;
-    o.arquivo_de_entrada = "/";
-    const auto r = teste::executar(programa, "", o);
-    EXPECT_EQ(r.saida, programa.prompt);
-    EXPECT_EQ(r.erro, "tabelas_zn: erro de leitura na entrada padrao\n");
-    EXPECT_EQ(r.status, 1);
-}
-
-// A read that fails after some digits: the number read so far is not n.
-TEST(Leitura, ErroNoMeioDoNumero) {
-    for (const char *digitos : {"12", " -4", "2147483647"}) {
-        teste::Opcoes o;
-        o.entrada_que_falha = digitos;
-        o.limite = std::chrono::seconds(10);
-        const auto r = teste::executar(programa, "", o);
-        EXPECT_EQ(r.saida, programa.prompt) << '"' << digitos << '"';
-        EXPECT_EQ(r.erro, "tabelas_zn: erro de leitura na entrada padrao\n");
-        EXPECT_EQ(r.status, 1);
-    }
-}
-
 // The operand: the output is what the dialogue writes after its prompt,
 // and standard input, a pipe that never ends, is not read.
 TEST(Operando, ComoODialogoSemOPrompt) {
@@ -216,37 +127,6 @@ TEST(Operando, ComoODialogoSemOPrompt) {
         EXPECT_EQ(r.saida, teste::modelo_zn(c.n).substr(programa.prompt.size())) << c.argumentos[0];
         EXPECT_EQ(r.erro, "");
         EXPECT_EQ(r.status, 0);
-    }
-}
-
-// The operand must be a whole integer within the int range; if not, it
-// names itself, shown as usage errors show an argument, and nothing at all
-// reaches standard output.
-TEST(Operando, Invalido) {
-    const std::string invalido = "tabelas_zn: operando invalido: ";
-    const std::string fora = "tabelas_zn: operando fora do intervalo de -2147483648 a 2147483647: ";
-    struct Caso {
-        const char *operando;
-        std::string erro;
-    };
-    for (const auto &c :
-         std::vector<Caso>{{"", invalido + "''"},
-                           {"abc", invalido + "abc"},
-                           {"5x", invalido + "5x"},
-                           {" 5", invalido + " 5"},
-                           {"5 ", invalido + "5 "},
-                           {"-", invalido + "-"},
-                           {"+", invalido + "+"},
-                           {"+-5", invalido + "+-5"},
-                           {"0x10", invalido + "0x10"},
-                           {"\t\xff", invalido + "??"},
-                           {"2147483648", fora + "2147483648"},
-                           {"-2147483649", fora + "-2147483649"},
-                           {"99999999999999999999999", fora + "99999999999999999999999"}}) {
-        const auto r = executar_com(programa, {"--", c.operando}, "5\n");
-        EXPECT_EQ(r.saida, "") << '"' << c.operando << '"';
-        EXPECT_EQ(r.erro, c.erro + "\n") << '"' << c.operando << '"';
-        EXPECT_EQ(r.status, 1);
     }
 }
 

@@ -341,6 +341,14 @@ for (const [origem, url] of Object.entries(origens)) {
                         .map((c) => c.name || c.value),
                 );
                 assert.deepEqual(sobrepostas, [], `${programa}: descriptions overlap their controls`);
+                // Every option the page offers has its description.
+                const semDescricao = await page.evaluate(() =>
+                    [...document.querySelectorAll('[role="tabpanel"]:not([hidden]) .opcao-bloco')]
+                        .filter((bloco) => !bloco.querySelector('.descricao')?.textContent.trim())
+                        .map((bloco) => bloco.querySelector('input, select'))
+                        .map((c) => c.name || c.value),
+                );
+                assert.deepEqual(semDescricao, [], `${programa}: options with no description`);
                 for (const controle of await page
                     .locator('[role="tabpanel"]:not([hidden]) :is(button, .opcao):visible, [role="tab"]')
                     .all()) {
