@@ -112,9 +112,9 @@ void escrever_bezout(int a, int b) {
 }
 
 // The same lines with the results left blank, for the students' copy: the
-// operands given, a number to be found inside a line a blank, and nothing
-// after the "=" that ends the MDC and MMC lines. The first division keeps
-// its a and b; there are as many lines as the division takes.
+// operands given, each number to be found inside a line a blank, and
+// nothing after the "=" that ends the MDC and MMC lines. The first division
+// keeps its a and b; there are as many lines as the division takes.
 constexpr const char *lacuna = "____";
 
 void escrever_em_branco(int a, int b, bool passos) {
@@ -153,9 +153,8 @@ void escrever_em_branco(int a, int b, bool passos) {
 // and at the end of the output; and how it sets a minus sign, a product
 // and Bezout's name, all in ASCII. One set of writers reads it. LaTeX alone
 // splits a long table into pieces that fit a page, each with its label
-// row. A blank
-// sheet (--em-branco) has the same table and lines with the operands given
-// and every result left blank, laid out as its answer key.
+// row. A blank sheet (--em-branco) has the same table and lines with the
+// operands given and every result left blank, laid out as its answer key.
 
 enum class Formato { texto, latex, markdown, csv, html };
 
