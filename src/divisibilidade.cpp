@@ -3,13 +3,15 @@
 // multiple (MMC), both signed as Euclid's algorithm on the signed operands
 // with truncated remainders gives them; with --passos, each division step
 // before them and Bezout's identity after them; with --formato latex,
-// markdown or csv, the same as a table for a document.
+// markdown, csv or html, the same as a table for a document; --em-branco
+// leaves every result blank for the students' copy, laid out as the answers.
 
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 
 // The build sets the version; a program compiled on its own says that it
@@ -109,168 +111,518 @@ void escrever_bezout(int a, int b) {
     std::fputs("\n", stdout);
 }
 
+// The same lines with the results left blank, for the students' copy: the
+// operands given, each number to be found inside a line a blank, and
+// nothing after the "=" that ends the MDC and MMC lines. The first division
+// keeps its a and b; there are as many lines as the division takes.
+constexpr const char *lacuna = "____";
+
+void escrever_em_branco(int a, int b, bool passos) {
+    if (passos) {
+        bool primeira = true;
+        euclides(a, b, [&](int x, int y, long long, int) {
+            if (primeira) {
+                std::printf("%d = %s * ", x, lacuna);
+                escrever_termo(y);
+                std::printf(" + %s\n", lacuna);
+                primeira = false;
+            } else {
+                std::printf("%s = %s * %s + %s\n", lacuna, lacuna, lacuna, lacuna);
+            }
+        });
+    }
+    std::printf("MDC(%d, %d) = \n", a, b);
+    std::printf("MMC(%d, %d) = \n", a, b);
+    if (passos) {
+        std::printf("Bezout: %s = %s * ", lacuna, lacuna);
+        escrever_termo(a);
+        std::printf(" + %s * ", lacuna);
+        escrever_termo(b);
+        std::fputs("\n", stdout);
+    }
+}
+
 // ---- Other formats: --formato ----
 
-// Tables for documents: --formato latex, markdown or csv. Without --passos
-// one row a | b | MDC | MMC; with it the extended Euclid table, one row per
-// division a = q * b + r with x and y such that r = x * a0 + y * b0, then
-// the MDC, MMC and Bezout lines as the text form gives them.
-enum class Formato { texto, latex, markdown, csv };
+// Tables for documents: --formato latex, markdown, csv or html. Without
+// --passos one row a | b | MDC | MMC; with it the extended Euclid table, one
+// row per division a = q * b + r with x and y such that r = x * a0 + y * b0,
+// then the MDC, MMC and Bezout lines as the text form gives them. A format
+// is data (Descricao): the texts around a table and its caption, its label
+// row, a row, a cell and a blank cell, a line of text, between the parts
+// and at the end of the output; and how it sets a minus sign, a product
+// and Bezout's name, all in ASCII. One set of writers reads it. LaTeX alone
+// splits a long table into pieces that fit a page, each with its label
+// row. A blank sheet (--em-branco) has the same table and lines with the
+// operands given and every result left blank, laid out as its answer key.
+
+enum class Formato { texto, latex, markdown, csv, html };
 
 // CSV's records end in CR LF. Where the C library writes standard output
 // in text mode, as on Windows, it already writes each "\n" as "\r\n".
 #ifdef _WIN32
-constexpr const char *fim_de_registro = "\n";
+#define TEORIA_FIM_DE_REGISTRO "\n"
 #else
-constexpr const char *fim_de_registro = "\r\n";
+#define TEORIA_FIM_DE_REGISTRO "\r\n"
 #endif
 
-// The values of --formato, in the order that --help lists them.
+struct Descricao {
+    Formato formato = Formato::texto;
+    const char *nome = "";
+    // A table: before it; its caption, around the table's name, in the
+    // formats that give it one; after it. A piece of it: before its label
+    // row, a template (see escrever_modelo); after its last row; between
+    // two pieces. The pieces fit a page.
+    const char *abrir_tabela = "";
+    bool legenda = false;
+    const char *antes_da_legenda = "";
+    const char *depois_da_legenda = "";
+    const char *fechar_tabela = "";
+    const char *abrir_pedaco = "";
+    const char *fechar_pedaco = "";
+    const char *entre_pedacos = "";
+    bool paginas = false;
+    // The label row: its start, around each label (templates, with the
+    // column's width), its end; a one-letter label, a variable, between
+    // the two texts after them. Markdown's delimiter row: its start, each
+    // column's part, its end; none where its start is empty.
+    const char *inicio_dos_rotulos = "";
+    const char *antes_do_rotulo = "";
+    const char *depois_do_rotulo = "";
+    const char *fim_dos_rotulos = "";
+    const char *antes_da_variavel = "";
+    const char *depois_da_variavel = "";
+    const char *inicio_da_regua = "";
+    const char *coluna_da_regua = "";
+    const char *fim_da_regua = "";
+    // A row: its start, around each cell, between two cells, its end; what
+    // a blank cell holds.
+    const char *inicio_da_fileira = "";
+    const char *antes_da_celula = "";
+    const char *depois_da_celula = "";
+    const char *entre_celulas = "";
+    const char *fim_da_fileira = "";
+    const char *celula_vazia = "";
+    // A minus sign, and around a negative number in a cell.
+    const char *menos = "-";
+    const char *antes_do_negativo = "";
+    const char *depois_do_negativo = "";
+    // A line of text: before and after it, around its mathematics, its
+    // product, Bezout's name, a number left blank, and between two lines.
+    const char *abrir_texto = "";
+    const char *fechar_texto = "";
+    const char *matematica = "";
+    const char *vezes = " * ";
+    const char *bezout = "Bezout";
+    const char *lacuna = "____";
+    const char *entre_linhas = "";
+    // Between the table and the lines, and at the end of the output.
+    const char *entre_partes = "";
+    const char *fim_da_saida = "";
+};
+
+// LaTeX for a plain article: the table at the left margin, in a group with
+// a font and column widths chosen from its numbers (Geometria), with rules
+// between the cells, which are wide and tall enough to write a number in
+// by hand; the lines as paragraphs, their numbers in math mode. Each output
+// starts a paragraph of its own and ends one, so that outputs can be
+// joined.
+constexpr Descricao latex() {
+    Descricao d;
+    d.formato = Formato::latex;
+    d.nome = "latex";
+    d.abrir_tabela = "\\par\\bigskip\n";
+    d.abrir_pedaco = "{\\fontsize{%f}{%b}\\selectfont\\setlength{\\tabcolsep}{%spt}"
+                     "\\renewcommand{\\arraystretch}{%e}\n"
+                     "\\noindent\\begin{tabular}{%l}\n\\hline\n";
+    d.fechar_pedaco = "\\end{tabular}\\par}\n";
+    d.entre_pedacos = "\\smallskip\n";
+    d.paginas = true;
+    d.antes_do_rotulo = "\\makebox[%cpt][r]{";
+    d.depois_do_rotulo = "}";
+    d.fim_dos_rotulos = " \\\\ \\hline\\hline\n";
+    d.antes_da_variavel = "$";
+    d.depois_da_variavel = "$";
+    d.entre_celulas = " & ";
+    d.fim_da_fileira = " \\\\ \\hline\n";
+    d.antes_do_negativo = "$";
+    d.depois_do_negativo = "$";
+    d.abrir_texto = "\\noindent\n";
+    d.fechar_texto = "\\par\n";
+    d.matematica = "$";
+    d.vezes = " \\cdot ";
+    d.bezout = "B\\'ezout";
+    d.lacuna = "\\rule{2em}{0.4pt}";
+    d.entre_partes = "\\medskip\n";
+    d.fim_da_saida = "\n";
+    return d;
+}
+
+// GitHub's Markdown: the table, its numbers right-aligned; each line a
+// paragraph; a blank line after the output; accents as HTML entities.
+constexpr Descricao markdown() {
+    Descricao d;
+    d.formato = Formato::markdown;
+    d.nome = "markdown";
+    d.inicio_dos_rotulos = "| ";
+    d.fim_dos_rotulos = " |\n";
+    d.inicio_da_regua = "|";
+    d.coluna_da_regua = "--:|";
+    d.fim_da_regua = "\n";
+    d.inicio_da_fileira = "| ";
+    d.entre_celulas = " | ";
+    d.fim_da_fileira = " |\n";
+    d.fechar_texto = "\n";
+    d.bezout = "B&eacute;zout";
+    d.entre_linhas = "\n";
+    d.entre_partes = "\n";
+    d.fim_da_saida = "\n";
+    return d;
+}
+
+// CSV, for spreadsheets: a record for the labels and each row, an empty
+// record before the lines, which hold commas and so are quoted fields.
+constexpr Descricao csv() {
+    Descricao d;
+    d.formato = Formato::csv;
+    d.nome = "csv";
+    d.fim_dos_rotulos = TEORIA_FIM_DE_REGISTRO;
+    d.entre_celulas = ",";
+    d.fim_da_fileira = TEORIA_FIM_DE_REGISTRO;
+    d.abrir_texto = "\"";
+    d.fechar_texto = "\"" TEORIA_FIM_DE_REGISTRO;
+    d.entre_partes = TEORIA_FIM_DE_REGISTRO;
+    return d;
+}
+
+// An HTML fragment for word processors: a table with its name as the
+// caption, borders, its numbers right-aligned, th for the labels; the lines
+// as paragraphs; minus signs, the product and the accent as entities. A
+// blank cell holds a no-break space, so that a row of them keeps the height
+// of a line of text.
+constexpr Descricao html() {
+    Descricao d;
+    d.formato = Formato::html;
+    d.nome = "html";
+    d.abrir_tabela =
+        "<table border=\"1\" style=\"border-collapse: collapse; text-align: right\">\n";
+    d.legenda = true;
+    d.antes_da_legenda = "<caption>";
+    d.depois_da_legenda = "</caption>\n";
+    d.fechar_tabela = "</tbody>\n</table>\n";
+    d.inicio_dos_rotulos = "<thead>\n<tr>";
+    d.antes_do_rotulo = "<th scope=\"col\">";
+    d.depois_do_rotulo = "</th>";
+    d.fim_dos_rotulos = "</tr>\n</thead>\n<tbody>\n";
+    d.inicio_da_fileira = "<tr>";
+    d.antes_da_celula = "<td>";
+    d.depois_da_celula = "</td>";
+    d.fim_da_fileira = "</tr>\n";
+    d.celula_vazia = "&nbsp;";
+    d.menos = "&minus;";
+    d.abrir_texto = "<p>";
+    d.fechar_texto = "</p>\n";
+    d.vezes = " &middot; ";
+    d.bezout = "B&eacute;zout";
+    return d;
+}
+
+constexpr Descricao formatos[] = {latex(), markdown(), csv(), html()};
+
+// The values of --formato, in the order that --help lists them: texto, the
+// lines of the console, then the formats above.
 bool ler_formato(const char *valor, Formato &f) {
-    constexpr const char *nomes[] = {"texto", "latex", "markdown", "csv"};
-    constexpr Formato formatos[] = {Formato::texto, Formato::latex, Formato::markdown,
-                                    Formato::csv};
-    for (std::size_t k = 0; k < std::size(nomes); ++k) {
-        if (std::strcmp(valor, nomes[k]) == 0) {
-            f = formatos[k];
+    if (std::strcmp(valor, "texto") == 0) {
+        f = Formato::texto;
+        return true;
+    }
+    for (const Descricao &d : formatos) {
+        if (std::strcmp(valor, d.nome) == 0) {
+            f = d.formato;
             return true;
         }
     }
     return false;
 }
 
-// What a format writes around the cells of a row and around a line of text.
-struct Estilo {
-    const char *inicio; // before a row's first cell
-    const char *entre;  // between two cells
-    const char *fim;    // after the last cell, the line break included
-    const char *quebra; // the line break, and an empty line
-    // A line of text: before and after it (its line break aside), and its
-    // mathematics.
-    const char *antes;
-    const char *depois;
-    const char *matematica;
-    const char *vezes;
+const Descricao &descricao(Formato f) {
+    const Descricao *d = std::find_if(std::begin(formatos), std::end(formatos),
+                                      [f](const Descricao &x) { return x.formato == f; });
+    return d != std::end(formatos) ? *d : formatos[0];
+}
+
+// The two tables: the caption, the labels, and the column before which
+// LaTeX draws a double rule, between the operands' part and the results'.
+constexpr int colunas_max = 6;
+
+struct Tabela {
+    const char *legenda;
+    const char *rotulos[colunas_max];
+    int colunas;
+    int divisa;
 };
 
-Estilo estilo(Formato f) {
-    switch (f) {
-    case Formato::latex:
-        return {"", " & ", " \\\\\n", "\n", "", "", "$", " \\cdot "};
-    case Formato::markdown:
-        return {"| ", " | ", " |\n", "\n", "", "", "", " * "};
-    case Formato::csv:
-    case Formato::texto:
-        break;
-    }
-    // The lines hold commas: CSV fields in quotes.
-    return {"", ",", fim_de_registro, fim_de_registro, "\"", "\"", "", " * "};
-}
+constexpr Tabela tabela_mdc = {"MDC e MMC", {"a", "b", "MDC", "MMC"}, 4, 2};
+constexpr Tabela tabela_euclides = {"Algoritmo de Euclides", {"a", "b", "q", "r", "x", "y"}, 6, 4};
 
-// A cell's number; in LaTeX a negative one in math mode, so that its minus
-// is a minus sign.
-void escrever_celula(Formato f, long long v) {
-    std::printf(f == Formato::latex && v < 0 ? "$%lld$" : "%lld", v);
-}
-
-// The label row and the rule under it. In LaTeX the one-letter labels are
-// variables, set in math mode, and `colunas` is the tabular's column
-// layout, such as "rr|rr".
-void abrir_tabela(Formato f, const char *const *rotulos, int k, const char *colunas) {
-    const Estilo e = estilo(f);
-    if (f == Formato::latex) {
-        std::printf("\\begin{tabular}{%s}\n", colunas);
+// The rows of the table, each handed to fileira as its numbers: with
+// --passos one for each division, its coefficients carried as in bezout
+// (with b = 0 there is none, and the table is its label row alone, so that
+// every run with --passos has the same shape); without, a, b, MDC and MMC.
+template <typename Fileira> void fileiras(int a, int b, bool passos, Fileira fileira) {
+    if (!passos) {
+        const long long v[] = {a, b, mdc(a, b), mmc(a, b)};
+        fileira(v);
+        return;
     }
-    std::fputs(e.inicio, stdout);
-    for (int c = 0; c < k; ++c) {
-        std::fputs(c == 0 ? "" : e.entre, stdout);
-        std::printf(f == Formato::latex && rotulos[c][1] == '\0' ? "$%s$" : "%s", rotulos[c]);
-    }
-    std::fputs(e.fim, stdout);
-    if (f == Formato::latex) {
-        std::fputs("\\hline\n", stdout);
-    } else if (f == Formato::markdown) {
-        std::fputs("|", stdout);
-        for (int c = 0; c < k; ++c) {
-            std::fputs("--:|", stdout);
-        }
-        std::fputs("\n", stdout);
-    }
-}
-
-void escrever_fileira(Formato f, const long long *v, int k) {
-    const Estilo e = estilo(f);
-    std::fputs(e.inicio, stdout);
-    for (int c = 0; c < k; ++c) {
-        std::fputs(c == 0 ? "" : e.entre, stdout);
-        escrever_celula(f, v[c]);
-    }
-    std::fputs(e.fim, stdout);
-}
-
-void fechar_tabela(Formato f) {
-    if (f == Formato::latex) {
-        std::fputs("\\end{tabular}\n", stdout);
-    }
-}
-
-// The extended Euclid table: the coefficients of each remainder, carried
-// as in bezout. With b = 0 there is no division, and the table is its label
-// row alone, so that every run with --passos has the same shape.
-void escrever_passos_formatados(int a, int b, Formato f) {
-    constexpr const char *rotulos[] = {"a", "b", "q", "r", "x", "y"};
     long long x0 = 1;
     long long y0 = 0;
     long long x1 = 0;
     long long y1 = 1;
-    abrir_tabela(f, rotulos, 6, "rrrr|rr");
     euclides(a, b, [&](int u, int v, long long q, int r) {
         const long long x2 = x0 - q * x1;
         const long long y2 = y0 - q * y1;
-        const long long fileira[] = {u, v, q, r, x2, y2};
-        escrever_fileira(f, fileira, 6);
+        const long long f[] = {u, v, q, r, x2, y2};
+        fileira(f);
         x0 = x1;
         y0 = y1;
         x1 = x2;
         y1 = y2;
     });
-    fechar_tabela(f);
-    std::fputs(estilo(f).quebra, stdout);
 }
 
-// The MDC, MMC and Bezout lines, signed as the text form writes them; in
-// LaTeX their numbers in math mode, and paragraphs apart in LaTeX and
-// Markdown.
-void escrever_linhas_formatadas(int a, int b, Formato f) {
-    const Estilo e = estilo(f);
-    const char *const entre = f == Formato::csv ? "" : "\n";
-    std::printf("%sMDC%s(%d, %d) = %d%s%s%s%s", e.antes, e.matematica, a, b, mdc(a, b),
-                e.matematica, e.depois, e.quebra, entre);
-    std::printf("%sMMC%s(%d, %d) = %lld%s%s%s%s", e.antes, e.matematica, a, b, mmc(a, b),
-                e.matematica, e.depois, e.quebra, entre);
-    const Bezout z = bezout(a, b);
-    std::printf("%sBezout: %s%d = ", e.antes, e.matematica, z.d);
-    escrever_termo(z.x);
-    std::fputs(e.vezes, stdout);
-    escrever_termo(a);
-    std::fputs(" + ", stdout);
-    escrever_termo(z.y);
-    std::fputs(e.vezes, stdout);
-    escrever_termo(b);
-    std::printf("%s%s%s", e.matematica, e.depois, e.quebra);
-}
+// How a LaTeX table is laid out: the font and its line height, the
+// separation between columns and each column's width, in pt; arraystretch,
+// in hundredths, makes every row 17 pt tall. A column is as wide as its
+// label and its widest number, with a digit's room (`passo`, in half
+// points) enough to write it by hand, 7 pt, where the table fits a plain
+// article's text, 345 pt wide (A4 or letter, 10 pt); a wider one has less
+// room and a smaller font. The numbers' widths come from the answers, so
+// that a blank sheet has its key's layout.
+struct Geometria {
+    int fonte;
+    int entrelinha;
+    int separacao;
+    int esticar;
+    int larguras[colunas_max];
+};
 
-void escrever_formatado(int a, int b, bool passos, Formato f) {
-    if (passos) {
-        escrever_passos_formatados(a, b, f);
-        escrever_linhas_formatadas(a, b, f);
-        return;
+constexpr int largura_do_texto = 345;
+constexpr int altura_da_fileira = 17;
+// A piece of 26 rows and its label row, 459 pt, fits the text of a page, at
+// least 550 pt tall.
+constexpr int fileiras_por_pagina = 26;
+// A cell at least 14 pt wide: room for two handwritten digits.
+constexpr int celula_minima = 14;
+
+// A number's width in digits, half an em each; a minus sign in math mode,
+// some three quarters of an em, is counted as two.
+int algarismos(long long v) {
+    int k = v < 0 ? 3 : 1;
+    for (long long m = v < 0 ? -v : v; m >= 10; m /= 10) {
+        ++k;
     }
-    constexpr const char *rotulos[] = {"a", "b", "MDC", "MMC"};
-    abrir_tabela(f, rotulos, 4, "rr|rr");
-    const long long fileira[] = {a, b, mdc(a, b), mmc(a, b)};
-    escrever_fileira(f, fileira, 4);
-    fechar_tabela(f);
+    return k;
+}
+
+Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {
+    Geometria g{};
+    for (const int passo : {14, 12, 10, 9, 8, 7, 6}) {
+        g.fonte = std::min(9, passo);
+        g.separacao = g.fonte == 9 ? 3 : 2;
+        // The rules: the outer ones, one after each column, and the double
+        // one (0.4 pt each, counted as 1, and the 2 pt between two).
+        int largura = 1 + 3;
+        for (int c = 0; c < t.colunas; ++c) {
+            // A label's letters at most an em wide each.
+            const int rotulo = static_cast<int>(std::strlen(t.rotulos[c])) * g.fonte + 1;
+            g.larguras[c] =
+                std::max({celula_minima, (algarismos_max[c] * passo + 1) / 2 + 1, rotulo});
+            largura += g.larguras[c] + 2 * g.separacao + 1;
+        }
+        if (largura <= largura_do_texto) {
+            break;
+        }
+    }
+    g.entrelinha = g.fonte + 2;
+    g.esticar = (100 * altura_da_fileira + g.entrelinha - 1) / g.entrelinha;
+    return g;
+}
+
+// A template: its text, with %f (the font), %b (its line height), %s (the
+// columns' separation), %e (arraystretch), %l (the tabular's columns, with
+// rules between them) and %c (column c's width) replaced by their values.
+void escrever_modelo(const char *modelo, const Geometria &g, const Tabela &t, int c) {
+    for (const char *p = modelo; *p != '\0'; ++p) {
+        if (*p != '%') {
+            std::fputc(*p, stdout);
+            continue;
+        }
+        switch (*++p) {
+        case 'f':
+            std::printf("%d", g.fonte);
+            break;
+        case 'b':
+            std::printf("%d", g.entrelinha);
+            break;
+        case 's':
+            std::printf("%d", g.separacao);
+            break;
+        case 'c':
+            std::printf("%d", g.larguras[c]);
+            break;
+        case 'l':
+            std::fputs("|", stdout);
+            for (int k = 0; k < t.colunas; ++k) {
+                std::fputs(k == t.divisa ? "|r|" : "r|", stdout);
+            }
+            break;
+        default: // 'e', hundredths as a decimal number
+            std::printf("%d.%02d", g.esticar / 100, g.esticar % 100);
+            break;
+        }
+    }
+}
+
+// A number in the format's minus sign; a term, a negative one in
+// parentheses where it does not start its line, as the text form writes it.
+void escrever_numero(const Descricao &d, long long v) {
+    if (v < 0) {
+        std::fputs(d.menos, stdout);
+    }
+    std::printf("%lld", v < 0 ? -v : v);
+}
+
+void escrever_termo(const Descricao &d, long long v) {
+    std::fputs(v < 0 ? "(" : "", stdout);
+    escrever_numero(d, v);
+    std::fputs(v < 0 ? ")" : "", stdout);
+}
+
+// A piece's start and its label row.
+void abrir_pedaco(const Descricao &d, const Tabela &t, const Geometria &g) {
+    escrever_modelo(d.abrir_pedaco, g, t, 0);
+    std::fputs(d.inicio_dos_rotulos, stdout);
+    for (int c = 0; c < t.colunas; ++c) {
+        const bool variavel = t.rotulos[c][1] == '\0';
+        std::fputs(c == 0 ? "" : d.entre_celulas, stdout);
+        escrever_modelo(d.antes_do_rotulo, g, t, c);
+        std::printf("%s%s%s", variavel ? d.antes_da_variavel : "", t.rotulos[c],
+                    variavel ? d.depois_da_variavel : "");
+        escrever_modelo(d.depois_do_rotulo, g, t, c);
+    }
+    std::fputs(d.fim_dos_rotulos, stdout);
+    if (*d.inicio_da_regua != '\0') {
+        std::fputs(d.inicio_da_regua, stdout);
+        for (int c = 0; c < t.colunas; ++c) {
+            std::fputs(d.coluna_da_regua, stdout);
+        }
+        std::fputs(d.fim_da_regua, stdout);
+    }
+}
+
+// A row: its first `dados` cells given, the rest blank.
+void escrever_fileira(const Descricao &d, const long long *v, int k, int dados) {
+    std::fputs(d.inicio_da_fileira, stdout);
+    for (int c = 0; c < k; ++c) {
+        std::fputs(c == 0 ? "" : d.entre_celulas, stdout);
+        std::fputs(d.antes_da_celula, stdout);
+        if (c >= dados) {
+            std::fputs(d.celula_vazia, stdout);
+        } else if (v[c] < 0) {
+            std::fputs(d.antes_do_negativo, stdout);
+            escrever_numero(d, v[c]);
+            std::fputs(d.depois_do_negativo, stdout);
+        } else {
+            escrever_numero(d, v[c]);
+        }
+        std::fputs(d.depois_da_celula, stdout);
+    }
+    std::fputs(d.fim_da_fileira, stdout);
+}
+
+// "MDC(a, b) = d" or "MMC(a, b) = m" as a line of text, the value blank on
+// a blank sheet; from the parenthesis on in the format's mathematics.
+void escrever_linha(const Descricao &d, const char *nome, int a, int b, long long v,
+                    bool em_branco) {
+    std::printf("%s%s%s(", d.abrir_texto, nome, d.matematica);
+    escrever_numero(d, a);
+    std::fputs(", ", stdout);
+    escrever_numero(d, b);
+    std::fputs(") = ", stdout);
+    if (em_branco) {
+        std::fputs(d.lacuna, stdout);
+    } else {
+        escrever_numero(d, v);
+    }
+    std::printf("%s%s", d.matematica, d.fechar_texto);
+}
+
+// The MDC, MMC and Bezout lines, signed as the text form writes them; on a
+// blank sheet with the operands alone given.
+void escrever_linhas_formatadas(const Descricao &d, int a, int b, bool em_branco) {
+    escrever_linha(d, "MDC", a, b, mdc(a, b), em_branco);
+    std::fputs(d.entre_linhas, stdout);
+    escrever_linha(d, "MMC", a, b, mmc(a, b), em_branco);
+    std::fputs(d.entre_linhas, stdout);
+    const Bezout z = bezout(a, b);
+    std::printf("%s%s: %s", d.abrir_texto, d.bezout, d.matematica);
+    if (em_branco) {
+        std::printf("%s = %s%s", d.lacuna, d.lacuna, d.vezes);
+    } else {
+        escrever_numero(d, z.d);
+        std::fputs(" = ", stdout);
+        escrever_termo(d, z.x);
+        std::fputs(d.vezes, stdout);
+    }
+    escrever_termo(d, a);
+    std::fputs(" + ", stdout);
+    if (em_branco) {
+        std::printf("%s%s", d.lacuna, d.vezes);
+    } else {
+        escrever_termo(d, z.y);
+        std::fputs(d.vezes, stdout);
+    }
+    escrever_termo(d, b);
+    std::printf("%s%s", d.matematica, d.fechar_texto);
+}
+
+void escrever_formatado(int a, int b, bool passos, bool em_branco, Formato f) {
+    const Descricao &d = descricao(f);
+    const Tabela &t = passos ? tabela_euclides : tabela_mdc;
+    int larguras[colunas_max] = {};
+    int quantas = 0;
+    fileiras(a, b, passos, [&](const long long *v) {
+        ++quantas;
+        for (int c = 0; c < t.colunas; ++c) {
+            larguras[c] = std::max(larguras[c], algarismos(v[c]));
+        }
+    });
+    const Geometria g = geometria(t, larguras);
+    // Pieces of about the same size, each of at most a page's rows.
+    const int pedacos = d.paginas ? (quantas - 1) / fileiras_por_pagina + 1 : 1;
+    const int por_pedaco = std::max(1, (quantas - 1) / std::max(1, pedacos) + 1);
+    std::fputs(d.abrir_tabela, stdout);
+    if (d.legenda) {
+        std::printf("%s%s%s", d.antes_da_legenda, t.legenda, d.depois_da_legenda);
+    }
+    abrir_pedaco(d, t, g);
+    int k = 0;
+    fileiras(a, b, passos, [&](const long long *v) {
+        if (k > 0 && k % por_pedaco == 0) {
+            std::printf("%s%s", d.fechar_pedaco, d.entre_pedacos);
+            abrir_pedaco(d, t, g);
+        }
+        // A blank sheet gives the operands, the first row's a and b.
+        escrever_fileira(d, v, t.colunas, !em_branco ? t.colunas : k == 0 ? 2 : 0);
+        ++k;
+    });
+    std::printf("%s%s", d.fechar_pedaco, d.fechar_tabela);
+    if (passos) {
+        std::fputs(d.entre_partes, stdout);
+        escrever_linhas_formatadas(d, a, b, em_branco);
+    }
+    std::fputs(d.fim_da_saida, stdout);
 }
 
 // ---- The program: command line, messages, main ----
@@ -282,7 +634,7 @@ void escrever_formatado(int a, int b, bool passos, Formato f) {
 constexpr const char *programa = "divisibilidade";
 constexpr const char *o_que_digitar = "digite dois numeros inteiros";
 constexpr int operandos_max = 2;
-enum class Chave { passos, formato, ajuda, versao };
+enum class Chave { passos, formato, em_branco, ajuda, versao };
 // [end own]
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -420,7 +772,10 @@ int mostrar_ajuda() {
         "                 Bezout: \"Bezout: d = x * a + y * b\"\n"
         "  -f, --formato=FORMATO\n"
         "                 escreve os resultados (e os passos) no FORMATO: texto (o\n"
-        "                 padrao), latex, markdown ou csv; em tabela\n"
+        "                 padrao), latex, markdown, csv ou html; em tabela\n"
+        "  -b, --em-branco\n"
+        "                 deixa os resultados em branco, para a folha do aluno: o\n"
+        "                 mesmo leiaute da folha com as respostas\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
@@ -430,6 +785,8 @@ int mostrar_ajuda() {
         "                               Bezout: 18 = 4 * 252 + (-5) * 198\n"
         "  divisibilidade -p -f csv 252 198 > passos.csv\n"
         "                               os mesmos passos numa planilha\n"
+        "  divisibilidade -b -p -f latex 252 198 > folha.tex\n"
+        "                               a folha do aluno: os passos em branco\n"
         "\n"
         "Status de saida:\n"
         "  0  os resultados foram escritos\n"
@@ -442,6 +799,7 @@ int mostrar_ajuda() {
 struct Comando {
     Pedido pedido = Pedido::dialogo;
     bool passos = false;
+    bool em_branco = false;
     Formato formato = Formato::texto;
     const char *operandos[operandos_max] = {};
     ErroDeUso erro;
@@ -450,6 +808,7 @@ struct Comando {
 // The options; --help and --version have no short name.
 constexpr Opcao opcoes[] = {{"passos", 'p', false, Chave::passos},
                             {"formato", 'f', true, Chave::formato},
+                            {"em-branco", 'b', false, Chave::em_branco},
                             {"help", '\0', false, Chave::ajuda},
                             {"version", '\0', false, Chave::versao}};
 
@@ -464,6 +823,9 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
             c.pedido = Pedido::uso_errado;
             c.erro = {"formato desconhecido: ", valor};
         }
+        break;
+    case Chave::em_branco:
+        c.em_branco = true;
         break;
     case Chave::ajuda:
         c.pedido = Pedido::ajuda;
@@ -740,7 +1102,9 @@ int main(int argc, char **argv) {
     }
 
     if (comando.formato != Formato::texto) {
-        escrever_formatado(a, b, comando.passos, comando.formato);
+        escrever_formatado(a, b, comando.passos, comando.em_branco, comando.formato);
+    } else if (comando.em_branco) {
+        escrever_em_branco(a, b, comando.passos);
     } else {
         if (comando.passos) {
             escrever_passos(a, b);

@@ -329,4 +329,73 @@ TEST(Euclides, BezoutEmParesAleatorios) {
     }
 }
 
+// A blank sheet, --em-branco: the operands given and every result left
+// blank, the division lines as many as the key has, the first with its a
+// and b; nothing after the "=" of the MDC and MMC lines.
+INSTANTIATE_TEST_SUITE_P(
+    EmBranco, Operandos,
+    testing::Values(
+        ComOperandos{{"-b", "12", "18"}, "MDC(12, 18) = \nMMC(12, 18) = \n"},
+        ComOperandos{{"--em-branco", "--", "-8", "-12"}, "MDC(-8, -12) = \nMMC(-8, -12) = \n"},
+        ComOperandos{{"-bp", "252", "198"},
+                     "252 = ____ * 198 + ____\n"
+                     "____ = ____ * ____ + ____\n"
+                     "____ = ____ * ____ + ____\n"
+                     "____ = ____ * ____ + ____\n"
+                     "MDC(252, 198) = \n"
+                     "MMC(252, 198) = \n"
+                     "Bezout: ____ = ____ * 252 + ____ * 198\n"},
+        ComOperandos{{"-p", "-8", "-b", "-12"},
+                     "-8 = ____ * (-12) + ____\n"
+                     "____ = ____ * ____ + ____\n"
+                     "____ = ____ * ____ + ____\n"
+                     "MDC(-8, -12) = \n"
+                     "MMC(-8, -12) = \n"
+                     "Bezout: ____ = ____ * (-8) + ____ * (-12)\n"},
+        ComOperandos{{"-bp", "5", "0"},
+                     "MDC(5, 0) = \nMMC(5, 0) = \nBezout: ____ = ____ * 5 + ____ * 0\n"},
+        ComOperandos{{"-bp", "--", "-2147483648", "-1"},
+                     "-2147483648 = ____ * (-1) + ____\n"
+                     "MDC(-2147483648, -1) = \n"
+                     "MMC(-2147483648, -1) = \n"
+                     "Bezout: ____ = ____ * (-2147483648) + ____ * (-1)\n"}));
+
+// The blank sheet from the dialogue: after the prompt, the same lines.
+TEST(EmBranco, NoDialogo) {
+    const auto r = executar_com(programa, {"-b"}, "12 18\n");
+    EXPECT_EQ(r.saida, programa.prompt + "MDC(12, 18) = \nMMC(12, 18) = \n");
+    EXPECT_EQ(r.status, 0);
+    const auto p = executar_com(programa, {"--passos", "--em-branco"}, "0 -5\n");
+    EXPECT_EQ(p.saida, programa.prompt + "0 = ____ * (-5) + ____\nMDC(0, -5) = \nMMC(0, -5) = \n"
+                                         "Bezout: ____ = ____ * 0 + ____ * (-5)\n");
+    EXPECT_EQ(p.status, 0);
+}
+
+// Against the model of --passos: one line for each division step of the
+// key, and the operands where the key has them.
+TEST(EmBranco, ComoAChaveEmParesAleatorios) {
+    std::mt19937 gerador(20261225);
+    for (int k = 0; k < 100; ++k) {
+        const std::int64_t a = sortear(gerador);
+        const std::int64_t b = sortear(gerador);
+        const Euclides e = modelo_euclides(a, b);
+        std::string esperado;
+        for (const char c : e.passos) {
+            if (c == '\n') {
+                esperado += esperado.empty()
+                                ? std::to_string(a) + " = ____ * " + termo(b) + " + ____\n"
+                                : "____ = ____ * ____ + ____\n";
+            }
+        }
+        const std::string operandos = "(" + std::to_string(a) + ", " + std::to_string(b) + ") = \n";
+        esperado += "MDC" + operandos;
+        esperado += "MMC" + operandos;
+        esperado += "Bezout: ____ = ____ * " + termo(a) + " + ____ * " + termo(b) + "\n";
+        const auto r =
+            executar_com(programa, {"-b", "--passos", "--", std::to_string(a), std::to_string(b)});
+        ASSERT_EQ(r.saida, esperado);
+        ASSERT_EQ(r.status, 0);
+    }
+}
+
 } // namespace

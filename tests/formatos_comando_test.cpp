@@ -91,7 +91,32 @@ INSTANTIATE_TEST_SUITE_P(
               {"12", "--formato=markdown", "18"},
               "",
               {"-f", "markdown", "12", "18"},
-              ""}));
+              ""},
+        // --em-branco, alone, abbreviated, in a cluster and repeated.
+        Forma{&divisibilidade,
+              {"--em-branco", "-p", "-f", "html", "252", "198"},
+              "",
+              {"-bpfhtml", "252", "198"},
+              ""},
+        Forma{&divisibilidade,
+              {"--em", "--form=latex", "12", "18"},
+              "",
+              {"-b", "-f", "latex", "12", "18"},
+              ""},
+        Forma{&divisibilidade, {"-bb", "-f", "texto", "12", "18"}, "", {"-b", "12", "18"}, ""}));
+
+// A blank sheet from the dialogue, in every form: the prompt, then what the
+// operand form writes.
+TEST(Formato, EmBrancoNoDialogo) {
+    for (const std::string f : {"texto", "latex", "markdown", "csv", "html"}) {
+        SCOPED_TRACE(f);
+        const auto r = executar_com(divisibilidade, {"-bp", "-f", f}, "252 198\n");
+        const auto ref = executar_com(divisibilidade, {"-bpf", f, "252", "198"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.erro, "");
+        EXPECT_EQ(r.saida, divisibilidade.prompt + ref.saida);
+    }
+}
 
 // The dialogue: the prompt as it is, then the format's output.
 TEST(Formato, DialogoIgualAoOperando) {

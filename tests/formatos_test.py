@@ -43,7 +43,9 @@ def run(program, args, emulator):
 # The model: an output is a list of blocks, ("text", line), ("table", rows)
 # with rows a list of lists of cells (strings), or ("gap",), the blank line
 # (an empty CSV record) between parts. A table marked "pairs" is a list of
-# pairs (a, b), which LaTeX lays out a row of a over a row of b.
+# pairs (a, b), which LaTeX lays out a row of a over a row of b. A
+# ("caption", name) names the table after it where the format shows a
+# table's name (HTML).
 
 
 def trunc_div(a, b):
@@ -116,18 +118,27 @@ def units_model(n, blank=False):
     return blocks
 
 
-def euclid_model(a0, b0, steps):
-    """Euclid on signed operands, remainders truncated toward zero."""
+def euclid_model(a0, b0, steps, blank=False):
+    """Euclid on signed operands, remainders truncated toward zero.
+
+    The table comes under its caption (which HTML alone shows). A blank
+    sheet (--em-branco) gives the operands, the first row's a and b, and
+    leaves every other cell empty, as many rows as the division takes; in
+    the lines each result is a blank, ____."""
 
     def mdc(a, b):
         while b != 0:
             a, b = b, a - trunc_div(a, b) * b
         return a
 
+    def given(row, k):
+        return [str(v) for v in row[:k]] + [""] * (len(row) - k)
+
     d = mdc(a0, b0)
     m = 0 if d == 0 else trunc_div(a0 * b0, d)
     if not steps:
-        return [("table", [["a", "b", "MDC", "MMC"], [str(v) for v in (a0, b0, d, m)]])]
+        return [("caption", "MDC e MMC"),
+                ("table", [["a", "b", "MDC", "MMC"], given((a0, b0, d, m), 2 if blank else 4)])]
     rows = [["a", "b", "q", "r", "x", "y"]]
     a, b = a0, b0
     coef = [(1, 0), (0, 1)]  # of a and of b: each term is x * a0 + y * b0
@@ -136,20 +147,23 @@ def euclid_model(a0, b0, steps):
         r = a - q * b
         x, y = coef[0][0] - q * coef[1][0], coef[0][1] - q * coef[1][1]
         assert r == x * a0 + y * b0
-        rows.append([str(v) for v in (a, b, q, r, x, y)])
+        rows.append(given((a, b, q, r, x, y), 6 if not blank else 2 if len(rows) == 1 else 0))
         a, b, coef = b, r, [coef[1], (x, y)]
     x, y = coef[0]
 
     def term(v):
-        return f"({v})" if v < 0 else str(v)
+        return f"({v})" if isinstance(v, int) and v < 0 else str(v)
 
+    if blank:
+        d = m = x = y = "____"
     # With b0 = 0 the table is its label row alone.
     return [
+        ("caption", "Algoritmo de Euclides"),
         ("table", rows),
         ("gap",),
         ("text", f"MDC({a0}, {b0}) = {d}"),
         ("text", f"MMC({a0}, {b0}) = {m}"),
-        ("text", f"Bezout: {d} = {term(x)} * {term(a0)} + {term(y)} * {term(b0)}"),
+        ("text", f"B\u00e9zout: {d} = {term(x)} * {term(a0)} + {term(y)} * {term(b0)}"),
     ]
 
 
@@ -174,6 +188,8 @@ def cases(t, d, ns):
     for a, b in PAIRS:
         out.append((d, ["--", str(a), str(b)], euclid_model(a, b, False)))
         out.append((d, ["--passos", "--", str(a), str(b)], euclid_model(a, b, True)))
+        out.append((d, ["--em-branco", "--", str(a), str(b)], euclid_model(a, b, False, True)))
+        out.append((d, ["-bp", "--", str(a), str(b)], euclid_model(a, b, True, True)))
     return out
 
 
@@ -197,7 +213,7 @@ def csv_records(blocks):
             records.append([plain(b[1])])
         elif b[0] == "table":
             records += b[1]
-        else:
+        elif b[0] == "pairs":
             records.append(b[1])
             records += [[str(x), str(y)] for x, y in b[2]]
     return records
@@ -283,6 +299,7 @@ def check_markdown(t, d):
             raise AssertionError(f"markdown {args}: block {k}: {p.blocks[k:k + 1]} != "
                                  f"{want[k:k + 1]}")
         assert p.aligned, f"markdown {args}: a cell not right-aligned"
+    check_markdown_divisibilidade(d, cmark)
     return 0
 
 
@@ -402,6 +419,9 @@ def check_latex(t, d):
                     for a, b in ((252, 198), (-4, 6), (-2147483648, -1), (0, 0))]
     latex_cases += [(d, ["--", str(a), str(b)], euclid_model(a, b, False))
                     for a, b in ((-4, 6), (-2147483648, -1))]
+    latex_cases += [(d, ["--em-branco"] + steps * ["-p"] + ["--", str(a), str(b)],
+                     euclid_model(a, b, steps, True))
+                    for a, b in ((252, 198), (-2147483648, -1)) for steps in (False, True)]
     with tempfile.TemporaryDirectory() as tmp:
         for program, args, model in latex_cases:
             out = run(program, ["--formato=latex"] + args, EMULATOR)
@@ -446,6 +466,8 @@ def check_latex(t, d):
                                      f"\n--- pdftotext:\n{text[:2000]}")
     with tempfile.TemporaryDirectory() as tmp:
         check_latex_sheet(t, pdflatex, pdftotext, tmp)
+    with tempfile.TemporaryDirectory() as tmp:
+        check_latex_divisibilidade(d, pdflatex, pdftotext, tmp)
     return 0
 
 
@@ -458,7 +480,7 @@ class StrictHTML(html.parser.HTMLParser):
                "tr": {"thead", "tbody"}, "th": {"tr"}, "td": {"tr"}, "p": {None},
                "sub": {"caption", "p", "th"}, "sup": {"th", "caption", "p"}}
     ENTITIES = {"ccedil": "\u00e7", "atilde": "\u00e3", "iacute": "\u00ed", "eacute": "\u00e9",
-                "ecirc": "\u00ea", "minus": "-", "middot": "*", "phi": "phi"}
+                "ecirc": "\u00ea", "minus": "-", "middot": "*", "phi": "phi", "nbsp": "\u00a0"}
 
     def __init__(self):
         super().__init__(convert_charrefs=False)
@@ -513,7 +535,7 @@ class StrictHTML(html.parser.HTMLParser):
 def html_blocks(blocks):
     out = []
     for b in blocks:
-        if b[0] == "text":
+        if b[0] in ("text", "caption"):
             out.append(["text", b[1]])
         elif b[0] == "table" and b[1][0][0] == "^":  # the powers' corner, a<sup>k</sup>
             out.append(["table", [["a^k"] + b[1][0][1:]] + b[1][1:]])
@@ -539,6 +561,7 @@ def check_html(t, d):
             k = next((k for k, (g, w) in enumerate(zip(p.blocks, want)) if g != w),
                      min(len(p.blocks), len(want)))
             raise AssertionError(f"html {args}: block {k}: {p.blocks[k:k + 1]} != {want[k:k + 1]}")
+    check_html_divisibilidade(d)
     return 0
 
 
@@ -587,6 +610,150 @@ def check_latex_sheet(t, pdflatex, pdftotext, tmp):
             checked += 1
     assert checked >= 12, f"only {checked} rows of Z_12 found to measure"
     return 0
+
+
+# divisibilidade's outputs joined as a teacher joins them: each table's
+# answer key and its blank sheet (--em-branco), the longest division there
+# is (Fibonacci's neighbours), the widest numbers. (arguments, model) each.
+def divisibilidade_sheet():
+    runs = []
+    for a, b, steps in ((252, 198, True), (252, 198, False), (-8, -12, True), (5, 0, True),
+                        (1836311903, 1134903170, True), (-2147483648, 2147483647, True),
+                        (2147483647, -2147483648, False)):
+        for blank in (False, True):
+            args = (["--em-branco"] if blank else []) + (["-p"] if steps else [])
+            runs.append((args + ["--", str(a), str(b)], euclid_model(a, b, steps, blank)))
+    return runs
+
+
+def euclid_numbers(blocks):
+    """The numbers of a model as a reader meets them: rows, then lines."""
+    nums = []
+    for b in blocks:
+        if b[0] == "text":
+            nums += NUMBER.findall(b[1])
+        elif b[0] == "table":
+            nums += [x for row in b[1] for cell in row for x in NUMBER.findall(cell)]
+    return [int(x) for x in nums]
+
+
+def words(pdftotext, pdf):
+    """Every word of a PDF as (page, xMin, yMin, text), by pdftotext -bbox."""
+    out = subprocess.run([pdftotext, "-bbox", pdf, "-"], capture_output=True,
+                         check=True).stdout.decode()
+    found = []
+    for k, page in enumerate(out.split("<page ")[1:]):
+        for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" '
+                             r'yMax="[\d.]+">([^<]*)</word>', page):
+            found.append((k, float(m.group(1)), float(m.group(2)), html.unescape(m.group(3))))
+    return found
+
+
+# In a plain article after a paragraph of text, and before another: it
+# compiles with no Overfull box, the longest table in pieces that fit a
+# page; every number reads back in order, the blank sheets' the operands
+# alone; the tables and lines start at the left margin, and the text around
+# the outputs stays paragraphs of its own. Each blank sheet, compiled on its
+# own, is laid out as its key: every word it shows stands where the key has
+# it, the text after it too.
+def check_latex_divisibilidade(d, pdflatex, pdftotext, tmp):
+    def compile_(name, body):
+        with open(f"{tmp}/{name}.tex", "w") as f:
+            f.write("\\documentclass{article}\\begin{document}\nUm texto antes.\n" + body
+                    + "Um texto depois.\n\\end{document}\n")
+        r = subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode",
+                            f"{name}.tex"], cwd=tmp, capture_output=True, stdin=subprocess.DEVNULL)
+        assert r.returncode == 0, f"{name}: pdflatex failed: " + r.stdout.decode(
+            errors="replace")[-1500:]
+        with open(f"{tmp}/{name}.log", errors="replace") as f:
+            over = re.search(r"Overfull \\[hv]box.*", f.read())
+        assert not over, f"{name}: {over.group(0)}"
+        return words(pdftotext, f"{tmp}/{name}.pdf")
+
+    runs = divisibilidade_sheet()
+    outs = [run(d, ["-f", "latex"] + args, EMULATOR) for args, _ in runs]
+    for (args, _), out in zip(runs, outs):
+        assert out.startswith("\\par"), f"latex {args}: starts with {out[:20]!r}"
+        starts = set(re.findall(r"^(.*)\\begin\{tabular\}", out, re.M))
+        assert starts == {"\\noindent"}, f"latex {args}: a tabular after {starts}"
+    joined = compile_("juntos", "".join(outs))
+    text = subprocess.run([pdftotext, "-layout", f"{tmp}/juntos.pdf", "-"], capture_output=True,
+                          check=True).stdout.decode()
+    got = pdf_numbers(without_page_numbers(text))
+    want = [x for _, model in runs for x in euclid_numbers(model)]
+    if got != want:
+        k = next((k for k, (g, w) in enumerate(zip(got, want)) if g != w), min(len(got), len(want)))
+        raise AssertionError(f"latex joined: number {k}: {got[k:k + 8]} != {want[k:k + 8]}"
+                             f"\n--- pdftotext:\n{text[:3000]}")
+    # "Um" opens the paragraphs before and after, indented by \parindent
+    # (15 pt, 14.94 bp) from the margin, where each line of results starts.
+    um = [w for w in joined if w[3] == "Um"]
+    assert len(um) == 2 and abs(um[0][1] - um[1][1]) < 0.1, f"the text around: {um}"
+    for u in um:
+        line = [w[3] for w in joined if w[0] == u[0] and abs(w[2] - u[2]) < 2]
+        assert line in (["Um", "texto", "antes."], ["Um", "texto", "depois."]), \
+            f"text shares its line with an output: {line}"
+    margin = um[0][1] - 14.94
+    starts = [w for w in joined if re.match(r"(MDC|MMC)\(|B\u00e9zout:",
+                                            unicodedata.normalize("NFC", w[3]))]
+    assert len(starts) == 5 * 3 * 2, f"{len(starts)} lines of results"
+    for w in starts:
+        assert abs(w[1] - margin) < 0.2, f"{w[3]!r} at {w[1]}, not at the margin {margin}"
+    for args, _ in runs[::2]:
+        key = compile_("chave", run(d, ["-f", "latex"] + args, EMULATOR))
+        blank = compile_("branco", run(d, ["-f", "latex", "-b"] + args, EMULATOR))
+        # A line of results has its blanks where the key has numbers, so
+        # that past its first word only its height matches (pdftotext may
+        # join a number to the sign after it).
+        results = [(p, y) for p, _, y, s in key if re.match(r"(MDC|MMC)\(|B", s)]
+        same_x = {(p, round(x, 1), round(y, 1), s) for p, x, y, s in key}
+        same_y = {(p, round(y, 1)) for p, _, y, _ in key}
+        for p, x, y, s in blank:
+            in_line = any(p == q and abs(y - z) < 3 for q, z in results) and \
+                not re.match(r"(MDC|MMC)\(|B", s)
+            assert ((p, round(y, 1)) in same_y if in_line
+                    else (p, round(x, 1), round(y, 1), s) in same_x), \
+                f"latex -b {args}: {s!r} at page {p + 1}, {x}, {y}, not where its key has it"
+        assert len(blank) < len(key), f"latex -b {args}: no result left blank"
+    return 0
+
+
+# Two or more joined runs stay apart: each table, each line, as its run
+# alone gives it.
+def check_markdown_divisibilidade(d, cmark):
+    runs = divisibilidade_sheet()
+    out = "".join(run(d, ["-f", "markdown"] + args, EMULATOR) for args, _ in runs)
+    html_text = subprocess.run([cmark, "--extension", "table"], input=out.encode(),
+                               capture_output=True, check=True).stdout.decode()
+    p = Blocks()
+    p.feed(html_text)
+    want = [b for _, model in runs for b in markdown_blocks(model)]
+    if p.blocks != want:
+        k = next((k for k, (g, w) in enumerate(zip(p.blocks, want)) if g != w),
+                 min(len(p.blocks), len(want)))
+        raise AssertionError(f"markdown joined: block {k}: {p.blocks[k:k + 1]} != {want[k:k + 1]}")
+
+
+# HTML as a word processor takes it: the tables' own attributes, column
+# labels, minus signs and the product as entities and no other entity, a
+# blank cell that keeps its row's height; joined runs parse as one fragment.
+def check_html_divisibilidade(d):
+    runs = divisibilidade_sheet()
+    outs = [run(d, ["-f", "html"] + args, EMULATOR) for args, _ in runs]
+    for (args, _), out in zip(runs, outs):
+        tags = re.findall(r"<table[^>]*>|<th[ >][^>]*>?", out)
+        assert tags and tags[0] == \
+            '<table border="1" style="border-collapse: collapse; text-align: right">' and \
+            all(t == '<th scope="col">' for t in tags[1:]), f"html {args}: {set(tags)}"
+        entities = set(re.findall(r"&(\w+);", out))
+        assert entities <= {"minus", "middot", "eacute", "nbsp"}, f"html {args}: {entities}"
+        hyphen = re.search(r".{0,20}(-\d|\*).{0,20}", out)
+        assert not hyphen, f"html {args}: {hyphen.group(0)!r}"
+        assert "<td></td>" not in out, f"html {args}: an empty cell collapses its row"
+    p = StrictHTML()
+    p.feed("".join(outs))
+    p.close()
+    assert p.blocks == [b for _, model in runs for b in html_blocks(model)], "html joined"
 
 
 # A row of a format's grid, label included, as bytes: the numbers aligned
