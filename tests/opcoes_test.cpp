@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Errada{tabelas_zn, {"-x", "--version"}, "opcao desconhecida: -x"},
                     Errada{tabelas_zn, {"1", "2", "-x", "--help"}, "opcao desconhecida: -x"},
                     Errada{tabelas_zn, {"5", "--passos"}, "opcao desconhecida: --passos"},
-                    Errada{tabelas_zn, {"-p"}, "opcao desconhecida: -p"},
+                    Errada{tabelas_zn, {"-e"}, "opcao desconhecida: -e"},
                     Errada{tabelas_zn, {"--5"}, "opcao desconhecida: --5"},
                     Errada{tabelas_zn, {"--\x1b[1m\xc3\xa9"}, "opcao desconhecida: --?[1m??"},
                     Errada{divisibilidade, {"-x"}, "opcao desconhecida: -x"},
