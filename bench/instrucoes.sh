@@ -40,6 +40,8 @@ corridas=(
     "linhas $tabelas_zn 1000"
     "grade $tabelas_zn --grade 1000"
     "inversos $tabelas_zn --inversos 1000"
+    "latex $tabelas_zn --formato latex 1000"
+    "potencias $tabelas_zn --potencias 1000"
     "passos $divisibilidade --passos 1836311903 1134903170"
 )
 

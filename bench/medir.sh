@@ -120,15 +120,15 @@ printf '| %-36s | %11d KiB | %11d KiB | %+5d KiB |\n' "peak memory, n=3000 vs n=
 t_inversos=$(medianas "'$programa' --inversos 10000000 >/dev/null")
 printf '| %-36s | %12.3f s | %14s | %7s |\n' "--inversos n=10^7 into /dev/null" \
     "$t_inversos" "-" "-"
-# --formato: each format's two tables for n = 3000 into /dev/null against
-# the grid, whose numbers they lay out (the goal: at most 2x), their
-# instructions at n = 1000 against the grid's, and the peak memory of the
-# largest, csv, at n = 3000 against n = 300; --inversos in each format for
-# n = 10^7 against its lines.
-for f in latex markdown csv; do
-    read -r t_f t_g < <(medianas "'$programa' -f $f 3000 >/dev/null" \
-        "'$programa' --grade 3000 >/dev/null" | paste -sd' ')
-    printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "-f $f n=3000 vs grid" \
+# --formato: each format's two tables for n = 10000 into /dev/null against
+# the grid, whose numbers they lay out (the goal: at most 1.2x), timed in
+# turn, their instructions at n = 1000 against the grid's, and the peak
+# memory of the largest, csv, at n = 3000 against n = 300; --inversos in
+# each format for n = 10^7 against its lines.
+for f in latex markdown csv html; do
+    read -r t_f t_g < <(medianas "'$programa' -f $f 10000 >/dev/null" \
+        "'$programa' --grade 10000 >/dev/null" | paste -sd' ')
+    printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "-f $f n=10000 vs grid" \
         "$t_f" "$t_g" "$(razao "$t_f" "$t_g")"
     i_f=$(instrucoes "$programa" -f "$f")
     printf '| %-36s | %14d | %14d | %6.2fx |\n' "-f $f n=1000 instr. vs grid" \
@@ -144,12 +144,25 @@ m_csv300=$(pico_csv 300)
 m_csv3000=$(pico_csv 3000)
 printf '| %-36s | %11d KiB | %11d KiB | %+5d KiB |\n' "-f csv peak memory, n=3000 vs n=300" \
     "$m_csv3000" "$m_csv300" "$((m_csv3000 - m_csv300))"
-for f in latex markdown csv; do
+for f in latex markdown csv html; do
     read -r t_f t_i < <(medianas "'$programa' -f $f --inversos 10000000 >/dev/null" \
         "'$programa' --inversos 10000000 >/dev/null" | paste -sd' ')
     printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "-f $f -i n=10^7 vs lines" \
         "$t_f" "$t_i" "$(razao "$t_f" "$t_i")"
 done
+# --potencias against the multiplication table, the one with as many lines:
+# instructions at n = 1000 and time at n = 10000; --ordens for n = 10^7.
+i_pot=$(instrucoes "$programa" --potencias)
+i_mult=$(instrucoes "$programa" --operacao=multiplicacao)
+printf '| %-36s | %14d | %14d | %6.2fx |\n' "-p n=1000 instr. vs multiplication" \
+    "$i_pot" "$i_mult" "$(razao "$i_pot" "$i_mult")"
+read -r t_pot t_mult < <(medianas "'$programa' -p 10000 >/dev/null" \
+    "'$programa' -o multiplicacao 10000 >/dev/null" | paste -sd' ')
+printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "-p n=10000 vs multiplication" \
+    "$t_pot" "$t_mult" "$(razao "$t_pot" "$t_mult")"
+t_ordens=$(medianas "'$programa' --ordens 10000000 >/dev/null")
+printf '| %-36s | %12.3f s | %14s | %7s |\n' "--ordens n=10^7 into /dev/null" \
+    "$t_ordens" "-" "-"
 if [[ -n $empacotado ]]; then
     printf '| %-36s | %14d | %14d | %+6.2f%% |\n' "packaged, n=1000 instructions" \
         "$i_pac" "$i_prog" "$(awk -v a="$i_pac" -v b="$i_prog" 'BEGIN { print 100 * (a - b) / b }')"
@@ -164,7 +177,7 @@ echo "ratios: baseline/program for time and instructions (higher is better);"
 echo "program/cat for the pipes (below 1.00: faster than cat moving the same bytes"
 echo "from the page cache); grid/lines for the grid, whose output is 3.6 times"
 echo "smaller; format/grid and format/lines for --formato (lower is better; the"
-echo "goal is at most 2.00x of the grid); n=3000 minus n=300 for memory; packaged"
+echo "goal is at most 1.20x of the grid at n=10000); n=3000 minus n=300 for memory; packaged"
 echo "minus build, in per cent of the build, for the packaged binary."
 
 # WebAssembly: tabelas_zn n = 10000 (3.8 GB) built for WASI and run under
