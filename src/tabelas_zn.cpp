@@ -517,7 +517,11 @@ constexpr std::size_t tamanho_do_prefixo = 2 * sizeof(std::uint64_t);
 static_assert(numero_max + comprimento(operador(true)) <= tamanho_do_prefixo,
               "\"i op \" must fit in two registers");
 
-Prefixo prefixo(int i, const char *op) {
+// Marked inline because the blank rows and the powers call it too: with
+// three callers clang++ 14 left it out of line, and the lines' loop, which
+// then loads the prefix from memory on each line, cost 2 % more
+// instructions (callgrind, n = 1000).
+inline Prefixo prefixo(int i, const char *op) {
     char t[tamanho_do_prefixo] = {};
     char *const fim = std::to_chars(t, t + numero_max, i).ptr;
     const std::size_t k = std::strlen(op);
