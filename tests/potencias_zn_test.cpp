@@ -53,7 +53,8 @@ std::string modelo_da_grade(long long n) {
     for (long long k = 1; k < n; ++k) {
         t += " " + alinhado(k, w);
     }
-    t += "\n" + std::string(w + 1, '-') + "+" + std::string(static_cast<std::size_t>(n - 1) * (w + 1), '-') + "\n";
+    t += "\n" + std::string(w + 1, '-') + "+" +
+         std::string(static_cast<std::size_t>(n - 1) * (w + 1), '-') + "\n";
     for (long long a = 0; a < n; ++a) {
         t += alinhado(a, w) + " |";
         std::uint64_t r = static_cast<std::uint64_t>(a % n);
