@@ -1,13 +1,15 @@
 // tabelas_zn: the tables of Z_n. Given n, after a prompt or as the operand,
-// it writes one of three outputs:
-//   lines       the addition table, then the multiplication table: each a
-//               header and the lines "i op j = r", one for each pair (i, j);
-//   --grade     the same two tables as Cayley grids, one row for each i;
-//   --inversos  the units with their inverses, the zero divisors with their
-//               smallest partners, and the counts;
-// and the grids or --inversos as tables for documents, with --formato;
-// --operacao keeps one of the two tables, --em-branco leaves every result
-// blank for the students' copy.
+// it writes one of five outputs:
+//   lines        the addition table, then the multiplication table: each a
+//                header and the lines "i op j = r", one for each pair (i, j);
+//   --grade      the same two tables as Cayley grids, one row for each i;
+//   --inversos   the units with their inverses, the zero divisors with their
+//                smallest partners, and the counts;
+//   --potencias  the powers a^k, as lines or as a grid;
+//   --ordens     the order of each unit, lambda(n) and the primitive roots;
+// and each of them as tables for documents, with --formato; --operacao
+// keeps one of the two tables, --em-branco leaves every result blank for
+// the students' copy.
 // Two mechanisms make it fast:
 //   the block (Saida), where output is gathered and handed over in full
 //     blocks: call reservar before writing at most `folga` bytes, and stop
@@ -15,27 +17,32 @@
 //   decimal digits (Digitos): the numbers of a row held as digits in a
 //     register, counted up or added in place, stored as text 8 bytes at once.
 // Sections, in this order: the block; decimal digits and the counter; lines;
-// the grid; --inversos; other formats (--formato latex, markdown, csv),
-// through the same block and reservar; the program (command line, messages,
-// main). From main down:
+// the grid; powers; --inversos; orders and primitive roots; other formats
+// (--formato latex, markdown, csv, html), each a Descricao, data read by
+// one set of writers, through the same block and reservar; the program
+// (command line, messages, main). From main down:
 //   tabela_adicao_modular, tabela_multiplicacao_modular -> escrever_tabela ->
 //     escrever_fileira -> the row loop, on the kinds of j (ColunaDigitos,
 //     ColunaConvertida) and of r (ResiduoContado, ResiduoSomado,
-//     ResiduoConvertido);
+//     ResiduoConvertido, ResiduoVazio, ResiduoPotencia);
 //   grade_adicao_modular, grade_multiplicacao_modular -> escrever_grade ->
 //     escrever_celulas -> its loop, on the kinds of cell (CelulaContada,
-//     CelulaSomada, CelulaConvertida);
+//     CelulaSomada, CelulaConvertida, CelulaVazia, CelulaPotencia);
+//   tabela_potencias_modulares, grade_potencias_modulares -> the same loops;
 //   inversos_modulares -> escrever_inversos, escrever_divisores_de_zero;
-//   tabelas_formatadas -> escrever_tabela_formatada, piece by piece ->
-//     escrever_fileira_formatada -> its loop, on the grid's kinds of cell,
-//     or for CSV the lines' kinds of r; each format a Descricao, data;
-//     inversos_formatados -> escrever_lista_formatada.
+//   ordens_modulares -> grupo, ordem, escrever_raizes;
+//   tabelas_formatadas -> escrever_tabela_formatada, and
+//     potencias_formatadas, -> com_celulas (the kind of cell for the format)
+//     -> escrever_grade_formatada, piece by piece ->
+//     escrever_fileira_formatada -> its loop; inversos_formatados,
+//     ordens_formatadas -> escrever_lista_formatada.
 // Writers that store at p return where they ended; those that write into a
 // Saida return false once a write has failed; mostrar* return exit statuses.
 // tests/fileira_zn.cpp calls Saida, despejar, escrever_fileira,
 // escrever_celulas, largura, primeiro_residuo, passo_do_residuo, operador,
-// escrever_inversos, escrever_divisores_de_zero, Formato, ler_formato,
-// descricao, escrever_fileira_formatada and escrever_regua_formatada.
+// escrever_inversos, escrever_divisores_de_zero, escrever_fileira_de_potencias,
+// ordens_modulares, grupo, escrever_raizes, Formato, ler_formato, descricao,
+// escrever_fileira_formatada and escrever_regua_formatada.
 
 #include <algorithm>
 #include <cctype>
