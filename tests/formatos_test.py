@@ -299,6 +299,21 @@ def check_markdown(t, d):
             raise AssertionError(f"markdown {args}: block {k}: {p.blocks[k:k + 1]} != "
                                  f"{want[k:k + 1]}")
         assert p.aligned, f"markdown {args}: a cell not right-aligned"
+    # Runs joined one after another keep their headers apart: a header is
+    # a paragraph of its own, not a cell of the table before it.
+    runs = [(["3"], tables_model(3)), (["-i", "6"], units_model(6)), (["4"], tables_model(4)),
+            (["-p", "3"], powers_model(3)), (["-b", "2"], tables_model(2, blank=True))]
+    out = "".join(run(t, ["-f", "markdown"] + args, EMULATOR) for args, _ in runs)
+    html_text = subprocess.run([cmark, "--extension", "table"], input=out.encode(),
+                               capture_output=True, check=True).stdout.decode()
+    p = Blocks()
+    p.feed(html_text)
+    want = [b for _, model in runs for b in markdown_blocks(model)]
+    if p.blocks != want:
+        k = next((k for k, (g, w) in enumerate(zip(p.blocks, want)) if g != w),
+                 min(len(p.blocks), len(want)))
+        raise AssertionError(f"markdown of tabelas_zn joined: block {k}: {p.blocks[k:k + 1]} != "
+                             f"{want[k:k + 1]}")
     check_markdown_divisibilidade(d, cmark)
     return 0
 
@@ -465,7 +480,7 @@ def check_latex(t, d):
                 raise AssertionError(f"latex {args}: number {k}: {got[k:k + 8]} != {want[k:k + 8]}"
                                      f"\n--- pdftotext:\n{text[:2000]}")
     with tempfile.TemporaryDirectory() as tmp:
-        check_latex_sheet(t, pdflatex, pdftotext, tmp)
+        check_latex_sheet(t, d, pdflatex, pdftotext, tmp)
     with tempfile.TemporaryDirectory() as tmp:
         check_latex_divisibilidade(d, pdflatex, pdftotext, tmp)
     return 0
@@ -568,9 +583,14 @@ def check_html(t, d):
 # A worksheet as a teacher makes it: several outputs joined in one plain
 # article after some text. Every header on a line of its own and on the
 # page of its table; every grid's columns evenly spaced.
-def check_latex_sheet(t, pdflatex, pdftotext, tmp):
+def check_latex_sheet(t, d, pdflatex, pdftotext, tmp):
     outs = [run(t, ["-f", "latex"] + a, EMULATOR)
-            for a in (["3"], ["4"], ["12"], ["-b", "12"], ["-i", "12"], ["30"], ["60"], ["300"])]
+            for a in (["3"], ["4"], ["6"], ["7"], ["12"], ["-i", "12"], ["30"], ["60"])]
+    outs.append(run(d, ["-f", "latex", "-p", "252", "198"], EMULATOR))
+    outs += [run(t, ["-bf", "latex"] + a, EMULATOR)
+             for a in (["6"], ["7"], ["12"], ["-i", "12"], ["30"], ["60"])]
+    outs.append(run(d, ["-bf", "latex", "-p", "252", "198"], EMULATOR))
+    outs += [run(t, ["-f", "latex"] + a, EMULATOR) for a in (["-p", "13"], ["-r", "13"], ["300"])]
     with open(f"{tmp}/folha.tex", "w") as f:
         f.write("\\documentclass[a4paper]{article}\\begin{document}\nUm texto antes.\n"
                 + "".join(outs) + "Um texto depois.\n\\end{document}\n")
@@ -582,14 +602,16 @@ def check_latex_sheet(t, pdflatex, pdftotext, tmp):
     assert not over, f"the worksheet: {over.group(0)}"
     text = subprocess.run([pdftotext, "-layout", f"{tmp}/folha.pdf", "-"], capture_output=True,
                           check=True).stdout.decode()
+    text = unicodedata.normalize("NFC", text.replace("\u0131\u0301", "\u00ed"))
     pages = [p.rstrip().split("\n")[:-1] for p in text.split("\f")[:-1]]
     for k, page in enumerate(pages):
         lines = [x.strip() for x in page if x.strip()]
         for x in lines:
-            if "Tabela" in x or "Inversos em" in x:
-                assert re.fullmatch(r"(Tabela Z\d+ para \S+ modular|Inversos em Z\d+)", x), \
+            if re.search("Tabela|Inversos em|Divisores de zero em|Ordens em|primitivas em", x):
+                assert re.fullmatch(r"(Tabela Z\d+ para \S+ modular(es)?|(Inversos|Divisores de zero"
+                                    r"|Ordens|Raízes primitivas) em Z\d+)", x), \
                     f"page {k + 1}: a header shares its line: {x!r}"
-        assert lines and not re.match("(Tabela|Inversos|Divisores)", lines[-1]), \
+        assert lines and not re.match("(Tabela|Inversos|Divisores|Ordens|Raízes)", lines[-1]), \
             f"page {k + 1} ends with the header {lines[-1]!r}, away from its table"
     # The column pitch: in each row of Z_12's grids (13 numbers, the label's
     # among them), the cells' right edges stand at equal steps.
