@@ -3060,8 +3060,8 @@ int mostrar_ajuda() {
         "                 cada elemento invertivel de Z_n; depois o expoente\n"
         "                 lambda(n) do grupo; depois as raizes primitivas, quando\n"
         "                 existem, ou a linha que diz que nao existem; nao se\n"
-        "                 combina com --grade, --inversos, --operacao nem\n"
-        "                 --potencias\n"
+        "                 combina com --inversos, --operacao nem --potencias, nem,\n"
+        "                 sem um formato, com --grade\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
@@ -3181,7 +3181,10 @@ ErroDeUso conferir(const Comando &c, int /*operandos*/) {
         return {"opcoes incompativeis: ",
                 c.inversos ? "--potencias e --inversos" : "--potencias e --operacao"};
     }
-    if (c.ordens && (c.inversos || c.operacao || c.potencias || c.grade)) {
+    // With a format every output is laid out as tables, and --grade,
+    // allowed, changes nothing.
+    const bool grade = c.grade && c.formato == Formato::texto;
+    if (c.ordens && (c.inversos || c.operacao || c.potencias || grade)) {
         return {"opcoes incompativeis: ", c.inversos    ? "--ordens e --inversos"
                                           : c.operacao  ? "--ordens e --operacao"
                                           : c.potencias ? "--ordens e --potencias"

@@ -109,6 +109,9 @@ TEST(Ordens, ComoOPrograma) {
         EXPECT_EQ(r.saida, modelo(n));
     }
     EXPECT_EQ(executar_com(tabelas, {"-r"}, "9\n").saida, tabelas.prompt + modelo(9));
+    // With a format --grade is allowed and changes nothing.
+    EXPECT_EQ(executar_com(tabelas, {"-rgf", "csv", "9"}).saida,
+              executar_com(tabelas, {"-rf", "csv", "9"}).saida);
     EXPECT_EQ(executar_com(tabelas, {"-rb", "7"}).saida,
               "Ordens em Z_7\nord(1) = \nord(2) = \nord(3) = \nord(4) = \nord(5) = \nord(6) = \n"
               "Z_7: lambda(7) = ____\nRaizes primitivas em Z_7\n"
@@ -145,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         teste::Uso{{"-r", "-i", "5"}, "opcoes incompativeis: --ordens e --inversos"},
         teste::Uso{{"-rg", "5"}, "opcoes incompativeis: --ordens e --grade"},
+        teste::Uso{{"-rgf", "texto", "5"}, "opcoes incompativeis: --ordens e --grade"},
         teste::Uso{{"--ord", "-p", "5"}, "opcoes incompativeis: --ordens e --potencias"},
         teste::Uso{{"-r", "-o", "adicao"}, "opcoes incompativeis: --ordens e --operacao"},
         teste::Uso{{"--o", "5"}, "opcao ambigua: --o"}));
