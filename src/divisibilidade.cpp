@@ -35,9 +35,12 @@ enum class Divisao { truncada, euclidiana };
 // -2147483648 % -1 overflows. The Euclidean division moves a negative
 // remainder up by |b|, into 0 < r < |b| <= 2^31, where it fits in an int,
 // and the quotient one away from b's sign. Its remainders are never
-// negative, so only the first two steps can see a negative operand, and
-// the longest run is as long as the signed one's, 45 steps: (1134903170,
-// 1836311903) takes them, and 46 would need a second operand past 2^31.
+// negative, so from the third step on the run is Euclid's on r1 > r2 >= 0,
+// where k steps need r1 >= F(k+2) (Fibonacci numbers, F(1) = F(2) = 1).
+// A b >= 0 adds one step to k <= 44 (F(46) <= 2^31 - 1 < F(47)); a b < 0 is
+// r2 - m * r1 with m >= 2, so |b| >= F(k+2) + F(k) and k <= 43 two steps
+// later. Either way at most 45 steps, as the signed run: (1134903170,
+// 1836311903) and (-433494437, -1568397607) take them.
 template <typename Passo> int euclides(int a, int b, Divisao divisao, Passo passo) {
     while (b != 0) {
         long long q = static_cast<long long>(a) / b;
@@ -782,8 +785,13 @@ int mostrar_ajuda() {
     return mostrar(
         "Uso: divisibilidade [OPCAO]... [A B]\n"
         "Escreve o maximo divisor comum (MDC) e o minimo multiplo comum (MMC) de\n"
-        "dois inteiros, com os sinais que resultam do algoritmo de Euclides\n"
-        "aplicado aos numeros com sinal.\n"
+        "dois inteiros pelo algoritmo de Euclides, numa de duas convencoes:\n"
+        "\n"
+        "  com sinal (o padrao): o quociente truncado em direcao a zero, o resto\n"
+        "      com o sinal de a; o MDC e o MMC ficam com os sinais que resultam\n"
+        "      das divisoes. Para 4 e -6: -6 = (-1) * 4 + (-2), MDC -2, MMC 12.\n"
+        "  euclidiana (-e): a divisao euclidiana, com 0 <= r < |b|; o MDC e o MMC\n"
+        "      nunca ficam negativos. Para 4 e -6: -6 = (-2) * 4 + 2, MDC 2, MMC 12.\n"
         "\n"
         "Sem A e B, escreve \"Digite dois numeros: \", le os dois numeros da\n"
         "entrada padrao e escreve as linhas \"MDC(a, b) = d\" e \"MMC(a, b) = m\".\n"
@@ -794,6 +802,8 @@ int mostrar_ajuda() {
         "Opcoes:\n"
         "  -p, --passos   mostra cada divisao do algoritmo; no fim, a identidade de\n"
         "                 Bezout: \"Bezout: d = x * a + y * b\"\n"
+        "  -e, --euclidiana\n"
+        "                 usa a divisao euclidiana (0 <= r < |b|): MDC e MMC >= 0\n"
         "  -f, --formato=FORMATO\n"
         "                 escreve os resultados (e os passos) no FORMATO: texto (o\n"
         "                 padrao), latex, markdown, csv ou html; em tabela\n"
@@ -807,6 +817,9 @@ int mostrar_ajuda() {
         "  divisibilidade -8 -12        MDC(-8, -12) = -4 e MMC(-8, -12) = -24\n"
         "  divisibilidade -p 252 198    os passos, o MDC 18, o MMC 2772 e\n"
         "                               Bezout: 18 = 4 * 252 + (-5) * 198\n"
+        "  divisibilidade -e -p -- -252 198\n"
+        "                               cinco divisoes, com os restos 144, 54, 36,\n"
+        "                               18 e 0; MDC 18 e MMC 2772\n"
         "  divisibilidade -p -f csv 252 198 > passos.csv\n"
         "                               os mesmos passos numa planilha\n"
         "  divisibilidade -b -p -f latex 252 198 > folha.tex\n"
