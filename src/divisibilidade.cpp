@@ -586,8 +586,7 @@ void escrever_linha(const Descricao &d, const char *nome, int a, int b, long lon
 
 // The MDC, MMC and Bezout lines, signed as the text form writes them; on a
 // blank sheet with the operands alone given.
-void escrever_linhas_formatadas(const Descricao &d, int a, int b, bool em_branco,
-                                Divisao divisao) {
+void escrever_linhas_formatadas(const Descricao &d, int a, int b, bool em_branco, Divisao divisao) {
     escrever_linha(d, "MDC", a, b, mdc(a, b, divisao), em_branco);
     std::fputs(d.entre_linhas, stdout);
     escrever_linha(d, "MMC", a, b, mmc(a, b, divisao), em_branco);
@@ -844,12 +843,10 @@ struct Comando {
 };
 
 // The options; --help and --version have no short name.
-constexpr Opcao opcoes[] = {{"passos", 'p', false, Chave::passos},
-                            {"euclidiana", 'e', false, Chave::euclidiana},
-                            {"formato", 'f', true, Chave::formato},
-                            {"em-branco", 'b', false, Chave::em_branco},
-                            {"help", '\0', false, Chave::ajuda},
-                            {"version", '\0', false, Chave::versao}};
+constexpr Opcao opcoes[] = {
+    {"passos", 'p', false, Chave::passos},  {"euclidiana", 'e', false, Chave::euclidiana},
+    {"formato", 'f', true, Chave::formato}, {"em-branco", 'b', false, Chave::em_branco},
+    {"help", '\0', false, Chave::ajuda},    {"version", '\0', false, Chave::versao}};
 
 // What an option asks for, given its value if it takes one.
 void aplicar(Comando &c, Chave chave, const char *valor) {
