@@ -451,6 +451,24 @@ int algarismos(long long v) {
     return k;
 }
 
+// A digit's printed width in thousandths of a point, in the fonts a table
+// takes (Computer Modern, cmr6 to cmr9): below 10 pt a digit is wider than
+// half an em, so that a digit's room of less than 5 pt must not be less
+// than the digit itself. A minus sign in those sizes is narrower than two
+// digits.
+int milesimos_do_algarismo(int fonte) {
+    switch (fonte) {
+    case 6:
+        return 3667;
+    case 7:
+        return 3987;
+    case 8:
+        return 4251;
+    default:
+        return 4625;
+    }
+}
+
 Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {
     Geometria g{};
     for (const int passo : {14, 12, 10, 9, 8, 7, 6}) {
@@ -462,8 +480,10 @@ Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {
         for (int c = 0; c < t.colunas; ++c) {
             // A label's letters at most an em wide each.
             const int rotulo = static_cast<int>(std::strlen(t.rotulos[c])) * g.fonte + 1;
-            g.larguras[c] =
-                std::max({celula_minima, (algarismos_max[c] * passo + 1) / 2 + 1, rotulo});
+            const int impresso =
+                (algarismos_max[c] * milesimos_do_algarismo(g.fonte) + 999) / 1000 + 1;
+            g.larguras[c] = std::max(
+                {celula_minima, (algarismos_max[c] * passo + 1) / 2 + 1, impresso, rotulo});
             largura += g.larguras[c] + 2 * g.separacao + 1;
         }
         if (largura <= largura_do_texto) {
