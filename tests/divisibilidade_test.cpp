@@ -610,8 +610,9 @@ TEST(Euclidiana, ComoOModelo) {
         ASSERT_EQ(e.x * a + e.y * b, e.d) << a << " " << b;
         mais_longa = std::max(mais_longa, static_cast<int>(e.passos.size()));
         const std::string par = "(" + std::to_string(a) + ", " + std::to_string(b) + ") = ";
-        esperado += "MDC" + par + std::to_string(e.d) + "\nMMC" + par + std::to_string(mmc) +
-                    "\nBezout: " + std::to_string(e.d) + " = " + termo(e.x) + " * " + termo(a) +
+        esperado += "MDC" + par + std::to_string(e.d) + "\n";
+        esperado += "MMC" + par + std::to_string(mmc) + "\n";
+        esperado += "Bezout: " + std::to_string(e.d) + " = " + termo(e.x) + " * " + termo(a) +
                     " + " + termo(e.y) + " * " + termo(b) + "\n";
         const auto r =
             executar_com(programa, {"-e", "--passos", "--", std::to_string(a), std::to_string(b)});
