@@ -1,8 +1,9 @@
 // divisibilidade: given two integers, on standard input after a prompt or
 // as operands, writes their greatest common divisor (MDC) and least common
 // multiple (MMC), both signed as Euclid's algorithm on the signed operands
-// with truncated remainders gives them; with --passos, each division step
-// before them and Bezout's identity after them; with --formato latex,
+// with truncated remainders gives them, or with --euclidiana by Euclidean
+// division (0 <= r < |b|), both non-negative; with --passos, each division
+// step before them and Bezout's identity after them; with --formato latex,
 // markdown, csv or html, the same as a table for a document; --em-branco
 // leaves every result blank for the students' copy, laid out as the answers.
 
@@ -22,16 +23,32 @@
 
 namespace {
 
-// Euclid's algorithm on signed operands: while b is not 0, a = q * b + r
-// with q truncated toward zero, and (a, b) becomes (b, r). Each step is
-// handed to passo(a, b, q, r); the result is the last a. The quotient is
-// formed in 64 bits, since -2147483648 / -1 is 2147483648, and the
-// remainder by -1, always 0, is taken as such because -2147483648 % -1
-// overflows.
-template <typename Passo> int euclides(int a, int b, Passo passo) {
+// The two conventions: the signed one, q truncated toward zero and the
+// results signed as the algorithm leaves them; and the usual one, the
+// Euclidean division with 0 <= r < |b| and results >= 0.
+enum class Divisao { truncada, euclidiana };
+
+// Euclid's algorithm: while b is not 0, a = q * b + r, and (a, b) becomes
+// (b, r). Each step is handed to passo(a, b, q, r); the result is the last
+// a. The quotient is formed in 64 bits, since -2147483648 / -1 is
+// 2147483648, and the remainder by -1, always 0, is taken as such because
+// -2147483648 % -1 overflows. The Euclidean division moves a negative
+// remainder up by |b|, into 0 < r < |b| <= 2^31, where it fits in an int,
+// and the quotient one away from b's sign. Its remainders are never
+// negative, so from the third step on the run is Euclid's on r1 > r2 >= 0,
+// where k steps need r1 >= F(k+2) (Fibonacci numbers, F(1) = F(2) = 1).
+// A b >= 0 adds one step to k <= 44 (F(46) <= 2^31 - 1 < F(47)); a b < 0 is
+// r2 - m * r1 with m >= 2, so |b| >= F(k+2) + F(k) and k <= 43 two steps
+// later. Either way at most 45 steps, as the signed run: (1134903170,
+// 1836311903) and (-433494437, -1568397607) take them.
+template <typename Passo> int euclides(int a, int b, Divisao divisao, Passo passo) {
     while (b != 0) {
-        const long long q = static_cast<long long>(a) / b;
-        const int r = b == -1 ? 0 : a % b;
+        long long q = static_cast<long long>(a) / b;
+        int r = b == -1 ? 0 : a % b;
+        if (r < 0 && divisao == Divisao::euclidiana) {
+            q += b < 0 ? 1 : -1;
+            r = b < 0 ? r - b : r + b;
+        }
         passo(a, b, q, r);
         a = b;
         b = r;
@@ -39,37 +56,42 @@ template <typename Passo> int euclides(int a, int b, Passo passo) {
     return a;
 }
 
-int mdc(int a, int b) {
-    return euclides(a, b, [](int, int, long long, int) {});
+// The last a of the Euclidean run is negative only when it is an operand
+// (no step, or one that divides it exactly): its magnitude, up to 2^31, is
+// the MDC, and Bezout's coefficients change sign with it.
+long long mdc(int a, int b, Divisao divisao) {
+    const long long d = euclides(a, b, divisao, [](int, int, long long, int) {});
+    return divisao == Divisao::euclidiana && d < 0 ? -d : d;
 }
 
 // The product is formed in 64 bits, so the result is exact even where it
-// does not fit in 32 bits. mdc is 0 only when both operands are 0, and the
-// least common multiple of 0 and 0 is 0.
-long long mmc(int a, int b) {
-    const int d = mdc(a, b);
+// does not fit in 32 bits: |a * b| is at most 2^62. mdc is 0 only when both
+// operands are 0, and the least common multiple of 0 and 0 is 0.
+long long mmc(int a, int b, Divisao divisao) {
+    const long long d = mdc(a, b, divisao);
     if (d == 0) {
         return 0;
     }
-    return static_cast<long long>(a) * b / d;
+    const long long m = static_cast<long long>(a) * b / d;
+    return divisao == Divisao::euclidiana && m < 0 ? -m : m;
 }
 
 // Bezout's identity d = x * a + y * b, with the coefficients that the
 // extended algorithm carries along the same remainder sequence as mdc.
 struct Bezout {
-    int d;
+    long long d;
     long long x;
     long long y;
 };
 
-// Every coefficient stays below 2^32 in magnitude, so no product here
-// overflows.
-Bezout bezout(int a, int b) {
+// Every coefficient stays at most 2^31 in magnitude, and every quotient
+// times one below 2^63, so no product here overflows.
+Bezout bezout(int a, int b, Divisao divisao) {
     long long x0 = 1;
     long long y0 = 0;
     long long x1 = 0;
     long long y1 = 1;
-    const int d = euclides(a, b, [&](int, int, long long q, int) {
+    const long long d = euclides(a, b, divisao, [&](int, int, long long q, int) {
         const long long x2 = x0 - q * x1;
         const long long y2 = y0 - q * y1;
         x0 = x1;
@@ -77,6 +99,9 @@ Bezout bezout(int a, int b) {
         x1 = x2;
         y1 = y2;
     });
+    if (divisao == Divisao::euclidiana && d < 0) {
+        return {-d, -x0, -y0};
+    }
     return {d, x0, y0};
 }
 
@@ -86,8 +111,8 @@ void escrever_termo(long long v) {
 }
 
 // One line "a = q * b + r" for each division step of mdc.
-void escrever_passos(int a, int b) {
-    euclides(a, b, [](int x, int y, long long q, int r) {
+void escrever_passos(int a, int b, Divisao divisao) {
+    euclides(a, b, divisao, [](int x, int y, long long q, int r) {
         std::printf("%d = ", x);
         escrever_termo(q);
         std::fputs(" * ", stdout);
@@ -98,9 +123,9 @@ void escrever_passos(int a, int b) {
     });
 }
 
-void escrever_bezout(int a, int b) {
-    const Bezout e = bezout(a, b);
-    std::printf("Bezout: %d = ", e.d);
+void escrever_bezout(int a, int b, Divisao divisao) {
+    const Bezout e = bezout(a, b, divisao);
+    std::printf("Bezout: %lld = ", e.d);
     escrever_termo(e.x);
     std::fputs(" * ", stdout);
     escrever_termo(a);
@@ -117,10 +142,10 @@ void escrever_bezout(int a, int b) {
 // keeps its a and b; there are as many lines as the division takes.
 constexpr const char *lacuna = "____";
 
-void escrever_em_branco(int a, int b, bool passos) {
+void escrever_em_branco(int a, int b, bool passos, Divisao divisao) {
     if (passos) {
         bool primeira = true;
-        euclides(a, b, [&](int x, int y, long long, int) {
+        euclides(a, b, divisao, [&](int x, int y, long long, int) {
             if (primeira) {
                 std::printf("%d = %s * ", x, lacuna);
                 escrever_termo(y);
@@ -369,9 +394,10 @@ constexpr Tabela tabela_euclides = {"Algoritmo de Euclides", {"a", "b", "q", "r"
 // --passos one for each division, its coefficients carried as in bezout
 // (with b = 0 there is none, and the table is its label row alone, so that
 // every run with --passos has the same shape); without, a, b, MDC and MMC.
-template <typename Fileira> void fileiras(int a, int b, bool passos, Fileira fileira) {
+template <typename Fileira>
+void fileiras(int a, int b, bool passos, Divisao divisao, Fileira fileira) {
     if (!passos) {
-        const long long v[] = {a, b, mdc(a, b), mmc(a, b)};
+        const long long v[] = {a, b, mdc(a, b, divisao), mmc(a, b, divisao)};
         fileira(v);
         return;
     }
@@ -379,7 +405,7 @@ template <typename Fileira> void fileiras(int a, int b, bool passos, Fileira fil
     long long y0 = 0;
     long long x1 = 0;
     long long y1 = 1;
-    euclides(a, b, [&](int u, int v, long long q, int r) {
+    euclides(a, b, divisao, [&](int u, int v, long long q, int r) {
         const long long x2 = x0 - q * x1;
         const long long y2 = y0 - q * y1;
         const long long f[] = {u, v, q, r, x2, y2};
@@ -425,6 +451,24 @@ int algarismos(long long v) {
     return k;
 }
 
+// A digit's printed width in thousandths of a point, in the fonts a table
+// takes (Computer Modern, cmr6 to cmr9): below 10 pt a digit is wider than
+// half an em, so that a digit's room of less than 5 pt must not be less
+// than the digit itself. A minus sign in those sizes is narrower than two
+// digits.
+int milesimos_do_algarismo(int fonte) {
+    switch (fonte) {
+    case 6:
+        return 3667;
+    case 7:
+        return 3987;
+    case 8:
+        return 4251;
+    default:
+        return 4625;
+    }
+}
+
 Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {
     Geometria g{};
     for (const int passo : {14, 12, 10, 9, 8, 7, 6}) {
@@ -436,8 +480,10 @@ Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {
         for (int c = 0; c < t.colunas; ++c) {
             // A label's letters at most an em wide each.
             const int rotulo = static_cast<int>(std::strlen(t.rotulos[c])) * g.fonte + 1;
-            g.larguras[c] =
-                std::max({celula_minima, (algarismos_max[c] * passo + 1) / 2 + 1, rotulo});
+            const int impresso =
+                (algarismos_max[c] * milesimos_do_algarismo(g.fonte) + 999) / 1000 + 1;
+            g.larguras[c] = std::max(
+                {celula_minima, (algarismos_max[c] * passo + 1) / 2 + 1, impresso, rotulo});
             largura += g.larguras[c] + 2 * g.separacao + 1;
         }
         if (largura <= largura_do_texto) {
@@ -560,12 +606,12 @@ void escrever_linha(const Descricao &d, const char *nome, int a, int b, long lon
 
 // The MDC, MMC and Bezout lines, signed as the text form writes them; on a
 // blank sheet with the operands alone given.
-void escrever_linhas_formatadas(const Descricao &d, int a, int b, bool em_branco) {
-    escrever_linha(d, "MDC", a, b, mdc(a, b), em_branco);
+void escrever_linhas_formatadas(const Descricao &d, int a, int b, bool em_branco, Divisao divisao) {
+    escrever_linha(d, "MDC", a, b, mdc(a, b, divisao), em_branco);
     std::fputs(d.entre_linhas, stdout);
-    escrever_linha(d, "MMC", a, b, mmc(a, b), em_branco);
+    escrever_linha(d, "MMC", a, b, mmc(a, b, divisao), em_branco);
     std::fputs(d.entre_linhas, stdout);
-    const Bezout z = bezout(a, b);
+    const Bezout z = bezout(a, b, divisao);
     std::printf("%s%s: %s", d.abrir_texto, d.bezout, d.matematica);
     if (em_branco) {
         std::printf("%s = %s%s", d.lacuna, d.lacuna, d.vezes);
@@ -587,12 +633,12 @@ void escrever_linhas_formatadas(const Descricao &d, int a, int b, bool em_branco
     std::printf("%s%s", d.matematica, d.fechar_texto);
 }
 
-void escrever_formatado(int a, int b, bool passos, bool em_branco, Formato f) {
+void escrever_formatado(int a, int b, bool passos, bool em_branco, Divisao divisao, Formato f) {
     const Descricao &d = descricao(f);
     const Tabela &t = passos ? tabela_euclides : tabela_mdc;
     int larguras[colunas_max] = {};
     int quantas = 0;
-    fileiras(a, b, passos, [&](const long long *v) {
+    fileiras(a, b, passos, divisao, [&](const long long *v) {
         ++quantas;
         for (int c = 0; c < t.colunas; ++c) {
             larguras[c] = std::max(larguras[c], algarismos(v[c]));
@@ -608,7 +654,7 @@ void escrever_formatado(int a, int b, bool passos, bool em_branco, Formato f) {
     }
     abrir_pedaco(d, t, g);
     int k = 0;
-    fileiras(a, b, passos, [&](const long long *v) {
+    fileiras(a, b, passos, divisao, [&](const long long *v) {
         if (k > 0 && k % por_pedaco == 0) {
             std::printf("%s%s", d.fechar_pedaco, d.entre_pedacos);
             abrir_pedaco(d, t, g);
@@ -620,7 +666,7 @@ void escrever_formatado(int a, int b, bool passos, bool em_branco, Formato f) {
     std::printf("%s%s", d.fechar_pedaco, d.fechar_tabela);
     if (passos) {
         std::fputs(d.entre_partes, stdout);
-        escrever_linhas_formatadas(d, a, b, em_branco);
+        escrever_linhas_formatadas(d, a, b, em_branco, divisao);
     }
     std::fputs(d.fim_da_saida, stdout);
 }
@@ -634,7 +680,7 @@ void escrever_formatado(int a, int b, bool passos, bool em_branco, Formato f) {
 constexpr const char *programa = "divisibilidade";
 constexpr const char *o_que_digitar = "digite dois numeros inteiros";
 constexpr int operandos_max = 2;
-enum class Chave { passos, formato, em_branco, ajuda, versao };
+enum class Chave { passos, euclidiana, formato, em_branco, ajuda, versao };
 // [end own]
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -758,8 +804,13 @@ int mostrar_ajuda() {
     return mostrar(
         "Uso: divisibilidade [OPCAO]... [A B]\n"
         "Escreve o maximo divisor comum (MDC) e o minimo multiplo comum (MMC) de\n"
-        "dois inteiros, com os sinais que resultam do algoritmo de Euclides\n"
-        "aplicado aos numeros com sinal.\n"
+        "dois inteiros pelo algoritmo de Euclides, numa de duas convencoes:\n"
+        "\n"
+        "  com sinal (o padrao): o quociente truncado em direcao a zero, o resto\n"
+        "      com o sinal de a; o MDC e o MMC ficam com os sinais que resultam\n"
+        "      das divisoes. Para 4 e -6: -6 = (-1) * 4 + (-2), MDC -2, MMC 12.\n"
+        "  euclidiana (-e): a divisao euclidiana, com 0 <= r < |b|; o MDC e o MMC\n"
+        "      nunca ficam negativos. Para 4 e -6: -6 = (-2) * 4 + 2, MDC 2, MMC 12.\n"
         "\n"
         "Sem A e B, escreve \"Digite dois numeros: \", le os dois numeros da\n"
         "entrada padrao e escreve as linhas \"MDC(a, b) = d\" e \"MMC(a, b) = m\".\n"
@@ -770,6 +821,8 @@ int mostrar_ajuda() {
         "Opcoes:\n"
         "  -p, --passos   mostra cada divisao do algoritmo; no fim, a identidade de\n"
         "                 Bezout: \"Bezout: d = x * a + y * b\"\n"
+        "  -e, --euclidiana\n"
+        "                 usa a divisao euclidiana (0 <= r < |b|): MDC e MMC >= 0\n"
         "  -f, --formato=FORMATO\n"
         "                 escreve os resultados (e os passos) no FORMATO: texto (o\n"
         "                 padrao), latex, markdown, csv ou html; em tabela\n"
@@ -783,6 +836,9 @@ int mostrar_ajuda() {
         "  divisibilidade -8 -12        MDC(-8, -12) = -4 e MMC(-8, -12) = -24\n"
         "  divisibilidade -p 252 198    os passos, o MDC 18, o MMC 2772 e\n"
         "                               Bezout: 18 = 4 * 252 + (-5) * 198\n"
+        "  divisibilidade -e -p -- -252 198\n"
+        "                               cinco divisoes, com os restos 144, 54, 36,\n"
+        "                               18 e 0; MDC 18 e MMC 2772\n"
         "  divisibilidade -p -f csv 252 198 > passos.csv\n"
         "                               os mesmos passos numa planilha\n"
         "  divisibilidade -b -p -f latex 252 198 > folha.tex\n"
@@ -800,23 +856,26 @@ struct Comando {
     Pedido pedido = Pedido::dialogo;
     bool passos = false;
     bool em_branco = false;
+    Divisao divisao = Divisao::truncada;
     Formato formato = Formato::texto;
     const char *operandos[operandos_max] = {};
     ErroDeUso erro;
 };
 
 // The options; --help and --version have no short name.
-constexpr Opcao opcoes[] = {{"passos", 'p', false, Chave::passos},
-                            {"formato", 'f', true, Chave::formato},
-                            {"em-branco", 'b', false, Chave::em_branco},
-                            {"help", '\0', false, Chave::ajuda},
-                            {"version", '\0', false, Chave::versao}};
+constexpr Opcao opcoes[] = {
+    {"passos", 'p', false, Chave::passos},  {"euclidiana", 'e', false, Chave::euclidiana},
+    {"formato", 'f', true, Chave::formato}, {"em-branco", 'b', false, Chave::em_branco},
+    {"help", '\0', false, Chave::ajuda},    {"version", '\0', false, Chave::versao}};
 
 // What an option asks for, given its value if it takes one.
 void aplicar(Comando &c, Chave chave, const char *valor) {
     switch (chave) {
     case Chave::passos:
         c.passos = true;
+        break;
+    case Chave::euclidiana:
+        c.divisao = Divisao::euclidiana;
         break;
     case Chave::formato:
         if (!ler_formato(valor, c.formato)) {
@@ -1101,18 +1160,19 @@ int main(int argc, char **argv) {
     }
     }
 
+    const Divisao divisao = comando.divisao;
     if (comando.formato != Formato::texto) {
-        escrever_formatado(a, b, comando.passos, comando.em_branco, comando.formato);
+        escrever_formatado(a, b, comando.passos, comando.em_branco, divisao, comando.formato);
     } else if (comando.em_branco) {
-        escrever_em_branco(a, b, comando.passos);
+        escrever_em_branco(a, b, comando.passos, divisao);
     } else {
         if (comando.passos) {
-            escrever_passos(a, b);
+            escrever_passos(a, b, divisao);
         }
-        std::printf("MDC(%d, %d) = %d\n", a, b, mdc(a, b));
-        std::printf("MMC(%d, %d) = %lld\n", a, b, mmc(a, b));
+        std::printf("MDC(%d, %d) = %lld\n", a, b, mdc(a, b, divisao));
+        std::printf("MMC(%d, %d) = %lld\n", a, b, mmc(a, b, divisao));
         if (comando.passos) {
-            escrever_bezout(a, b);
+            escrever_bezout(a, b, divisao);
         }
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {

@@ -1,13 +1,16 @@
+#include "linha_de_comando.h"
 #include "processo.h"
 #include "programas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -395,6 +398,280 @@ TEST(EmBranco, ComoAChaveEmParesAleatorios) {
             executar_com(programa, {"-b", "--passos", "--", std::to_string(a), std::to_string(b)});
         ASSERT_EQ(r.saida, esperado);
         ASSERT_EQ(r.status, 0);
+    }
+}
+
+// ---- The usual convention: --euclidiana ----
+
+// Each form of the option, with a table of cases where the two conventions
+// part: the Euclidean division's steps, the non-negative MDC and MMC, and
+// Bezout's identity for that MDC; the limits where a 32-bit remainder, the
+// MDC's magnitude (2^31) or the MMC (up to 2^62) would overflow.
+INSTANTIATE_TEST_SUITE_P(
+    Euclidiana, Operandos,
+    testing::Values(ComOperandos{{"-e", "4", "-6"}, "MDC(4, -6) = 2\nMMC(4, -6) = 12\n"},
+                    ComOperandos{{"--euclidiana", "--", "-8", "-12"},
+                                 "MDC(-8, -12) = 4\nMMC(-8, -12) = 24\n"},
+                    ComOperandos{{"-e", "--", "-4", "6"}, "MDC(-4, 6) = 2\nMMC(-4, 6) = 12\n"},
+                    ComOperandos{{"-e", "5", "-5"}, "MDC(5, -5) = 5\nMMC(5, -5) = 5\n"},
+                    ComOperandos{{"-e", "0", "-5"}, "MDC(0, -5) = 5\nMMC(0, -5) = 0\n"},
+                    ComOperandos{{"-e", "0", "0"}, "MDC(0, 0) = 0\nMMC(0, 0) = 0\n"},
+                    ComOperandos{{"-e", "--", "-2147483648", "-1"},
+                                 "MDC(-2147483648, -1) = 1\nMMC(-2147483648, -1) = 2147483648\n"},
+                    ComOperandos{{"-e", "--", "-2147483648", "-2147483648"},
+                                 "MDC(-2147483648, -2147483648) = 2147483648\n"
+                                 "MMC(-2147483648, -2147483648) = 2147483648\n"},
+                    ComOperandos{{"-e", "--", "-2147483648", "0"},
+                                 "MDC(-2147483648, 0) = 2147483648\nMMC(-2147483648, 0) = 0\n"},
+                    ComOperandos{{"-e", "2147483647", "-2147483648"},
+                                 "MDC(2147483647, -2147483648) = 1\n"
+                                 "MMC(2147483647, -2147483648) = 4611686016279904256\n"},
+                    ComOperandos{{"-e", "--", "-2147483648", "-2147483647"},
+                                 "MDC(-2147483648, -2147483647) = 1\n"
+                                 "MMC(-2147483648, -2147483647) = 4611686016279904256\n"},
+                    ComOperandos{{"-pe", "4", "-6"},
+                                 "4 = 0 * (-6) + 4\n"
+                                 "-6 = (-2) * 4 + 2\n"
+                                 "4 = 2 * 2 + 0\n"
+                                 "MDC(4, -6) = 2\n"
+                                 "MMC(4, -6) = 12\n"
+                                 "Bezout: 2 = 2 * 4 + 1 * (-6)\n"},
+                    ComOperandos{{"--euc", "--passos", "--", "-252", "198"},
+                                 "-252 = (-2) * 198 + 144\n"
+                                 "198 = 1 * 144 + 54\n"
+                                 "144 = 2 * 54 + 36\n"
+                                 "54 = 1 * 36 + 18\n"
+                                 "36 = 2 * 18 + 0\n"
+                                 "MDC(-252, 198) = 18\n"
+                                 "MMC(-252, 198) = 2772\n"
+                                 "Bezout: 18 = (-4) * (-252) + (-5) * 198\n"},
+                    ComOperandos{{"-ep", "--", "-2147483648", "-1"},
+                                 "-2147483648 = 2147483648 * (-1) + 0\n"
+                                 "MDC(-2147483648, -1) = 1\n"
+                                 "MMC(-2147483648, -1) = 2147483648\n"
+                                 "Bezout: 1 = 0 * (-2147483648) + (-1) * (-1)\n"},
+                    ComOperandos{{"-ep", "--", "-2147483648", "1"},
+                                 "-2147483648 = (-2147483648) * 1 + 0\n"
+                                 "MDC(-2147483648, 1) = 1\n"
+                                 "MMC(-2147483648, 1) = 2147483648\n"
+                                 "Bezout: 1 = 0 * (-2147483648) + 1 * 1\n"},
+                    ComOperandos{{"-ep", "--", "-2147483648", "2147483647"},
+                                 "-2147483648 = (-2) * 2147483647 + 2147483646\n"
+                                 "2147483647 = 1 * 2147483646 + 1\n"
+                                 "2147483646 = 2147483646 * 1 + 0\n"
+                                 "MDC(-2147483648, 2147483647) = 1\n"
+                                 "MMC(-2147483648, 2147483647) = 4611686016279904256\n"
+                                 "Bezout: 1 = (-1) * (-2147483648) + (-1) * 2147483647\n"},
+                    ComOperandos{{"-ep", "--", "-2147483648", "-2147483648"},
+                                 "-2147483648 = 1 * (-2147483648) + 0\n"
+                                 "MDC(-2147483648, -2147483648) = 2147483648\n"
+                                 "MMC(-2147483648, -2147483648) = 2147483648\n"
+                                 "Bezout: 2147483648 = 0 * (-2147483648) + (-1) * (-2147483648)\n"},
+                    ComOperandos{{"-ep", "--", "-2147483648", "0"},
+                                 "MDC(-2147483648, 0) = 2147483648\n"
+                                 "MMC(-2147483648, 0) = 0\n"
+                                 "Bezout: 2147483648 = (-1) * (-2147483648) + 0 * 0\n"},
+                    ComOperandos{{"-ep", "0", "0"},
+                                 "MDC(0, 0) = 0\nMMC(0, 0) = 0\nBezout: 0 = 1 * 0 + 0 * 0\n"},
+                    ComOperandos{{"-ep", "--", "-6", "-3"},
+                                 "-6 = 2 * (-3) + 0\n"
+                                 "MDC(-6, -3) = 3\n"
+                                 "MMC(-6, -3) = 6\n"
+                                 "Bezout: 3 = 0 * (-6) + (-1) * (-3)\n"},
+                    ComOperandos{{"-bep", "--", "-252", "198"},
+                                 "-252 = ____ * 198 + ____\n"
+                                 "____ = ____ * ____ + ____\n"
+                                 "____ = ____ * ____ + ____\n"
+                                 "____ = ____ * ____ + ____\n"
+                                 "____ = ____ * ____ + ____\n"
+                                 "MDC(-252, 198) = \n"
+                                 "MMC(-252, 198) = \n"
+                                 "Bezout: ____ = ____ * (-252) + ____ * 198\n"},
+                    ComOperandos{{"-eb", "4", "-6"}, "MDC(4, -6) = \nMMC(4, -6) = \n"}));
+
+// The option from the dialogue, and in every spelling: abbreviated, in a
+// cluster before or after -p, repeated; "--e" is also --em-branco's start.
+TEST(Euclidiana, NoDialogoEEmCadaForma) {
+    const auto r = executar_com(programa, {"-e"}, "4 -6\n");
+    EXPECT_EQ(r.saida, programa.prompt + "MDC(4, -6) = 2\nMMC(4, -6) = 12\n");
+    EXPECT_EQ(r.status, 0);
+    const auto ref = executar_com(programa, {"--euclidiana", "--passos", "--", "-252", "198"});
+    ASSERT_EQ(ref.status, 0);
+    for (const std::vector<std::string> &forma :
+         std::vector<std::vector<std::string>>{{"--eu", "-p", "--", "-252", "198"},
+                                               {"--euc", "--pa", "--", "-252", "198"},
+                                               {"-pe", "--", "-252", "198"},
+                                               {"-ep", "--", "-252", "198"},
+                                               {"-e", "-p", "-e", "--", "-252", "198"},
+                                               {"-252", "-ee", "198", "-p"}}) {
+        SCOPED_TRACE(forma[0]);
+        const auto f = executar_com(programa, forma);
+        EXPECT_EQ(f.saida, ref.saida);
+        EXPECT_EQ(f.erro, "");
+        EXPECT_EQ(f.status, 0);
+    }
+    for (const teste::Uso &uso :
+         {teste::Uso{{"--e", "4", "6"}, "divisibilidade: opcao ambigua: --e"},
+          teste::Uso{{"--euclidiana=sim", "4", "6"},
+                     "divisibilidade: a opcao --euclidiana nao aceita valor"},
+          teste::Uso{{"--eucx", "4", "6"}, "divisibilidade: opcao desconhecida: --eucx"},
+          teste::Uso{{"-ex", "4", "6"}, "divisibilidade: opcao desconhecida: -x"},
+          teste::Uso{{"-e", "4"}, "divisibilidade: falta o segundo numero depois de 4"}}) {
+        teste::verificar_uso_errado(programa, uso, "12 18\n");
+    }
+}
+
+// An independent model of the Euclidean run: each remainder by floor
+// division on |b| in 64 bits, checked as it is made; Bezout's coefficients
+// by back-substitution, their signs turned with a negative last a.
+struct Passo {
+    std::int64_t a;
+    std::int64_t b;
+    std::int64_t q;
+    std::int64_t r;
+};
+
+struct Euclidiana {
+    std::vector<Passo> passos;
+    std::int64_t d;
+    std::int64_t x;
+    std::int64_t y;
+};
+
+Euclidiana modelo_euclidiana(std::int64_t a, std::int64_t b) {
+    if (b == 0) {
+        return {{}, a, 1, 0};
+    }
+    const std::int64_t m = b < 0 ? -b : b;
+    const std::int64_t r = (a % m + m) % m;
+    const std::int64_t q = (a - r) / b;
+    Euclidiana e = modelo_euclidiana(b, r);
+    const std::int64_t x = e.y;
+    e.y = e.x - q * e.y;
+    e.x = x;
+    e.passos.insert(e.passos.begin(), {a, b, q, r});
+    return e;
+}
+
+Euclidiana euclidiana(std::int64_t a, std::int64_t b) {
+    Euclidiana e = modelo_euclidiana(a, b);
+    if (e.d < 0) {
+        e = {e.passos, -e.d, -e.x, -e.y};
+    }
+    return e;
+}
+
+// Fibonacci's neighbours, the longest runs, in every order and sign, with
+// the pairs that take 45 Euclidean steps and the limits.
+std::vector<std::array<std::int64_t, 2>> pares_extremos() {
+    std::vector<std::array<std::int64_t, 2>> pares = {
+        {-433494437, -1568397607}, {1134903170, -1568397607}, {-701408733, 1836311903},
+        {-2147483648, -1},         {-1, -2147483648},         {-2147483648, -2147483648},
+        {-2147483648, 0},          {0, -2147483648},          {0, 0},
+        {-2147483648, 2147483647}, {2147483647, -2147483648}, {-2147483648, -2147483647},
+        {2147483647, 2147483646},  {-2147483648, 3},          {46341, -46340}};
+    std::int64_t f0 = 1;
+    std::int64_t f1 = 2;
+    while (f1 <= 2147483647) {
+        for (const std::int64_t s : {1, -1}) {
+            for (const std::int64_t t : {1, -1}) {
+                pares.push_back({s * f0, t * f1});
+                pares.push_back({t * f1, s * f0});
+            }
+        }
+        f1 += f0;
+        f0 = f1 - f0;
+    }
+    return pares;
+}
+
+// The program's --euclidiana --passos against the model, over random pairs
+// of every size and sign and the extremes: every step 0 <= r < |b| and
+// a = q * b + r, exactly; MDC = gcd(|a|, |b|), MMC = lcm(|a|, |b|) and
+// d = x * a + y * b.
+TEST(Euclidiana, ComoOModelo) {
+    std::mt19937 gerador(20261226);
+    std::vector<std::array<std::int64_t, 2>> pares = pares_extremos();
+    for (int k = 0; k < 300; ++k) {
+        pares.push_back({sortear(gerador), sortear(gerador)});
+    }
+    int mais_longa = 0;
+    for (const auto &[a, b] : pares) {
+        const Euclidiana e = euclidiana(a, b);
+        std::string esperado;
+        for (const Passo &p : e.passos) {
+            ASSERT_TRUE(p.r >= 0 && p.r < (p.b < 0 ? -p.b : p.b)) << a << " " << b;
+            ASSERT_EQ(p.q * p.b + p.r, p.a) << a << " " << b;
+            esperado += std::to_string(p.a) + " = " + termo(p.q) + " * " + termo(p.b) + " + " +
+                        termo(p.r) + "\n";
+        }
+        const std::int64_t mmc = std::lcm(a, b);
+        ASSERT_EQ(e.d, std::gcd(a, b)) << a << " " << b;
+        ASSERT_EQ(e.x * a + e.y * b, e.d) << a << " " << b;
+        mais_longa = std::max(mais_longa, static_cast<int>(e.passos.size()));
+        const std::string par = "(" + std::to_string(a) + ", " + std::to_string(b) + ") = ";
+        esperado += "MDC" + par + std::to_string(e.d) + "\n";
+        esperado += "MMC" + par + std::to_string(mmc) + "\n";
+        esperado += "Bezout: " + std::to_string(e.d) + " = " + termo(e.x) + " * " + termo(a) +
+                    " + " + termo(e.y) + " * " + termo(b) + "\n";
+        const auto r =
+            executar_com(programa, {"-e", "--passos", "--", std::to_string(a), std::to_string(b)});
+        ASSERT_EQ(r.saida, esperado);
+        ASSERT_EQ(r.status, 0);
+    }
+    EXPECT_EQ(mais_longa, 45);
+}
+
+// The bound on the steps: for operands from -2^m to 2^m - 1 the longest
+// Euclidean run, found by trying every pair, is the larger of 1 + k for the
+// largest F(k+2) <= 2^m - 1 (a b >= 0, then Fibonacci's neighbours) and
+// 2 + k for the largest F(k+2) + F(k) <= 2^m (a b < 0, then two steps to
+// reach them); for 32-bit operands both give 45.
+int passos_euclidianos(std::int64_t a, std::int64_t b) {
+    int k = 0;
+    for (; b != 0; ++k) {
+        const std::int64_t m = b < 0 ? -b : b;
+        a = std::exchange(b, (a % m + m) % m);
+    }
+    return k;
+}
+
+int cota(std::int64_t maior) {
+    std::int64_t f[64] = {0, 1};
+    for (int k = 2; k < 64; ++k) {
+        f[k] = f[k - 1] + f[k - 2];
+    }
+    int cota = 0;
+    for (int k = 1; k + 2 < 64; ++k) {
+        if (f[k + 2] <= maior - 1) {
+            cota = std::max(cota, 1 + k);
+        }
+        if (f[k + 2] + f[k] <= maior) {
+            cota = std::max(cota, 2 + k);
+        }
+    }
+    return cota;
+}
+
+TEST(Euclidiana, CotaDosPassos) {
+    for (int m = 2; m <= 10; ++m) {
+        const std::int64_t n = std::int64_t{1} << m;
+        int mais_longa = 0;
+        for (std::int64_t a = -n; a < n; ++a) {
+            for (std::int64_t b = -n; b < n; ++b) {
+                mais_longa = std::max(mais_longa, passos_euclidianos(a, b));
+            }
+        }
+        EXPECT_EQ(mais_longa, cota(n)) << "operands from " << -n << " to " << n - 1;
+    }
+    EXPECT_EQ(cota(std::int64_t{1} << 31), 45);
+    for (const auto &[a, b] : pares_extremos()) {
+        EXPECT_LE(passos_euclidianos(a, b), 45) << a << " " << b;
+    }
+    for (const auto &[a, b] : std::vector<std::array<std::int64_t, 2>>{
+             {1134903170, 1836311903}, {-433494437, -1568397607}, {-701408733, 1836311903}}) {
+        const auto r = executar_com(programa, {"-ep", "--", std::to_string(a), std::to_string(b)});
+        EXPECT_EQ(std::count(r.saida.begin(), r.saida.end(), '\n'), 45 + 3) << a << " " << b;
     }
 }
 

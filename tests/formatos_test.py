@@ -118,24 +118,37 @@ def units_model(n, blank=False):
     return blocks
 
 
-def euclid_model(a0, b0, steps, blank=False):
-    """Euclid on signed operands, remainders truncated toward zero.
+def euclid_model(a0, b0, steps, blank=False, euclid=False):
+    """Euclid on signed operands, remainders truncated toward zero; with
+    euclid (--euclidiana), by Euclidean division, 0 <= r < |b|, and the MDC,
+    the MMC and Bezout's d >= 0.
 
     The table comes under its caption (which HTML alone shows). A blank
     sheet (--em-branco) gives the operands, the first row's a and b, and
     leaves every other cell empty, as many rows as the division takes; in
     the lines each result is a blank, ____."""
 
+    def quotient(a, b):
+        if not euclid:
+            return trunc_div(a, b)
+        q = (a - a % abs(b)) // b
+        assert 0 <= a - q * b < abs(b)
+        return q
+
     def mdc(a, b):
         while b != 0:
-            a, b = b, a - trunc_div(a, b) * b
+            a, b = b, a - quotient(a, b) * b
         return a
 
     def given(row, k):
         return [str(v) for v in row[:k]] + [""] * (len(row) - k)
 
     d = mdc(a0, b0)
-    m = 0 if d == 0 else trunc_div(a0 * b0, d)
+    sign = -1 if euclid and d < 0 else 1
+    d *= sign
+    m = 0 if d == 0 else abs(a0 * b0) // d if euclid else trunc_div(a0 * b0, d)
+    if euclid:
+        assert d == math.gcd(a0, b0) and m == math.lcm(a0, b0), (a0, b0)
     if not steps:
         return [("caption", "MDC e MMC"),
                 ("table", [["a", "b", "MDC", "MMC"], given((a0, b0, d, m), 2 if blank else 4)])]
@@ -143,13 +156,14 @@ def euclid_model(a0, b0, steps, blank=False):
     a, b = a0, b0
     coef = [(1, 0), (0, 1)]  # of a and of b: each term is x * a0 + y * b0
     while b != 0:
-        q = trunc_div(a, b)
+        q = quotient(a, b)
         r = a - q * b
         x, y = coef[0][0] - q * coef[1][0], coef[0][1] - q * coef[1][1]
         assert r == x * a0 + y * b0
         rows.append(given((a, b, q, r, x, y), 6 if not blank else 2 if len(rows) == 1 else 0))
         a, b, coef = b, r, [coef[1], (x, y)]
-    x, y = coef[0]
+    x, y = coef[0][0] * sign, coef[0][1] * sign
+    assert x * a0 + y * b0 == d
 
     def term(v):
         return f"({v})" if isinstance(v, int) and v < 0 else str(v)
@@ -190,12 +204,22 @@ def cases(t, d, ns):
         out.append((d, ["--passos", "--", str(a), str(b)], euclid_model(a, b, True)))
         out.append((d, ["--em-branco", "--", str(a), str(b)], euclid_model(a, b, False, True)))
         out.append((d, ["-bp", "--", str(a), str(b)], euclid_model(a, b, True, True)))
+    # The usual convention, --euclidiana, on the same pairs and on those
+    # where it differs most: the longest runs, the results of 2^31.
+    for a, b in PAIRS + EUCLID_PAIRS:
+        out.append((d, ["-e", "--", str(a), str(b)], euclid_model(a, b, False, euclid=True)))
+        out.append((d, ["-pe", "--", str(a), str(b)], euclid_model(a, b, True, euclid=True)))
+        out.append((d, ["--em-branco", "--euclidiana", "--", str(a), str(b)],
+                    euclid_model(a, b, False, True, euclid=True)))
+        out.append((d, ["-bep", "--", str(a), str(b)], euclid_model(a, b, True, True, euclid=True)))
     return out
 
 
 PAIRS = [(252, 198), (12, 18), (-4, 6), (4, -6), (-8, -12), (5, -5), (0, 0), (0, -5), (-5, 0),
          (-2147483648, -1), (-1, -2147483648), (-2147483648, -3), (2147483647, -2147483648),
          (1134903170, 1836311903)]
+EUCLID_PAIRS = [(-252, 198), (-2147483648, -2147483648), (-2147483648, 0), (-6, -3),
+                (-2147483648, 2147483647), (-433494437, -1568397607), (-701408733, 1836311903)]
 
 
 def plain(text):
@@ -437,6 +461,10 @@ def check_latex(t, d):
     latex_cases += [(d, ["--em-branco"] + steps * ["-p"] + ["--", str(a), str(b)],
                      euclid_model(a, b, steps, True))
                     for a, b in ((252, 198), (-2147483648, -1)) for steps in (False, True)]
+    latex_cases += [(d, ["-e"] + steps * ["-p"] + blank * ["-b"] + ["--", str(a), str(b)],
+                     euclid_model(a, b, steps, blank, euclid=True))
+                    for a, b in ((4, -6), (-2147483648, -1), (-433494437, -1568397607), (0, 0))
+                    for steps in (False, True) for blank in (False, True)]
     with tempfile.TemporaryDirectory() as tmp:
         for program, args, model in latex_cases:
             out = run(program, ["--formato=latex"] + args, EMULATOR)
@@ -639,12 +667,17 @@ def check_latex_sheet(t, d, pdflatex, pdftotext, tmp):
 # is (Fibonacci's neighbours), the widest numbers. (arguments, model) each.
 def divisibilidade_sheet():
     runs = []
-    for a, b, steps in ((252, 198, True), (252, 198, False), (-8, -12, True), (5, 0, True),
-                        (1836311903, 1134903170, True), (-2147483648, 2147483647, True),
-                        (2147483647, -2147483648, False)):
+    for a, b, steps, euclid in ((252, 198, True, False), (252, 198, False, False),
+                                (-8, -12, True, False), (5, 0, True, False),
+                                (1836311903, 1134903170, True, False),
+                                (-2147483648, 2147483647, True, False),
+                                (2147483647, -2147483648, False, False), (4, -6, True, True),
+                                (-433494437, -1568397607, True, True),
+                                (-2147483648, -2147483648, True, True)):
         for blank in (False, True):
-            args = (["--em-branco"] if blank else []) + (["-p"] if steps else [])
-            runs.append((args + ["--", str(a), str(b)], euclid_model(a, b, steps, blank)))
+            args = ((["--em-branco"] if blank else []) + (["-p"] if steps else [])
+                    + (["-e"] if euclid else []))
+            runs.append((args + ["--", str(a), str(b)], euclid_model(a, b, steps, blank, euclid)))
     return runs
 
 
@@ -718,7 +751,7 @@ def check_latex_divisibilidade(d, pdflatex, pdftotext, tmp):
     margin = um[0][1] - 14.94
     starts = [w for w in joined if re.match(r"(MDC|MMC)\(|B\u00e9zout:",
                                             unicodedata.normalize("NFC", w[3]))]
-    assert len(starts) == 5 * 3 * 2, f"{len(starts)} lines of results"
+    assert len(starts) == 3 * sum("-p" in args for args, _ in runs), f"{len(starts)} lines of results"
     for w in starts:
         assert abs(w[1] - margin) < 0.2, f"{w[3]!r} at {w[1]}, not at the margin {margin}"
     for args, _ in runs[::2]:
