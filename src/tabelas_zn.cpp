@@ -671,9 +671,9 @@ std::uint64_t alinhado(Digitos e, std::uint64_t abaixo_do_ultimo) {
 }
 
 // What a format writes before each cell's number, when it fits in the
-// cell's leading blanks: the bytes of the field that it replaces (mascara)
-// and its text there. Its cells are then one store each, as the grid's
-// are; the grid's own has no text.
+// cell's leading blanks: the bytes of the field that stay (fora), and the
+// text in the others. Its cells are then one store each, as the grid's are;
+// the grid's own has no text.
 struct Moldura {
     std::uint64_t fora = ~std::uint64_t{0}; // the field's bytes that stay
     std::uint64_t texto = 0;
@@ -1938,8 +1938,10 @@ Geometria geometria(const Descricao &d, int n) {
     const int w = largura(n);
     const int fonte = w <= 3 ? 9 : w == 4 ? 8 : w == 5 ? 7 : 6;
     const int entrelinha = fonte + 2;
-    // Digits are half an em wide.
-    const int celula = std::max(celula_minima, (w * fonte + 1) / 2 + 1);
+    // A digit's width in thousandths of a pt in Computer Modern at that
+    // size: more than half an em in the small sizes (cmr6's is 0.61 em).
+    const int digito = fonte == 9 ? 4625 : fonte == 8 ? 4250 : fonte == 7 ? 3986 : 3667;
+    const int celula = std::max(celula_minima, (w * digito + 999) / 1000 + 1);
     const int separacao = w <= 3 ? 3 : 2;
     // Each column, the labels' too, is the cell, its two separations and a
     // rule (0.4 pt, counted as 1); the labels' column has a double rule.

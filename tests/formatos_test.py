@@ -509,6 +509,7 @@ def check_latex(t, d):
                                      f"\n--- pdftotext:\n{text[:2000]}")
     with tempfile.TemporaryDirectory() as tmp:
         check_latex_sheet(t, d, pdflatex, pdftotext, tmp)
+        check_latex_wide_numbers(t, pdflatex, tmp)
     with tempfile.TemporaryDirectory() as tmp:
         check_latex_divisibilidade(d, pdflatex, pdftotext, tmp)
     return 0
@@ -606,6 +607,33 @@ def check_html(t, d):
             raise AssertionError(f"html {args}: block {k}: {p.blocks[k:k + 1]} != {want[k:k + 1]}")
     check_html_divisibilidade(d)
     return 0
+
+
+# The first pieces of grids and lists whose numbers have 5 to 10 digits,
+# set in the small fonts, whose digits are wider than half an em: no cell
+# wider than its column's room, no piece wider than the page.
+def check_latex_wide_numbers(t, pdflatex, tmp):
+    for args in (["-p", "1000000"], ["-p", "99999"], ["-i", "1000000"], ["-r", "2147483647"],
+                 ["-o", "multiplicacao", "12345678"], ["-p", "2147483647"]):
+        cmd = ([EMULATOR] if EMULATOR else []) + [t, "-f", "latex"] + args
+        lines, pieces = [], 0
+        with subprocess.Popen(cmd, stdout=subprocess.PIPE, text=True) as p:
+            for line in p.stdout:
+                lines.append(line)
+                if "\\end{tabular}" in line:
+                    pieces += 1
+                    if pieces == 6:
+                        break
+            p.kill()
+        with open(f"{tmp}/largos.tex", "w") as f:
+            f.write("\\documentclass{article}\\begin{document}\n" + "".join(lines)
+                    + "\\end{document}\n")
+        r = subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "largos.tex"],
+                           cwd=tmp, capture_output=True, stdin=subprocess.DEVNULL)
+        assert r.returncode == 0, f"latex {args}: " + r.stdout.decode()[-800:]
+        with open(f"{tmp}/largos.log", errors="replace") as f:
+            over = re.search(r"Overfull \\hbox.*", f.read())
+        assert not over, f"latex {args}, its first pieces: {over.group(0)}"
 
 
 # A worksheet as a teacher makes it: several outputs joined in one plain

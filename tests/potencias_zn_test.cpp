@@ -68,7 +68,8 @@ std::string modelo_da_grade(long long n) {
 }
 
 TEST(Potencias, LinhasComoOModelo) {
-    for (long long n : {-5LL, 0LL, 1LL, 2LL, 3LL, 7LL, 10LL, 11LL, 12LL, 101LL, 1000LL}) {
+    // n = 49: 7 * 7 is n, whose double quotient is one too small.
+    for (long long n : {-5LL, 0LL, 1LL, 2LL, 3LL, 7LL, 10LL, 11LL, 12LL, 49LL, 101LL, 1000LL}) {
         SCOPED_TRACE(n);
         const auto r = executar_com(tabelas, {"--potencias", "--", std::to_string(n)});
         EXPECT_EQ(r.status, 0);
@@ -93,16 +94,20 @@ TEST(Potencias, GradeComoOModelo) {
 // double must be corrected, and rows of n above the digits' limit.
 TEST(Potencias, FileirasDeNGrande) {
     constexpr std::size_t bytes = 200000;
-    for (const auto &[n, a] : std::vector<std::pair<long long, long long>>{{2147483647, 2},
-                                                                           {2147483647, 16807},
-                                                                           {2147483647, 2147483646},
-                                                                           {2147483647, 1073741823},
-                                                                           {2147483646, 2147483645},
-                                                                           {2147483629, 1234567891},
-                                                                           {1000000007, 999999999},
-                                                                           {100000000, 99999999},
-                                                                           {99999999, 12345678},
-                                                                           {46341, 46340}}) {
+    for (const auto &[n, a] : std::vector<std::pair<long long, long long>>{
+             {2147483647, 2},
+             {2147483647, 16807},
+             {2147483647, 2147483646},
+             {2147483647, 1073741823},
+             {2147483646, 2147483645},
+             {2147483629, 1234567891},
+             {1000000007, 999999999},
+             {100000000, 99999999},
+             {99999999, 12345678},
+             {46341, 46340},
+             // A double quotient one too large, at k = 597 and k = 2316.
+             {2101172119, 405990523},
+             {2147483647, 1698516843}}) {
         SCOPED_TRACE(std::to_string(n) + " " + std::to_string(a));
         teste::Opcoes o;
         o.argumentos = {"p", std::to_string(n), std::to_string(a)};
