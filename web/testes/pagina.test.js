@@ -106,7 +106,11 @@ for (const [origem, url] of Object.entries(origens)) {
         // A fresh page with every request it makes recorded.
         async function abrir(viewport = { width: 1000, height: 800 }, endereco = '') {
             await contexto?.close();
-            contexto = await navegador.newContext({ viewport, acceptDownloads: true });
+            contexto = await navegador.newContext({
+                viewport,
+                acceptDownloads: true,
+                permissions: ['clipboard-read', 'clipboard-write'],
+            });
             pedidos = [];
             contexto.on('request', (r) => pedidos.push(r.url()));
             page = await contexto.newPage();
@@ -285,16 +289,81 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.equal(await page.evaluate(() => document.activeElement?.id), 'entrada-tabelas_zn');
         });
 
-        test('Salvar after n = 300 gives what the native build writes, byte for byte', async () => {
-            await abrir();
-            await dialogo('tabelas_zn', [], '300');
-            const p = painel('tabelas_zn');
+        // What Salvar writes to a file, and what Copiar puts on the clipboard:
+        // each type's text.
+        async function salvo(p) {
             const [download] = await Promise.all([
                 page.waitForEvent('download'),
                 p.getByRole('button', { name: 'Salvar' }).click(),
             ]);
-            const salvo = fs.readFileSync(await download.path());
-            assert.ok(salvo.equals(executarNativo('tabelas_zn', [], '300\n').saida));
+            return { nome: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
+        }
+        async function copiado(p) {
+            await p.getByRole('button', { name: 'Copiar' }).click();
+            await p
+                .locator('.aviso')
+                .filter({ hasText: /^Copiado: / })
+                .waitFor();
+            return page.evaluate(async () => {
+                const r = {};
+                for (const item of await navigator.clipboard.read()) {
+                    for (const tipo of item.types) r[tipo] = await (await item.getType(tipo)).text();
+                }
+                return r;
+            });
+        }
+
+        test('Salvar after n = 300 gives what the operand form writes, byte for byte', async () => {
+            await abrir();
+            await dialogo('tabelas_zn', [], '300');
+            const { bytes } = await salvo(painel('tabelas_zn'));
+            assert.ok(bytes.equals(executarNativo('tabelas_zn', ['300'], '').saida));
+        });
+
+        test('Salvar and Copiar give the document alone, as the operand form writes it, in every format', async () => {
+            await abrir();
+            const formatos = await painel('tabelas_zn')
+                .getByLabel('--formato')
+                .locator('option')
+                .evaluateAll((o) => o.map((e) => e.value));
+            const casos = [
+                ['divisibilidade', [], '-12 18'],
+                ['divisibilidade', ['--passos', '--formato=latex'], '252 198'],
+                ['divisibilidade', [], 'abc'],
+                ['tabelas_zn', ['--inversos', '--formato=csv'], '12'],
+                ['tabelas_zn', ['--grade', '--formato=markdown'], '3'],
+                ['tabelas_zn', ['--formato=latex'], '5'],
+                ['tabelas_zn', ['--grade'], '4'],
+                ...(formatos.includes('html') ? [['tabelas_zn', ['--formato=html'], '4']] : []),
+            ];
+            for (const [programa, opcoes, linha] of casos) {
+                const nome = `${programa} ${opcoes.join(' ')} ${linha}`;
+                await dialogo(programa, opcoes, linha);
+                const esperado = executarNativo(programa, [...opcoes, ...linha.split(' ')], '').saida;
+                const p = painel(programa);
+                const arquivo = await salvo(p);
+                assert.equal(arquivo.bytes.toString('latin1'), esperado.toString('latin1'), nome);
+                assert.equal(
+                    arquivo.nome,
+                    `${programa}${opcoes.join('')}_${linha.replace(/ /g, '_')}${
+                        {
+                            '--formato=latex': '.tex',
+                            '--formato=csv': '.csv',
+                            '--formato=markdown': '.md',
+                            '--formato=html': '.html',
+                        }[opcoes.find((o) => o.startsWith('--formato')) ?? ''] ?? '.txt'
+                    }`,
+                );
+                if (!esperado.length) continue;
+                const area = await copiado(p);
+                assert.equal(area['text/plain'], esperado.toString('latin1'), nome);
+                // A format's table pastes as a table only from HTML.
+                if (opcoes.includes('--formato=html')) {
+                    assert.match(area['text/html'], /<table[^>]*>[^]*<caption>[^]*<\/table>/, nome);
+                } else {
+                    assert.equal(area['text/html'], undefined, nome);
+                }
+            }
         });
 
         test('Limpar clears the history', async () => {
@@ -601,7 +670,7 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.locator('.uso').waitFor({ state: 'visible' });
             await page.waitForTimeout(300);
             assert.equal(await p.locator('.execucao').count(), 0);
-            assert.match(await p.locator('.fila').innerText(), /^12\n.*não executada/);
+            assert.match(await p.locator('.espera').innerText(), /^12\n.*não executada/);
             // Options that work run it; so does a first line at new options.
             await p.getByRole('checkbox', { name: '--grade' }).uncheck();
             await p.locator('.execucao[data-status]').first().waitFor();
@@ -614,7 +683,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 ['0', '$ tabelas_zn --inversos'],
                 ['0', '$ tabelas_zn --grade'],
             ]);
-            assert.equal(await p.locator('.fila').isVisible(), false);
+            assert.equal(await p.locator('.espera').isVisible(), false);
             // Back to the pair that fails: told again at once, with no run.
             await marcar(['--grade', '--inversos']);
             await p.locator('.uso').waitFor({ state: 'visible' });
@@ -693,7 +762,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 ['0', executarNativo('tabelas_zn', [], '3\n').saida.toString('latin1').replace(': ', ': 3\n')],
             ]);
             assert.equal(runs[0][0], 'parado');
-            assert.equal(await p.locator('.fila').isVisible(), false);
+            assert.equal(await p.locator('.espera').isVisible(), false);
         });
 
         test('after 12 runs of n = 1000 the page keeps them under its bound, with few elements', async () => {
@@ -738,23 +807,76 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.ok((await guardados()) <= 20e6);
             const salvar = p.getByRole('button', { name: 'Salvar' });
             assert.equal(await salvar.isDisabled(), true);
-            assert.match(await p.locator('.motivo').innerText(), /Salvar não está disponível: .*10 MB/);
+            assert.match(await p.locator('.motivo').innerText(), /Salvar e Copiar não estão disponíveis: .*10 MB/);
             const antes = await guardados();
             await p.getByRole('button', { name: 'Limpar' }).click();
             assert.ok((await guardados()) < antes);
             assert.equal(await guardados(), 0);
         });
 
-        test('--formato latex for Z_5: a list labelled --formato, the transcript and Salvar as native', async () => {
+        test("every option of the programs' help is on the page, described, with its values", async () => {
+            await abrir();
+            for (const programa of ['divisibilidade', 'tabelas_zn']) {
+                const p = await aba(programa);
+                const ajuda = executarNativo(programa, ['--help'], '').saida.toString('latin1');
+                const opcoes = [...ajuda.matchAll(/^ +(?:-\w, +)?(--[a-z][a-z-]*)/gm)]
+                    .map((m) => m[1])
+                    .filter((o) => o !== '--help' && o !== '--version');
+                assert.ok(opcoes.length >= 2, programa);
+                for (const o of opcoes) {
+                    const controle = p.getByLabel(o);
+                    const descricao = await controle.evaluate(
+                        (e) => document.getElementById(e.getAttribute('aria-describedby'))?.textContent ?? '',
+                    );
+                    assert.ok(descricao.length > 20, `${programa} ${o}: "${descricao}"`);
+                    if (o === '--formato') {
+                        const valores = await controle.locator('option').evaluateAll((l) => l.map((e) => e.value));
+                        assert.deepEqual(valores.slice(0, 4), ['texto', 'latex', 'markdown', 'csv']);
+                        // Each value is described, html as a table for a word processor.
+                        for (const v of valores.slice(1)) assert.ok(descricao.includes(`${v}: `), `${o} ${v}`);
+                        if (valores.includes('html')) assert.match(descricao, /processador de texto/);
+                    }
+                    // An option with no default (--operacao) is left out by its first choice.
+                    if (o === '--operacao') {
+                        assert.deepEqual(await controle.locator('option').evaluateAll((l) => l.map((e) => e.value)), [
+                            '',
+                            'adicao',
+                            'multiplicacao',
+                        ]);
+                    }
+                }
+            }
+        });
+
+        test('section buttons show headers as plain text, in every format', async () => {
+            await abrir();
+            for (const formato of ['texto', 'latex', 'markdown', 'csv', 'html']) {
+                const p = await aba('tabelas_zn');
+                if (!(await p.getByLabel('--formato').locator(`option[value="${formato}"]`).count())) continue;
+                const opcoes = formato === 'texto' ? [] : [`--formato=${formato}`];
+                await dialogo('tabelas_zn', opcoes, '60');
+                const rotulos = await p
+                    .locator('.execucao')
+                    .last()
+                    .locator('.secao')
+                    .evaluateAll((b) => b.map((e) => e.textContent));
+                assert.equal(rotulos.length, 3, `${formato}: ${rotulos}`);
+                assert.match(rotulos[0], /^Tabela Z_60 para adi(c|ç)(a|ã)o modular$/, formato);
+                assert.match(rotulos[1], /^Tabela Z_60 para multiplica(c|ç)(a|ã)o modular$/, formato);
+                await dialogo('tabelas_zn', [...opcoes, '--inversos'], '60');
+                const inversos = await p
+                    .locator('.execucao')
+                    .last()
+                    .locator('.secao')
+                    .evaluateAll((b) => b.map((e) => e.textContent));
+                assert.deepEqual(inversos.slice(0, 2), ['Inversos em Z_60', 'Divisores de zero em Z_60'], formato);
+            }
+        });
+
+        test('--formato latex for Z_5: the transcript as native, Salvar the document alone', async () => {
             await abrir();
             const p = await aba('tabelas_zn');
             const lista = p.getByLabel('--formato');
-            assert.deepEqual(await lista.locator('option').evaluateAll((o) => o.map((e) => e.value)), [
-                'texto',
-                'latex',
-                'markdown',
-                'csv',
-            ]);
             await lista.selectOption('latex');
             await p.getByLabel('Entrada').fill('5');
             await p.getByLabel('Entrada').press('Enter');
@@ -770,8 +892,10 @@ for (const [origem, url] of Object.entries(origens)) {
                 page.waitForEvent('download'),
                 p.getByRole('button', { name: 'Salvar' }).click(),
             ]);
-            assert.equal(download.suggestedFilename(), 'tabelas_zn--formato=latex-5.tex');
-            assert.ok(fs.readFileSync(await download.path()).equals(esperado));
+            assert.equal(download.suggestedFilename(), 'tabelas_zn--formato=latex_5.tex');
+            const documento = executarNativo('tabelas_zn', ['--formato=latex', '5'], '').saida;
+            assert.ok(!documento.toString('latin1').startsWith('Digite'));
+            assert.ok(fs.readFileSync(await download.path()).equals(documento));
         });
 
         test('Salvar names the file by the options and the line', async () => {
@@ -781,9 +905,11 @@ for (const [origem, url] of Object.entries(origens)) {
                 page.waitForEvent('download'),
                 painel('tabelas_zn').getByRole('button', { name: 'Salvar' }).click(),
             ]);
-            assert.equal(download.suggestedFilename(), 'tabelas_zn--grade-12.txt');
+            assert.equal(download.suggestedFilename(), 'tabelas_zn--grade_12.txt');
             assert.ok(
-                fs.readFileSync(await download.path()).equals(executarNativo('tabelas_zn', ['--grade'], '12\n').saida),
+                fs
+                    .readFileSync(await download.path())
+                    .equals(executarNativo('tabelas_zn', ['--grade', '12'], '').saida),
             );
         });
 
