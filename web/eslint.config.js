@@ -7,7 +7,9 @@
 const js = require('@eslint/js');
 const globals = require('globals');
 
-const doVisor = Object.fromEntries(Object.keys(require('./visor.js')).map((nome) => [nome, 'readonly']));
+const doVisor = Object.fromEntries(
+    Object.keys({ ...require('./visor.js'), ...require('./estado.js') }).map((nome) => [nome, 'readonly']),
+);
 
 module.exports = [
     { ignores: ['web/node_modules/'] },
@@ -30,7 +32,7 @@ module.exports = [
         rules: { 'no-regex-spaces': 'off' },
     },
 
-    { files: ['web/visor.js'], languageOptions: { globals: { ...globals.browser } } },
+    { files: ['web/visor.js', 'web/estado.js'], languageOptions: { globals: { ...globals.browser } } },
     {
         files: ['web/pagina.js'],
         languageOptions: { sourceType: 'script', globals: { ...globals.browser, ...doVisor } },

@@ -70,8 +70,8 @@ function montar() {
         const opcoes = opcoesDe(texto).filter((o) => !(o in v));
         programas[nome] = { opcoes, valores: v, wasm: bytes.toString('base64') };
     }
-    // The page's script: the viewer's model, then the page.
-    const script = ler('visor.js') + ler('pagina.js');
+    // The page's script: the viewer's model, the panel's state, the page.
+    const script = ler('visor.js') + ler('estado.js') + ler('pagina.js');
     // A function as the replacement: no $ pattern in the inserted text applies.
     const pagina = ler('pagina.html')
         .replace('/*@ESTILO@*/', () => ler('pagina.css'))

@@ -370,11 +370,11 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     $('.motivo').id = `motivo-${nome}`;
 
     const prompts = new Map(); // command line -> what its probe found
-    const pendentes = []; // lines typed ahead, with their command lines
-    let sonda = null;
+    const situacao = novoEstado(); // the probe's, the run's and the queue's (estado.js)
+    let sonda = null; // the probe's worker
     let atual = null; // the run in progress
-    let ultima = null; // the last run, for Salvar
-    let podeDigitar = true;
+    let ultima = null; // the last run, for Salvar and Copiar
+    const podeDigitar = () => situacao.sonda !== SONDA.USO;
     // Like a terminal, the transcript follows the output, unless it was
     // scrolled up to read.
     let seguindo = true;
@@ -394,17 +394,27 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         prompt.textContent = achado?.prompt ?? '';
         uso.textContent = achado?.mensagem ?? '';
         uso.hidden = !achado?.mensagem;
-        podeDigitar = !achado?.mensagem;
-        linhaAtual.hidden = !podeDigitar;
+        linhaAtual.hidden = !!achado?.mensagem;
+    }
+
+    // Starts the run that the panel's state gives, if any.
+    function comecar(proxima) {
+        if (proxima) executar(proxima.linha, proxima.comando);
+        mostrarFila();
+    }
+
+    function responder(achado) {
+        aplicar(achado);
+        comecar(respondida(situacao, !achado.mensagem, argumentos()));
     }
 
     function mostrarPrompt() {
         sonda?.terminate();
         sonda = null;
+        sondando(situacao);
         const linhaDeComando = argumentos().join(' ');
         if (prompts.has(linhaDeComando)) {
-            aplicar(prompts.get(linhaDeComando));
-            seguir();
+            responder(prompts.get(linhaDeComando));
             return;
         }
         aplicar(null);
@@ -430,9 +440,8 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 if (m.tipo !== 'falha') prompts.set(linhaDeComando, achado);
                 t.terminate();
                 if (sonda === t) {
-                    aplicar(achado);
                     sonda = null;
-                    seguir();
+                    responder(achado);
                 }
             }
         });
@@ -440,21 +449,9 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     }
 
     function mostrarFila() {
-        espera.textContent = pendentes.map((p) => p.linha).join('\n');
-        if (pendentes.length && !atual && !podeDigitar) espera.append('\n(não executada: as opções dão erro)');
-        espera.hidden = pendentes.length === 0;
-    }
-
-    // A line typed before the probe of the options answered waits for it (it
-    // runs with the options then ticked), and waits on while they give a
-    // usage error.
-    function seguir() {
-        if (atual || sonda || !pendentes.length) return;
-        if (podeDigitar) {
-            const p = pendentes.shift();
-            executar(p.linha, p.args ?? argumentos());
-        }
-        mostrarFila();
+        espera.textContent = situacao.fila.map((p) => p.linha).join('\n');
+        if (paradas(situacao)) espera.append('\n(não executada: as opções dão erro)');
+        espera.hidden = situacao.fila.length === 0;
     }
 
     function anunciar(texto) {
@@ -575,14 +572,10 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             atual = null;
             parar.disabled = true;
             mostrarSalvar();
-            if (pendentes[0]?.args) {
-                const p = pendentes.shift();
-                mostrarFila();
-                executar(p.linha, p.args);
-            } else {
-                mostrarPrompt();
-            }
-            if (!painel.hidden && podeDigitar) entrada.focus();
+            const proxima = terminada(situacao, argumentos());
+            if (proxima) comecar(proxima);
+            else mostrarPrompt();
+            if (!painel.hidden && podeDigitar()) entrada.focus();
         };
         execucao.trabalhador = iniciar(bytes, args, `${linha}\n`, false, (m) => {
             if (m.tipo === 'saida') {
@@ -617,15 +610,11 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     }
 
     entrada.addEventListener('keydown', (e) => {
-        if (e.key !== 'Enter' || !podeDigitar) return;
+        if (e.key !== 'Enter' || !podeDigitar()) return;
         e.preventDefault();
-        if (atual || sonda) {
-            pendentes.push({ linha: entrada.value, args: atual ? argumentos() : null });
-            mostrarFila();
-        } else {
-            executar(entrada.value, argumentos());
-        }
+        const linha = entrada.value;
         entrada.value = '';
+        comecar(digitada(situacao, linha, argumentos()));
     });
     parar.addEventListener('click', () => {
         if (atual) {
@@ -705,7 +694,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             painel.hidden = !ativa;
             if (ativa) {
                 redesenhar();
-                if (podeDigitar) entrada.focus();
+                if (podeDigitar()) entrada.focus();
             }
         },
         parar: () => parar.click(),

@@ -113,7 +113,7 @@ function aleatoria(semente) {
     };
     const linhas = [];
     for (let k = 0; k < 400; k++) {
-        const tipo = r(7);
+        const tipo = r(9);
         const n = 1 + r(5);
         for (let j = 0; j < n; j++) {
             if (tipo === 0) linhas.push('x'.repeat(r(130)));
@@ -123,6 +123,9 @@ function aleatoria(semente) {
             if (tipo === 4) linhas.push('Tabela Z_7 para adicao modular');
             if (tipo === 5) linhas.push('');
             if (tipo === 6) linhas.push(`${r(10)} + ${r(10)} = ${r(10)}`);
+            // Wide Markdown and CSV rows: one shape, lengths that differ.
+            if (tipo === 7) linhas.push(`| ${'10 | '.repeat(5 + r(40))}`);
+            if (tipo === 8) linhas.push(`${r(100000)},${r(100000)}`.repeat(1 + r(12)).replace(/(\d)(\d)$/, '$1,$2'));
         }
     }
     const texto = linhas.join('\n') + (r(2) ? '\n' : '');
