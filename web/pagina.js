@@ -383,6 +383,12 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         log.scrollTop = log.scrollHeight;
         posto = log.scrollTop;
     };
+    // The window shows the transcript's end and the field (on a phone they
+    // lie below the fold), clear of the control bar fixed at its bottom.
+    const emVista = () => {
+        if (painel.hidden) return;
+        (linhaAtual.hidden ? log : linhaAtual).scrollIntoView({ block: 'nearest' });
+    };
 
     const argumentos = () => [
         nome,
@@ -486,6 +492,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         erro.hidden = true;
         log.append(artigo);
         aoFim();
+        emVista();
         anuncio.textContent = '';
         anunciar(comando);
         const decodificarErro = new TextDecoder();
@@ -566,6 +573,11 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 if (seguindo) aoFim();
             }
             estado.textContent = `${final} ${estadoDaSaida(s)}`;
+            // The status line may take another row: the end stays in view.
+            if (seguindo && saida.isConnected) {
+                aoFim();
+                emVista();
+            }
             anunciarInicio();
             if (erro.textContent) anunciar(erro.textContent.slice(0, ANUNCIO));
             anunciar(final);

@@ -765,9 +765,63 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.equal(await p.locator('.espera').isVisible(), false);
         });
 
+        // The end of the last run on screen: its last line in view of the
+        // transcript, its status line wholly inside the transcript and the
+        // window, clear of the buttons' bar.
+        async function fimEmVista(p, ultimaLinha) {
+            assert.ok((await emVista(p)).includes(`${ultimaLinha}\n`), `${ultimaLinha} in view`);
+            const caixas = await p.evaluate((q) => {
+                const caixa = (e) => e.getBoundingClientRect().toJSON();
+                return {
+                    estado: caixa([...q.querySelectorAll('.estado')].pop()),
+                    log: caixa(q.querySelector('[role="log"]')),
+                    botoes: caixa(q.querySelector('.botoes')),
+                    janela: innerHeight,
+                };
+            });
+            const { estado, log, botoes, janela } = caixas;
+            assert.ok(
+                estado.top >= Math.max(0, log.top) &&
+                    estado.bottom <= Math.min(janela, log.bottom, botoes.top) &&
+                    estado.height > 0,
+                `the status line in view: ${JSON.stringify(caixas)}`,
+            );
+        }
+
+        test('the end of every run in view: after 12 then 2000, at a phone and a laptop, and by End, wheel, bar', async () => {
+            for (const viewport of [
+                { width: 360, height: 740 },
+                { width: 1366, height: 768 },
+            ]) {
+                await abrir(viewport);
+                const p = await aba('tabelas_zn');
+                await dialogo('tabelas_zn', [], '12');
+                await fimEmVista(p, '11 * 11 = 1');
+                await dialogo('tabelas_zn', [], '2000');
+                await fimEmVista(p, '1999 * 1999 = 1');
+                const log = p.locator('[role="log"]');
+                const quadros = () =>
+                    page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+                const meio = () => log.evaluate((e) => (e.scrollTop = e.scrollHeight / 2));
+                for (const [como, ir] of [
+                    ['End', () => log.press('End')],
+                    ['the wheel', () => log.hover().then(() => page.mouse.wheel(0, 1e7))],
+                    ['the scroll bar', () => log.evaluate((e) => (e.scrollTop = e.scrollHeight))],
+                ]) {
+                    await meio();
+                    await quadros();
+                    assert.doesNotMatch(await emVista(p), /1999 \* 1999 = 1\n/, como);
+                    await ir();
+                    for (let k = 0; k < 20 && !(await emVista(p)).includes('1999 * 1999 = 1\n'); k++) await quadros();
+                    assert.match(await emVista(p), /1999 \* 1999 = 1\n/, `by ${como}, ${viewport.width} px`);
+                }
+            }
+        });
+
         test('after 12 runs of n = 1000 the page keeps them under its bound, with few elements', async () => {
             await abrir();
             for (let k = 0; k < 12; k++) await dialogo('tabelas_zn', [], '1000');
+            await fimEmVista(painel('tabelas_zn'), '999 * 999 = 1');
             const guardados = Number(await page.locator('body').getAttribute('data-guardados'));
             assert.ok(guardados > 11 * 31e6 && guardados <= 512e6, `${guardados} bytes kept`);
             assert.match(await page.locator('footer').innerText(), /no máximo 512 MB/);
