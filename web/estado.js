@@ -41,6 +41,13 @@ function digitada(e, linha, comando) {
     return proxima(e, comando);
 }
 
+// A run that the page asks for, not typed (the program's --help): with no
+// line, after those that wait.
+function pedida(e, comando) {
+    e.fila.push({ linha: '', comando });
+    return proxima(e, comando);
+}
+
 // The options changed: a new probe is out.
 function sondando(e) {
     e.sonda = SONDA.SONDANDO;
@@ -62,5 +69,16 @@ function terminada(e, comandoAtual) {
 const paradas = (e) => e.fila.length > 0 && e.execucao === EXECUCAO.LIVRE && e.sonda === SONDA.USO;
 
 if (typeof module === 'object') {
-    module.exports = { SONDA, EXECUCAO, DA_SONDA, novoEstado, digitada, sondando, respondida, terminada, paradas };
+    module.exports = {
+        SONDA,
+        EXECUCAO,
+        DA_SONDA,
+        novoEstado,
+        digitada,
+        pedida,
+        sondando,
+        respondida,
+        terminada,
+        paradas,
+    };
 }

@@ -387,7 +387,9 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     // lie below the fold), clear of the control bar fixed at its bottom.
     const emVista = () => {
         if (painel.hidden) return;
-        (linhaAtual.hidden ? log : linhaAtual).scrollIntoView({ block: 'nearest' });
+        const alvo = linhaAtual.hidden ? log : linhaAtual;
+        alvo.style.scrollMarginBottom = `${$('.botoes').offsetHeight}px`;
+        alvo.scrollIntoView({ block: 'nearest' });
     };
 
     const argumentos = () => [
@@ -396,11 +398,26 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         ...escolhas.filter((e) => e.selectedIndex > 0).map((e) => `${e.name}=${e.value}`),
     ];
 
+    // A probe's message: its text with each option kept on one line, its
+    // status, and where it points to --help, a button that shows the help.
     function aplicar(achado) {
         prompt.textContent = achado?.prompt ?? '';
-        uso.textContent = achado?.mensagem ?? '';
-        uso.hidden = !achado?.mensagem;
-        linhaAtual.hidden = !!achado?.mensagem;
+        uso.textContent = '';
+        const mensagem = achado?.mensagem ?? '';
+        const texto = elemento('pre', 'mensagem');
+        for (const [k, parte] of mensagem.split(/(--?[A-Za-z][\w=-]*)/).entries()) {
+            texto.append(k % 2 ? elemento('span', 'opcao-inteira', parte) : parte);
+        }
+        uso.append(texto);
+        if (achado?.status !== undefined) uso.append(elemento('p', 'status-uso', `Status ${achado.status}.`));
+        if (/Tente '\S+ --help'/.test(mensagem)) {
+            const ajuda = elemento('button', 'ajuda', `Mostrar a ajuda (${nome} --help)`);
+            ajuda.type = 'button';
+            ajuda.addEventListener('click', () => comecar(pedida(situacao, [nome, '--help'])));
+            uso.append(ajuda);
+        }
+        uso.hidden = !mensagem;
+        linhaAtual.hidden = !!mensagem;
     }
 
     // Starts the run that the panel's state gives, if any.
@@ -434,6 +451,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 const junto = (partes) => partes.map((p) => d.decode(p, { stream: true })).join('') + d.decode();
                 const achado = { prompt: junto(saidas) };
                 if (m.tipo === 'fim') {
+                    achado.status = m.status;
                     achado.mensagem =
                         `${junto(erros)}${achado.prompt}`.trimEnd() ||
                         `O programa terminou (status ${m.status}) sem ler nada.`;
@@ -455,8 +473,9 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     }
 
     function mostrarFila() {
-        espera.textContent = situacao.fila.map((p) => p.linha).join('\n');
-        if (paradas(situacao)) espera.append('\n(não executada: as opções dão erro)');
+        const linhas = espera.querySelector('.linhas-espera');
+        linhas.textContent = situacao.fila.map((p) => p.linha).join('\n');
+        if (paradas(situacao)) linhas.append('\n(não executada: as opções dão erro)');
         espera.hidden = situacao.fila.length === 0;
     }
 
@@ -574,19 +593,20 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             }
             estado.textContent = `${final} ${estadoDaSaida(s)}`;
             // The status line may take another row: the end stays in view.
-            if (seguindo && saida.isConnected) {
-                aoFim();
-                emVista();
-            }
+            const emDiaNoFim = seguindo && saida.isConnected;
+            if (emDiaNoFim) aoFim();
             anunciarInicio();
             if (erro.textContent) anunciar(erro.textContent.slice(0, ANUNCIO));
             anunciar(final);
             atual = null;
+            painel.classList.remove('executando');
             parar.disabled = true;
             mostrarSalvar();
             const proxima = terminada(situacao, argumentos());
             if (proxima) comecar(proxima);
             else mostrarPrompt();
+            // With the prompt back, which may take a row of its own.
+            if (emDiaNoFim) emVista();
             if (!painel.hidden && podeDigitar()) entrada.focus();
         };
         execucao.trabalhador = iniciar(bytes, args, `${linha}\n`, false, (m) => {
@@ -615,18 +635,29 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             }
         });
         atual = ultima = execucao;
+        painel.classList.add('executando');
         aviso.textContent = '';
         parar.disabled = false;
         prompt.textContent = '';
         mostrarSalvar();
     }
 
-    entrada.addEventListener('keydown', (e) => {
-        if (e.key !== 'Enter' || !podeDigitar()) return;
-        e.preventDefault();
+    // Enter, or Executar (a phone's Enter key is not plain to see), runs the
+    // typed line, or queues it.
+    const enviar = () => {
+        if (!podeDigitar()) return;
         const linha = entrada.value;
         entrada.value = '';
         comecar(digitada(situacao, linha, argumentos()));
+    };
+    entrada.addEventListener('keydown', (e) => {
+        if (e.key !== 'Enter') return;
+        e.preventDefault();
+        enviar();
+    });
+    $('.executar').addEventListener('click', () => {
+        enviar();
+        entrada.focus();
     });
     parar.addEventListener('click', () => {
         if (atual) {

@@ -525,11 +525,17 @@ for (const [origem, url] of Object.entries(origens)) {
             );
         });
 
-        // What overflows its box outside a table (a table scrolls sideways).
+        // What overflows its box outside a table and the section bar, which
+        // scroll sideways.
         const largos = (p) =>
             p.evaluate((q) =>
                 [...q.querySelectorAll('*')]
-                    .filter((e) => !e.closest('.tabela, .oculto') && e.scrollWidth > e.clientWidth && e.clientWidth > 0)
+                    .filter(
+                        (e) =>
+                            !e.closest('.tabela, .secoes, .oculto') &&
+                            e.scrollWidth > e.clientWidth &&
+                            e.clientWidth > 0,
+                    )
                     .map((e) => e.className || e.tagName),
             );
         // Where the line that begins with `texto` lies below the run's
@@ -600,24 +606,47 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.ok(antiga !== null && antiga >= -1 && antiga < fila, `${antiga} px below the bar`);
         });
 
-        test('at 360 px every section button shows its whole label', async () => {
-            await abrir({ width: 360, height: 740 });
-            for (const [opcoes, linha] of [
-                [[], '1000'],
-                [['--inversos'], '12'],
+        test('the section bar is one row that scrolls, every label whole, at 360 px and at 400 % zoom', async () => {
+            // 400 % of a 1366 x 768 window: 342 x 192 CSS px.
+            for (const viewport of [
+                { width: 360, height: 740 },
+                { width: 342, height: 192 },
             ]) {
-                await dialogo('tabelas_zn', opcoes, linha);
-                const botoes = painel('tabelas_zn').locator('.execucao').last().locator('.secoes button');
-                assert.ok((await botoes.count()) > 1, `${opcoes} ${linha}`);
-                for (const b of await botoes.all()) {
-                    const caixa = await b.evaluate((e) => {
-                        const r = e.getBoundingClientRect();
-                        return { esquerda: r.left, direita: r.right, cortado: e.scrollWidth > e.clientWidth };
-                    });
-                    assert.ok(
-                        caixa.esquerda >= 0 && caixa.direita <= 360 && !caixa.cortado,
-                        `${await b.innerText()}: ${JSON.stringify(caixa)}`,
-                    );
+                await abrir(viewport);
+                for (const [opcoes, linha] of [
+                    [[], '1000'],
+                    [['--inversos'], '12'],
+                ]) {
+                    await dialogo('tabelas_zn', opcoes, linha);
+                    const barra = painel('tabelas_zn').locator('.execucao').last().locator('.secoes');
+                    const botoes = barra.locator('button');
+                    assert.ok((await botoes.count()) > 1, `${opcoes} ${linha}`);
+                    const topos = new Set();
+                    for (const b of await botoes.all()) {
+                        await b.evaluate((e) => e.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
+                        const caixa = await b.evaluate((e) => {
+                            const r = e.getBoundingClientRect();
+                            const bar = e.parentNode.getBoundingClientRect();
+                            return {
+                                topo: Math.round(r.top - bar.top),
+                                esquerda: r.left,
+                                direita: r.right,
+                                cortado: e.scrollWidth > e.clientWidth,
+                            };
+                        });
+                        topos.add(caixa.topo);
+                        assert.ok(
+                            caixa.esquerda >= 0 && caixa.direita <= viewport.width && !caixa.cortado,
+                            `${await b.innerText()}: ${JSON.stringify(caixa)}`,
+                        );
+                    }
+                    assert.equal(topos.size, 1, 'one row of buttons');
+                    // The output keeps at least half of the transcript.
+                    const [altura, log] = await barra.evaluate((e) => [
+                        e.offsetHeight,
+                        e.closest('[role="log"]').clientHeight,
+                    ]);
+                    assert.ok(altura <= log / 2, `the bar takes ${altura} px of ${log}`);
                 }
             }
         });
@@ -670,7 +699,10 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.locator('.uso').waitFor({ state: 'visible' });
             await page.waitForTimeout(300);
             assert.equal(await p.locator('.execucao').count(), 0);
-            assert.match(await p.locator('.espera').innerText(), /^12\n.*não executada/);
+            assert.match(
+                await p.locator('.espera').innerText(),
+                /^Na fila, a executar em seguida:\n12\n.*não executada/,
+            );
             // Options that work run it; so does a first line at new options.
             await p.getByRole('checkbox', { name: '--grade' }).uncheck();
             await p.locator('.execucao[data-status]').first().waitFor();
@@ -712,20 +744,35 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.ok(texto.linhas.includes(linhas[1]) && texto.linhas.includes(linhas[3]), linhas[1]);
         });
 
-        test('options that cannot go together show the message at once, and no run starts', async () => {
-            await abrir();
+        test('options that cannot go together show the message and its status at once, and no run starts', async () => {
+            await abrir({ width: 360, height: 740 });
             const p = await aba('tabelas_zn');
             await p.getByRole('checkbox', { name: '--grade' }).check();
             await p.getByRole('checkbox', { name: '--inversos' }).check();
             const uso = p.locator('.uso');
             await uso.waitFor({ state: 'visible' });
-            assert.equal(
-                await uso.innerText(),
-                executarNativo('tabelas_zn', ['--grade', '--inversos'], '').erro.trimEnd(),
-            );
+            const nativo = executarNativo('tabelas_zn', ['--grade', '--inversos'], '');
+            assert.equal(await uso.locator('.mensagem').innerText(), nativo.erro.trimEnd());
+            assert.equal(await uso.locator('.status-uso').innerText(), `Status ${nativo.status}.`);
+            // Each option on one line, at a phone's width.
+            for (const opcao of await uso.locator('.opcao-inteira').all()) {
+                const linhas = await opcao.evaluate((e) => new Set([...e.getClientRects()].map((r) => r.top)).size);
+                assert.equal(linhas, 1, await opcao.innerText());
+            }
+            assert.ok((await uso.locator('.opcao-inteira').count()) >= 3);
             assert.equal(await p.getByLabel('Entrada').isVisible(), false);
             await page.keyboard.press('Enter');
             assert.equal(await p.locator('.execucao').count(), 0);
+            // The message points to --help: a button shows it in the transcript.
+            await uso.getByRole('button', { name: /--help/ }).click();
+            const ajuda = p.locator('.execucao[data-status="0"]');
+            await ajuda.waitFor();
+            assert.equal(await ajuda.locator('.comando').innerText(), '$ tabelas_zn --help');
+            assert.equal(
+                await ajuda.locator('.saida').textContent(),
+                executarNativo('tabelas_zn', ['--help'], '').saida.toString('latin1'),
+            );
+            assert.equal(await p.locator('.execucao').count(), 1);
             await p.getByRole('checkbox', { name: '--grade' }).uncheck();
             await p.locator('.prompt').filter({ hasText: 'Digite um numero: ' }).waitFor();
             assert.equal(await p.getByLabel('Entrada').isVisible(), true);
@@ -750,7 +797,10 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.getByLabel('Entrada').focus();
             await page.keyboard.type('46341\n2\n3\n');
             // Shown, and told to a screen reader, since the field is empty again.
-            assert.equal(await p.getByRole('status', { name: 'Linhas na fila' }).innerText(), '2\n3');
+            assert.equal(
+                await p.getByRole('status', { name: 'Linhas na fila' }).innerText(),
+                'Na fila, a executar em seguida:\n2\n3',
+            );
             await p.locator('.estado').filter({ hasText: /MB/ }).waitFor();
             await page.keyboard.press('Escape');
             await p.locator('.execucao').nth(2).and(page.locator('[data-status]')).waitFor();
@@ -816,6 +866,33 @@ for (const [origem, url] of Object.entries(origens)) {
                     assert.match(await emVista(p), /1999 \* 1999 = 1\n/, `by ${como}, ${viewport.width} px`);
                 }
             }
+        });
+
+        test('on a phone, after Enter the output, the field and Parar are in the window; Executar runs a line', async () => {
+            await abrir({ width: 360, height: 740 });
+            const p = await aba('tabelas_zn');
+            const dentro = (seletor) =>
+                p.locator(seletor).evaluate((e) => {
+                    const r = e.getBoundingClientRect();
+                    return r.height > 0 && r.top >= 0 && r.bottom <= innerHeight + 0.5;
+                });
+            await p.getByLabel('Entrada').fill('5');
+            await p.getByRole('button', { name: 'Executar' }).click();
+            await p.locator('.execucao[data-status="0"]').waitFor();
+            // The transcript wholly in the window, the run's output in it.
+            assert.equal(await dentro('[role="log"]'), true, 'the transcript');
+            assert.match(await emVista(p), /4 \* 3 = 2\n4 \* 4 = 1\n/);
+            await fimEmVista(p, '4 * 4 = 1');
+            assert.equal(await dentro('.entrada'), true, 'the field');
+            // During a long run, scrolled back to the top of the page.
+            await p.getByLabel('Entrada').fill('46341');
+            await p.getByLabel('Entrada').press('Enter');
+            await p.locator('.estado').last().filter({ hasText: /MB/ }).waitFor();
+            assert.equal(await dentro('.entrada'), true, 'the field during the run');
+            await page.evaluate(() => window.scrollTo(0, 0));
+            assert.equal(await dentro('.parar'), true, 'Parar at the top of the page');
+            await p.getByRole('button', { name: 'Parar' }).click();
+            await p.locator('.execucao[data-status="parado"]').waitFor();
         });
 
         test('after 12 runs of n = 1000 the page keeps them under its bound, with few elements', async () => {
