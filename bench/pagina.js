@@ -10,6 +10,8 @@
 // one that shows it, in ms, and last the time of a width change from 1366 to
 // 360 px with those 12 runs in the page: from the resize event to the frame
 // after the one that redraws, in ms.
+// With n5 after RUNS: the time from Enter to the status line on screen for
+// tabelas_zn 5, the median of RUNS, in ms.
 // With fim after RUNS: for runs of tabelas_zn typed in turn in one page, the
 // blank px between each run's last line drawn and its status line, at
 // 1366 x 768 and 360 x 740; a * marks a status line not wholly in view.
@@ -135,8 +137,44 @@ async function fim(navegador, largura, altura, sequencia) {
     return vazios.join(' ');
 }
 
+// The fixed cost of a run: from Enter to the status line on screen for
+// tabelas_zn 5, the median of RUNS.
+async function n5(navegador) {
+    const page = await (await navegador.newContext({ viewport: { width: 1366, height: 740 } })).newPage();
+    await page.goto('file://' + path.resolve(pagina));
+    await page.getByRole('tab', { name: 'tabelas_zn' }).click();
+    await page.evaluate(() => {
+        document.addEventListener(
+            'keydown',
+            (e) => e.key === 'Enter' && (window.inicioDoEnter = performance.now()),
+            true,
+        );
+    });
+    const tempos = [];
+    for (let k = 0; k < Number(vezes); k++) {
+        await page.locator('#entrada-tabelas_zn:visible').waitFor();
+        await page.waitForTimeout(200);
+        await page.getByLabel('Entrada').last().fill('5');
+        await page.getByLabel('Entrada').last().press('Enter');
+        const fim = await page.waitForFunction(
+            (n) =>
+                document.querySelectorAll('#painel-tabelas_zn .execucao[data-status]').length > n &&
+                performance.now() - window.inicioDoEnter,
+            k,
+            { polling: 'raf' },
+        );
+        tempos.push(await fim.jsonValue());
+    }
+    console.log(mediana(tempos).toFixed(0));
+}
+
 (async () => {
     const navegador = await abrirChromium();
+    if (modo === 'n5') {
+        await n5(navegador);
+        await navegador.close();
+        return;
+    }
     if (modo === 'n1000') {
         await n1000(navegador);
         await navegador.close();

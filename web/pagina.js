@@ -100,11 +100,26 @@ function elemento(tipo, classe, texto = '') {
     return e;
 }
 
-function iniciar(bytes, argumentos, entrada, sonda, aoReceber) {
+// One run's worker, handed the program compiled once for the page (a
+// compiled module goes to a worker as it is). The workers alive are
+// counted in the body's data-trabalhadores, so that a test sees Parar end
+// one.
+const vivos = new Set();
+function iniciar(modulo, argumentos, entrada, sonda, aoReceber) {
     const t = new Worker(urlDoTrabalhador);
+    vivos.add(t);
+    document.body.dataset.trabalhadores = vivos.size;
+    t.terminate = () => {
+        Worker.prototype.terminate.call(t);
+        vivos.delete(t);
+        document.body.dataset.trabalhadores = vivos.size;
+    };
     t.onmessage = ({ data }) => aoReceber(data);
     t.onerror = (e) => aoReceber({ tipo: 'falha', mensagem: e.message });
-    t.postMessage({ bytes, argumentos, entrada, sonda, limite: LIMITE_SALVAR + 1 });
+    modulo.then(
+        (m) => t.postMessage({ modulo: m, argumentos, entrada, sonda, limite: LIMITE_SALVAR + 1 }),
+        (e) => aoReceber({ tipo: 'falha', mensagem: String(e) }),
+    );
     return t;
 }
 
@@ -303,7 +318,7 @@ function irParaFila(s, saida, log, r, acima = 0) {
 }
 
 function criarPainel(nome, { opcoes, valores = {}, wasm }) {
-    const bytes = Uint8Array.from(atob(wasm), (c) => c.charCodeAt(0));
+    const modulo = WebAssembly.compile(Uint8Array.from(atob(wasm), (c) => c.charCodeAt(0)));
     const texto = textos[nome] ?? { opcoes: {} };
     const aba = elemento('button', 'aba', nome);
     Object.assign(aba, { type: 'button', id: `aba-${nome}`, tabIndex: -1 });
@@ -443,7 +458,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         aplicar(null);
         const saidas = [];
         const erros = [];
-        const t = iniciar(bytes, argumentos(), '', true, (m) => {
+        const t = iniciar(modulo, argumentos(), '', true, (m) => {
             if (m.tipo === 'saida') saidas.push(m.bloco);
             if (m.tipo === 'erro') erros.push(m.bloco);
             if (m.tipo === 'leitura' || m.tipo === 'fim' || m.tipo === 'falha') {
@@ -609,7 +624,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             if (emDiaNoFim) emVista();
             if (!painel.hidden && podeDigitar()) entrada.focus();
         };
-        execucao.trabalhador = iniciar(bytes, args, `${linha}\n`, false, (m) => {
+        execucao.trabalhador = iniciar(modulo, args, `${linha}\n`, false, (m) => {
             if (m.tipo === 'saida') {
                 s.escritos = m.escritos;
                 if (s.liberada) {

@@ -1062,6 +1062,85 @@ for (const [origem, url] of Object.entries(origens)) {
             }
         });
 
+        test('after each run, Parar and Esc the keys go to the field, and the stopped worker is ended', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            const campo = p.getByLabel('Entrada');
+            const trabalhadores = () => page.locator('body').getAttribute('data-trabalhadores');
+            // After a run that ends by itself.
+            await campo.fill('5');
+            await campo.press('Enter');
+            await p.locator('.execucao[data-status="0"]').waitFor();
+            await page.keyboard.type('12');
+            assert.equal(await campo.inputValue(), '12');
+            await campo.fill('');
+            // After Parar (a click moves the focus to it) and after Esc.
+            for (const [como, parar] of [
+                ['Parar', () => p.getByRole('button', { name: 'Parar' }).click()],
+                ['Esc', () => page.keyboard.press('Escape')],
+            ]) {
+                await campo.fill('46341');
+                await campo.press('Enter');
+                await p.locator('.estado').last().filter({ hasText: /MB/ }).waitFor();
+                assert.ok(Number(await trabalhadores()) >= 1, como);
+                await parar();
+                await p.locator('.execucao[data-status="parado"]').last().waitFor();
+                await page.keyboard.type('34');
+                assert.equal(await campo.inputValue(), '34', como);
+                await campo.fill('');
+                await page.waitForFunction(() => document.body.dataset.trabalhadores === '0');
+            }
+        });
+
+        test('a dark theme that reads, and a selected tab that stands out in forced colours', async () => {
+            await abrir();
+            await dialogo('tabelas_zn', ['--grade'], '4');
+            // WCAG's contrast ratio of each text against the page's background.
+            const contrastes = () =>
+                page.evaluate(() => {
+                    const luz = (cor) => {
+                        const [r, g, b] = cor.match(/[\d.]+/g).map(Number);
+                        const c = (v) => ((v /= 255) <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
+                        return 0.2126 * c(r) + 0.7152 * c(g) + 0.0722 * c(b);
+                    };
+                    const fundo = luz(getComputedStyle(document.body).backgroundColor);
+                    const r = { fundo: getComputedStyle(document.body).backgroundColor };
+                    for (const s of [
+                        'body',
+                        'footer',
+                        '.descricao',
+                        '.resumo',
+                        '.salvar',
+                        '.aba[aria-selected="true"]',
+                    ]) {
+                        const e = document.querySelector(s);
+                        const f = getComputedStyle(e).backgroundColor;
+                        const atras = f === 'rgba(0, 0, 0, 0)' ? fundo : luz(f);
+                        const l = luz(getComputedStyle(e).color);
+                        r[s] = (Math.max(l, atras) + 0.05) / (Math.min(l, atras) + 0.05);
+                    }
+                    return r;
+                });
+            await page.emulateMedia({ colorScheme: 'dark' });
+            const escuro = await contrastes();
+            assert.notEqual(escuro.fundo, 'rgb(253, 252, 248)');
+            for (const [s, c] of Object.entries(escuro)) {
+                if (s !== 'fundo') assert.ok(c >= 4.5, `dark: ${s} at ${c.toFixed(2)}:1`);
+            }
+            await page.screenshot({
+                path: path.join(capturas, `${origem === 'file://' ? 'arquivo' : 'servidor'}-escuro.png`),
+            });
+            await page.emulateMedia({ colorScheme: 'light', forcedColors: 'active' });
+            const abas = await page.getByRole('tab').evaluateAll((l) =>
+                l.map((e) => {
+                    const s = getComputedStyle(e);
+                    return `${s.borderTopWidth} ${s.textDecorationLine} ${s.borderTopColor}`;
+                }),
+            );
+            assert.equal(new Set(abas).size, 2, `the tabs look alike in forced colours: ${abas}`);
+            await page.emulateMedia({ forcedColors: 'none' });
+        });
+
         test('no request leaves the page origin', async () => {
             await abrir();
             await dialogo('divisibilidade', [], '12 18');
