@@ -303,6 +303,7 @@ function desenhar(s, saida, log) {
     saida.style.paddingTop = `${acima}px`;
     saida.style.paddingBottom = `${Math.max(0, Math.round(altura - acima - (filas - primeira) * fila))}px`;
     saida.replaceChildren(novo);
+    saida.dataset.filas = total; // the rows by the index, for the tests
     for (const c of caixas) c.scrollLeft = s.esquerda ?? 0;
     s.desenho = { de: primeira, ate: filas, total, altura, topo };
 }

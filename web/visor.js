@@ -23,7 +23,38 @@ const GRUPO = 64; // lines per entry of the line index
 const SECOES = 50; // section headers listed per run, at most
 const PRIMEIRA_TELA = 8192; // bytes a run keeps when it gives its output up
 
-const filasDe = (comprimento, colunas) => Math.max(1, Math.ceil(comprimento / colunas));
+// The rows that a line of text takes at `colunas` columns, as the console
+// wraps it: at blanks, so that a number never breaks, and inside a word
+// only when the word alone is wider than the console. Blanks at the end of
+// a row hang past it.
+function filasDoTexto(texto, colunas) {
+    if (texto.length <= colunas) return 1;
+    let filas = 1;
+    let coluna = 0;
+    for (const [, brancos, palavra] of texto.matchAll(/( +)|([^ ]+)/g)) {
+        if (brancos) {
+            coluna = Math.min(colunas, coluna + brancos.length);
+            continue;
+        }
+        const w = palavra.length;
+        if (coluna + w <= colunas) {
+            coluna += w;
+            continue;
+        }
+        if (coluna > 0) filas++;
+        filas += Math.ceil(w / colunas) - 1;
+        coluna = w % colunas || colunas;
+    }
+    return filas;
+}
+
+// A line's rows: one for a line that fits, else by its text (the echo's
+// line is the prompt and the typed line).
+function filasDaLinha(s, inicio, fim, comprimento, eco = false) {
+    if (comprimento <= s.colunas) return 1;
+    const texto = ler(s, inicio, fim) + (eco ? s.eco.slice(0, -1) : '');
+    return filasDoTexto(texto, s.colunas);
+}
 
 // A run's store, its lines indexed for `colunas` columns. The typed line (the
 // echo) ends the line that holds the prompt: `eco` is its text and `corte`
@@ -54,7 +85,7 @@ function zerarIndice(s, colunas) {
         inicioLinha: 0,
         anterior: -1, // the last complete line's shape (see forma); -1 after the echo
         corrida: 0, // lines of that shape in a row
-        penultima: 0, // the lengths of the last two lines
+        penultima: 0, // the rows of the last two lines
         ultima: 0,
         ecoFechado: false,
         linhaDoEco: -1,
@@ -101,9 +132,28 @@ function byteEm(s, p) {
     return s.partes[k][p - s.inicios[k]];
 }
 
+// Whether the first INICIO bytes of a line (from inicio, before fim) hold
+// a "|" or a "&": a grid's row has its "|" right after its label, a LaTeX
+// row its first "&" after its first cell, so a line is never read through.
+const INICIO = 24;
+function celulas(s, inicio, fim) {
+    const ate = Math.min(fim, inicio + INICIO);
+    for (let k = parteDe(s, inicio); k < s.partes.length && s.inicios[k] < ate; k++) {
+        const p = s.partes[k];
+        const i = s.inicios[k];
+        for (let j = Math.max(0, inicio - i), f = Math.min(p.length, ate - i); j < f; j++) {
+            if (p[j] === 124 || p[j] === 38) return true;
+        }
+    }
+    return false;
+}
+
 // A line's shape, for the table rule: a Markdown row (it begins with "|"), a
-// CSV row of a --formato=csv run (by its commas), else its length, as a
-// grid's rows and rules have one.
+// CSV row of a --formato=csv run (by its commas), a grid's row (it holds a
+// "|" between its labels and its cells) or rule ("--+---"), a LaTeX
+// table's row (cells between "&") or an HTML table's row ("<tr"), by its
+// length; any other line has a shape of its own (NaN equals nothing), so
+// that lines that merely share a length are no table.
 function forma(s, inicio, fim, primeiro = byteEm(s, inicio)) {
     if (fim <= inicio) return 0;
     if (primeiro === 124) return -2;
@@ -111,7 +161,11 @@ function forma(s, inicio, fim, primeiro = byteEm(s, inicio)) {
         const virgulas = ler(s, inicio, fim).split(',').length - 1;
         if (virgulas) return -3 - virgulas;
     }
-    return fim - inicio;
+    if (primeiro === 45 || primeiro === 60) {
+        const inicioDaLinha = ler(s, inicio, Math.min(fim, inicio + INICIO));
+        if (/^-+\+|^<tr/.test(inicioDaLinha)) return fim - inicio;
+    }
+    return celulas(s, inicio, fim) ? fim - inicio : NaN;
 }
 
 // A header's text as plain text, in any format: LaTeX's math shifts,
@@ -183,21 +237,24 @@ function fecharLinha(s, fim, comprimento, quebra, primeiro) {
     const f = quebra ? forma(s, s.inicioLinha, fim, primeiro) : comprimento;
     s.corrida = f === s.anterior ? s.corrida + 1 : 1;
     s.anterior = f;
+    const filas = quebra
+        ? filasDaLinha(s, s.inicioLinha, fim, comprimento)
+        : filasDaLinha(s, s.inicioLinha, fim, comprimento, true);
     if (s.corrida >= 3) {
         s.filas += 1;
         if (s.corrida === 3) {
-            const a = filasDe(s.penultima, s.colunas) - 1;
-            const b = filasDe(s.ultima, s.colunas) - 1;
+            const a = s.penultima - 1;
+            const b = s.ultima - 1;
             s.filas -= a + b;
             const g = s.grupos.length - 2;
             const antes = (g / 2) * GRUPO - (s.linhas - 2); // of the two, those above the last entry
             if (antes > 0) s.grupos[g + 1] -= a + (antes > 1 ? b : 0);
         }
     } else {
-        s.filas += filasDe(comprimento, s.colunas);
+        s.filas += filas;
     }
     s.penultima = s.ultima;
-    s.ultima = comprimento;
+    s.ultima = filas;
     if (quebra && comprimento && s.secoes.length < SECOES) {
         const texto = secaoDe(s, s.inicioLinha, fim, primeiro);
         if (texto) s.secoes.push({ linha: s.linhas, texto });
@@ -307,7 +364,7 @@ function linhasDesde(s, linha, p, quantas, antes = []) {
             conta(l) &&
             ((mesma(i - 1) && mesma(i - 2)) || (mesma(i - 1) && mesma(i + 1)) || (mesma(i + 1) && mesma(i + 2)));
     }
-    for (const l of lista) l.filas = l.tabela ? 1 : filasDe(l.comprimento, s.colunas);
+    for (const l of lista) l.filas = l.tabela ? 1 : filasDaLinha(s, l.inicio, l.fim, l.comprimento, l.eco);
     return lista;
 }
 
@@ -336,7 +393,7 @@ function linhaEm(s, k) {
 // The rows of the whole run, its open last line included.
 function filasAoTodo(s) {
     const aberta = Math.min(s.guardados, s.visto) - s.inicioLinha;
-    return s.filas + (aberta > 0 ? filasDe(aberta, s.colunas) : 0);
+    return s.filas + (aberta > 0 ? filasDaLinha(s, s.inicioLinha, s.inicioLinha + aberta, aberta) : 0);
 }
 
 // A run's box in the transcript, in px. Layout has a height limit (2^25 px
@@ -397,7 +454,7 @@ if (typeof module === 'object') {
     module.exports = {
         GRUPO,
         SECOES,
-        filasDe,
+        filasDoTexto,
         novaSaida,
         acrescentar,
         lido,

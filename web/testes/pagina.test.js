@@ -722,6 +722,49 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.equal(await p.locator('.execucao').count(), 2);
         });
 
+        test('at 360 px a number never breaks across rows, step lines are no table, and the rows are as indexed', async () => {
+            await abrir({ width: 360, height: 740 });
+            for (const [programa, opcoes, linha] of [
+                ['divisibilidade', ['--passos'], '1134903170 1836311903'],
+                ['divisibilidade', ['--passos', '--formato=csv'], '1134903170 1836311903'],
+                ['tabelas_zn', ['--inversos'], '30'],
+            ]) {
+                const nome = `${programa} ${opcoes} ${linha}`;
+                await dialogo(programa, opcoes, linha);
+                const r = await painel(programa)
+                    .locator('.execucao')
+                    .last()
+                    .locator('.saida')
+                    .evaluate((saida) => {
+                        const partidos = [];
+                        const intervalo = document.createRange();
+                        const andar = document.createTreeWalker(saida, NodeFilter.SHOW_TEXT);
+                        for (let no = andar.nextNode(); no; no = andar.nextNode()) {
+                            for (const m of no.textContent.matchAll(/-?\d+/g)) {
+                                intervalo.setStart(no, m.index);
+                                intervalo.setEnd(no, m.index + m[0].length);
+                                const topos = new Set([...intervalo.getClientRects()].map((q) => Math.round(q.top)));
+                                if (topos.size > 1) partidos.push(m[0]);
+                            }
+                        }
+                        const estilo = getComputedStyle(saida);
+                        const altura =
+                            saida.clientHeight - parseFloat(estilo.paddingTop) - parseFloat(estilo.paddingBottom);
+                        return {
+                            partidos,
+                            tabelas: saida.querySelectorAll('.tabela').length,
+                            filas: altura / parseFloat(estilo.lineHeight),
+                            indexadas: Number(saida.dataset.filas),
+                        };
+                    });
+                assert.deepEqual(r.partidos, [], `${nome}: numbers split`);
+                if (!opcoes.includes('--formato=csv') && programa === 'divisibilidade') {
+                    assert.equal(r.tabelas, 0, `${nome}: step lines drawn as a table`);
+                }
+                assert.equal(Math.round(r.filas), r.indexadas, `${nome}: rows on screen and indexed`);
+            }
+        });
+
         test('a grid too wide to fit scrolls sideways to its last column', async () => {
             await abrir({ width: 360, height: 740 });
             await dialogo('tabelas_zn', ['--grade'], '200');
