@@ -34,7 +34,7 @@ function ajuda(modulo, nome) {
 // the list starts with "": the option left out.
 function valores(texto, nome) {
     const r = {};
-    for (const m of texto.matchAll(/^ +(?:-\w, +)?(--[a-z][a-z-]*)=([A-Z]+)(.*\n(?: {8,}.*\n)*)/gm)) {
+    for (const m of texto.matchAll(/^ {1,8}(?:-\w, +)?(--[a-z][a-z-]*)=([A-Z]+)(.*\n(?: {9,}.*\n)*)/gm)) {
         const descricao = m[3].replace(/\s+/g, ' ');
         const lista = descricao.split(`${m[2]}: `)[1]?.split(/[;.]/)[0] ?? '';
         const itens = lista
@@ -51,11 +51,16 @@ function valores(texto, nome) {
     return r;
 }
 
-// The long options that the help lists, but --help and --version.
-const opcoesDe = (texto) =>
-    [...texto.matchAll(/^ +(?:-\w, +)?(--[a-z][a-z-]*)[ =]/gm)]
-        .map((m) => m[1])
-        .filter((o) => o !== '--help' && o !== '--version');
+// The long options that the help lists, each where it is defined (at the
+// start of a line, its description beside it or on the next lines, which
+// may name other options), but --help and --version.
+const opcoesDe = (texto) => [
+    ...new Set(
+        [...texto.matchAll(/^ {1,8}(?:-\w, +)?(--[a-z][a-z-]*)(?=[ =]|$)/gm)]
+            .map((m) => m[1])
+            .filter((o) => o !== '--help' && o !== '--version'),
+    ),
+];
 
 function montar() {
     const [saida, divisibilidade, tabelas_zn] = process.argv.slice(2);

@@ -56,6 +56,9 @@ const textos = {
             '--inversos': 'em vez das tabelas, os elementos invertíveis, os divisores de zero e suas contagens',
             '--em-branco': 'deixa os resultados em branco: a folha do aluno, com o mesmo leiaute do gabarito',
             '--operacao': 'só a tabela dessa operação: adição ou multiplicação',
+            '--potencias': 'em vez das tabelas, as potências de cada a de Zₙ, de a¹ a aⁿ⁻¹',
+            '--ordens':
+                'em vez das tabelas, a ordem de cada elemento invertível, o expoente λ(n) e as raízes primitivas',
             '--formato': 'as tabelas (ou os inversos) para um documento',
         },
         // The choice of an option with no default that leaves it out.

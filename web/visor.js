@@ -132,40 +132,50 @@ function byteEm(s, p) {
     return s.partes[k][p - s.inicios[k]];
 }
 
-// Whether the first INICIO bytes of a line (from inicio, before fim) hold
-// a "|" or a "&": a grid's row has its "|" right after its label, a LaTeX
-// row its first "&" after its first cell, so a line is never read through.
-const INICIO = 24;
+// What the first INICIO bytes of a line (from inicio, before fim) hold: a
+// "|" (124), as a grid's row right after its label; a " & " (38), as a
+// LaTeX row after its first cell (an HTML entity has no blank after its
+// "&"); else 0. A line is never read through.
+const INICIO = 48;
 function celulas(s, inicio, fim) {
     const ate = Math.min(fim, inicio + INICIO);
+    let antes = -1;
+    let amp = false;
     for (let k = parteDe(s, inicio); k < s.partes.length && s.inicios[k] < ate; k++) {
         const p = s.partes[k];
         const i = s.inicios[k];
         for (let j = Math.max(0, inicio - i), f = Math.min(p.length, ate - i); j < f; j++) {
-            if (p[j] === 124 || p[j] === 38) return true;
+            const c = p[j];
+            if (c === 124) return 124;
+            if (amp && c === 32) return 38;
+            amp = c === 38 && antes === 32;
+            antes = c;
         }
     }
-    return false;
+    return 0;
 }
 
 // A line's shape, for the table rule: a Markdown row (it begins with "|"), a
-// CSV row of a --formato=csv run (by its commas), a grid's row (it holds a
-// "|" between its labels and its cells) or rule ("--+---"), a LaTeX
-// table's row (cells between "&") or an HTML table's row ("<tr"), by its
-// length; any other line has a shape of its own (NaN equals nothing), so
-// that lines that merely share a length are no table.
+// CSV row of a --formato=csv run (by its commas), an HTML table's row
+// ("<tr") or a LaTeX table's row (cells between " & "), whatever their
+// lengths; a grid's row (a "|" between its label and its cells) or rule
+// ("--+---"), by its length. Any other line has a shape of its own (NaN
+// equals nothing), so that lines that merely share a length are no table.
 function forma(s, inicio, fim, primeiro = byteEm(s, inicio)) {
     if (fim <= inicio) return 0;
     if (primeiro === 124) return -2;
     if (s.csv) {
         const virgulas = ler(s, inicio, fim).split(',').length - 1;
-        if (virgulas) return -3 - virgulas;
+        if (virgulas) return -4 - virgulas;
     }
     if (primeiro === 45 || primeiro === 60) {
         const inicioDaLinha = ler(s, inicio, Math.min(fim, inicio + INICIO));
-        if (/^-+\+|^<tr/.test(inicioDaLinha)) return fim - inicio;
+        if (/^<tr/.test(inicioDaLinha)) return -3;
+        if (/^-+\+/.test(inicioDaLinha)) return fim - inicio;
     }
-    return celulas(s, inicio, fim) ? fim - inicio : NaN;
+    const c = celulas(s, inicio, fim);
+    if (c === 38) return -4;
+    return c === 124 ? fim - inicio : NaN;
 }
 
 // A header's text as plain text, in any format: LaTeX's math shifts,
