@@ -272,6 +272,13 @@ function desenhar(s, saida, log) {
             for (let j = i; mostradas[j]?.tabela; j++) largura = Math.max(largura, mostradas[j].comprimento);
             const fonte = (0.97 * base * medida.largura) / (largura * medida.letra);
             if (fonte < base && fonte >= FONTE_MINIMA) caixa.style.fontSize = `${fonte.toFixed(2)}px`;
+            // Too wide to fit even shrunk: it scrolls sideways, by keys too.
+            if (fonte < FONTE_MINIMA) {
+                caixa.tabIndex = 0;
+                caixa.setAttribute('role', 'region');
+                caixa.setAttribute('aria-label', 'Tabela larga: role para os lados com as setas');
+                caixa.classList.add('larga');
+            }
             caixa.addEventListener(
                 'scroll',
                 ({ target }) => {

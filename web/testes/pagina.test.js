@@ -773,6 +773,16 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.getByRole('button', { name: 'Tabela Z_200 para adicao modular' }).click();
             const tabela = p.locator('.tabela').first();
             assert.ok(await tabela.evaluate((t) => t.scrollWidth > 3 * t.clientWidth));
+            // Focusable, with a name, and scrolled by the arrow keys.
+            assert.equal(await tabela.getAttribute('tabindex'), '0');
+            assert.match(await tabela.getAttribute('aria-label'), /Tabela larga/);
+            await tabela.focus();
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('ArrowRight');
+            // (A smooth scroll: its first frames.)
+            await page.waitForTimeout(300);
+            assert.equal(await page.evaluate(() => document.activeElement?.className), 'tabela larga');
+            assert.ok((await tabela.evaluate((t) => t.scrollLeft)) > 0, 'the arrow keys scroll it');
             await tabela.evaluate((t) => (t.scrollLeft = t.scrollWidth));
             await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
             // The rows are drawn again out to their ends, where the view is.
