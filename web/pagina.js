@@ -275,7 +275,7 @@ function desenhar(s, saida, log) {
             // Too wide to fit even shrunk: it scrolls sideways, by keys too.
             if (fonte < FONTE_MINIMA) {
                 caixa.tabIndex = 0;
-                caixa.setAttribute('role', 'region');
+                caixa.setAttribute('role', 'group');
                 caixa.setAttribute('aria-label', 'Tabela larga: role para os lados com as setas');
                 caixa.classList.add('larga');
             }

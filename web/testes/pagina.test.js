@@ -1194,6 +1194,29 @@ for (const [origem, url] of Object.entries(origens)) {
             await page.emulateMedia({ forcedColors: 'none' });
         });
 
+        test('axe-core finds nothing at WCAG 2.2 AA and its best practices, at both sizes, after a wide grid', async () => {
+            const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+            for (const viewport of [
+                { width: 360, height: 740 },
+                { width: 1366, height: 768 },
+            ]) {
+                await abrir(viewport);
+                await dialogo('divisibilidade', ['--passos'], '-12 18');
+                await dialogo('tabelas_zn', ['--grade'], '40');
+                await page.addScriptTag({ content: axe });
+                const r = await page.evaluate(() =>
+                    axe.run(document, {
+                        runOnly: {
+                            type: 'tag',
+                            values: ['wcag2a', 'wcag2aa', 'wcag21aa', 'wcag22aa', 'best-practice'],
+                        },
+                    }),
+                );
+                const violacoes = r.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target).join(', ')})`);
+                assert.deepEqual(violacoes, [], `${viewport.width} px`);
+            }
+        });
+
         test('no request leaves the page origin', async () => {
             await abrir();
             await dialogo('divisibilidade', [], '12 18');
