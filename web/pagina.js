@@ -544,9 +544,14 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         const s = novaSaida(medida.colunas, formatoDe(args) === 'csv');
         historia.push(s);
         const execucao = { s, estado, artigo, linha, args, saida };
+        // Where the output was cut: the bytes written but not kept.
+        const cortar = () => marcarCorte(s, `[… ${tamanho(s.escritos - s.guardados)} da saída não guardados aqui …]`);
         s.aoLiberar = () => {
             s.desenho = null;
-            if (execucao !== atual) estado.textContent = `${execucao.final} ${estadoDaSaida(s)}`;
+            if (execucao !== atual) {
+                cortar();
+                estado.textContent = `${execucao.final} ${estadoDaSaida(s)}`;
+            }
             desenhar(s, saida, log);
             mostrarSalvar();
             mostrarSecoes();
@@ -609,6 +614,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             execucao.trabalhador.terminate();
             execucao.final = final;
             indexar(s);
+            cortar();
             mostrarGuardados();
             if (saida.isConnected) {
                 desenhar(s, saida, log);
@@ -623,7 +629,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             if (emDiaNoFim) aoFim();
             anunciarInicio();
             if (erro.textContent) anunciar(erro.textContent.slice(0, ANUNCIO));
-            anunciar(final);
+            anunciar(s.liberada ? `${final} A saída foi cortada: só a primeira tela foi guardada.` : final);
             atual = null;
             painel.classList.remove('executando');
             parar.disabled = true;

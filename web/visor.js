@@ -323,10 +323,11 @@ function lido(s, linha) {
     indexar(s);
 }
 
-// Gives up all of a run's bytes but its first screen.
+// Gives up all of a run's bytes but its first screen, up to its last whole
+// line.
 function liberar(s, motivo) {
     if (s.liberada) return false;
-    const primeira = new Uint8Array(Math.min(PRIMEIRA_TELA, s.guardados));
+    let primeira = new Uint8Array(Math.min(PRIMEIRA_TELA, s.guardados));
     let p = 0;
     for (const parte of s.partes) {
         if (p >= primeira.length) break;
@@ -334,11 +335,23 @@ function liberar(s, motivo) {
         primeira.set(parte.subarray(0, n), p);
         p += n;
     }
+    const quebra = primeira.lastIndexOf(10);
+    if (quebra >= 0 && primeira.length < s.guardados) primeira = primeira.slice(0, quebra + 1);
     Object.assign(s, { partes: [], inicios: [], guardados: 0, liberada: motivo });
     acrescentar(s, primeira);
     if (s.corte > s.guardados) s.corte = -1;
     reindexar(s, s.colunas);
     return true;
+}
+
+// Marks in the transcript, once, where a freed run's output was cut: a
+// line of its own after what was kept.
+function marcarCorte(s, texto) {
+    if (!s.liberada || s.marcado) return;
+    s.marcado = true;
+    const aberta = s.guardados > 0 && byteEm(s, s.guardados - 1) !== 10;
+    acrescentar(s, new TextEncoder().encode(`${aberta ? '\n' : ''}${texto}\n`));
+    indexar(s);
 }
 
 // The lines from line `linha`, which starts at p: where each ends, its length
@@ -472,6 +485,7 @@ if (typeof module === 'object') {
         indexar,
         reindexar,
         liberar,
+        marcarCorte,
         linhasDesde,
         linhaEm,
         filasAoTodo,

@@ -986,7 +986,18 @@ for (const [origem, url] of Object.entries(origens)) {
             const ultima = p.locator('.execucao').last();
             assert.match(
                 await ultima.locator('.estado').innerText(),
-                /31,3 MB escritos; guardada só a primeira tela \(8,2 KB\), o resto foi liberado ao passar de 10 MB/,
+                /31,3 MB escritos; guardada só a primeira tela \(8,\d KB\), o resto foi liberado ao passar de 10 MB/,
+            );
+            // A line marks the cut, with the bytes not kept; the announcement
+            // says it too.
+            const cortada = await ultima.locator('.saida').textContent();
+            assert.match(cortada, /\n\[… 31,3 MB da saída não guardados aqui …\]\n$/);
+            assert.match(cortada, /^Digite um numero: 1000\nTabela Z_1000 para adicao modular\n(0 \+ \d+ = \d+\n)+\[…/);
+            assert.match(await p.locator('[aria-live="polite"]').textContent(), /A saída foi cortada/);
+            // An older run freed for the history is marked as well.
+            assert.match(
+                await velha.locator('.saida').textContent(),
+                /\n\[… [\d,]+ MB da saída não guardados aqui …\]\n$/,
             );
             assert.ok((await guardados()) <= 20e6);
             const salvar = p.getByRole('button', { name: 'Salvar' });
