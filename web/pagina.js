@@ -9,19 +9,20 @@
 //
 // Map:
 //   limits and texts    what the page keeps, and what it says of the options
-//   Saida               the bytes a run keeps, and an index of their lines
+//   workers             one per run, handed the program compiled once
+//   the indexer         a run's output indexed in slices between tasks
 //   desenhar            the lines in view, as a terminal shows them
 //   criarPainel         one program's tab: options, probe, runs, buttons
 //   the tabs            the ARIA tabs pattern over the panels
 //
-// A run's output is kept as the blocks that its worker sends, up to the
-// Salvar limit; only the lines in view are in the document. The index holds
-// every GRUPO-th line's start and the screen rows above it: a line wider than
-// the console wraps at its width, as in a terminal, and takes more rows; a
-// table (three or more lines of one shape: a grid's rows, of one length, or
-// Markdown or CSV rows) keeps its columns, at a smaller font when that makes
-// it fit, else scrolled sideways. A width change indexes a run again only
-// when it comes near the view.
+// The page's script is visor.js (a run's store, its line index, the table
+// rule, the geometry, the headers' labels and the document of Salvar),
+// estado.js (a panel's probe, run and queue states) and this file, in that
+// order. A run's output is kept as the blocks that its worker sends, up to
+// the Salvar limit; only the lines in view are in the document. A table
+// keeps its columns, at a smaller font when that makes it fit, else
+// scrolled sideways. A width change indexes a run again only when it comes
+// near the view.
 'use strict';
 
 // The Salvar limit can be lowered for a test, by the page's address
