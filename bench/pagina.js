@@ -10,6 +10,11 @@
 // one that shows it, in ms, and last the time of a width change from 1366 to
 // 360 px with those 12 runs in the page: from the resize event to the frame
 // after the one that redraws, in ms.
+// With n5 after RUNS: the time from Enter to the status line on screen for
+// tabelas_zn 5, the median of RUNS, in ms.
+// With fim after RUNS: for runs of tabelas_zn typed in turn in one page, the
+// blank px between each run's last line drawn and its status line, at
+// 1366 x 768 and 360 x 740; a * marks a status line not wholly in view.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -94,10 +99,101 @@ async function n1000(navegador) {
     console.log(mediana(tempos).toFixed(0), memoriaDosRenderizadores().toFixed(0), tecla.toFixed(0), giro.toFixed(0));
 }
 
+// The end of each run in view: in one page, tabelas_zn with each n of a
+// sequence typed in turn; after each run, the blank px between the last
+// line drawn of its output and its status line (0 when its last line is
+// right above it), and whether the status line is wholly in the window.
+async function fim(navegador, largura, altura, sequencia) {
+    const page = await (await navegador.newContext({ viewport: { width: largura, height: altura } })).newPage();
+    await page.goto('file://' + path.resolve(pagina));
+    await page.getByRole('tab', { name: 'tabelas_zn' }).click();
+    const vazios = [];
+    for (const [k, n] of sequencia.entries()) {
+        await page.locator('#entrada-tabelas_zn:visible').waitFor();
+        await page.getByLabel('Entrada').last().fill(String(n));
+        await page.getByLabel('Entrada').last().press('Enter');
+        await page.locator('#painel-tabelas_zn .execucao[data-status]').nth(k).waitFor();
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        vazios.push(
+            await page.evaluate(() => {
+                const execucao = [...document.querySelectorAll('#painel-tabelas_zn .execucao')].pop();
+                const log = execucao.parentNode.getBoundingClientRect();
+                const estado = execucao.querySelector('.estado').getBoundingClientRect();
+                const andar = document.createTreeWalker(execucao.querySelector('.saida'), NodeFilter.SHOW_TEXT);
+                const r = document.createRange();
+                let fundo = -Infinity;
+                for (let no = andar.nextNode(); no; no = andar.nextNode()) {
+                    r.selectNodeContents(no);
+                    for (const q of r.getClientRects()) if (q.height > 0) fundo = Math.max(fundo, q.bottom);
+                }
+                const vazio = Math.round(Math.min(estado.top, log.bottom) - Math.max(fundo, log.top));
+                const inteiro =
+                    estado.top >= Math.max(0, log.top) && estado.bottom <= Math.min(innerHeight, log.bottom);
+                return `${vazio}${inteiro ? '' : '*'}`;
+            }),
+        );
+    }
+    await page.context().close();
+    return vazios.join(' ');
+}
+
+// The fixed cost of a run: from Enter to the status line on screen for
+// tabelas_zn 5, the median of RUNS.
+async function n5(navegador) {
+    const page = await (await navegador.newContext({ viewport: { width: 1366, height: 740 } })).newPage();
+    await page.goto('file://' + path.resolve(pagina));
+    await page.getByRole('tab', { name: 'tabelas_zn' }).click();
+    await page.evaluate(() => {
+        document.addEventListener(
+            'keydown',
+            (e) => e.key === 'Enter' && (window.inicioDoEnter = performance.now()),
+            true,
+        );
+    });
+    const tempos = [];
+    for (let k = 0; k < Number(vezes); k++) {
+        await page.locator('#entrada-tabelas_zn:visible').waitFor();
+        await page.waitForTimeout(200);
+        await page.getByLabel('Entrada').last().fill('5');
+        await page.getByLabel('Entrada').last().press('Enter');
+        const fim = await page.waitForFunction(
+            (n) =>
+                document.querySelectorAll('#painel-tabelas_zn .execucao[data-status]').length > n &&
+                performance.now() - window.inicioDoEnter,
+            k,
+            { polling: 'raf' },
+        );
+        tempos.push(await fim.jsonValue());
+    }
+    console.log(mediana(tempos).toFixed(0));
+}
+
 (async () => {
     const navegador = await abrirChromium();
+    if (modo === 'n5') {
+        await n5(navegador);
+        await navegador.close();
+        return;
+    }
     if (modo === 'n1000') {
         await n1000(navegador);
+        await navegador.close();
+        return;
+    }
+    if (modo === 'fim') {
+        for (const [largura, altura] of [
+            [1366, 768],
+            [360, 740],
+        ]) {
+            for (const sequencia of [
+                [12, 2000],
+                [12, 300, 700, 1000, 2000],
+            ]) {
+                console.log(
+                    `${largura}x${altura} ${sequencia.join(',')}: ${await fim(navegador, largura, altura, sequencia)}`,
+                );
+            }
+        }
         await navegador.close();
         return;
     }

@@ -9,7 +9,6 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { executarWasi } = require('./wasi.js');
 
-const [saida, divisibilidade, tabelas_zn] = process.argv.slice(2);
 const ler = (nome) => fs.readFileSync(path.join(__dirname, nome), 'utf8');
 
 function ajuda(modulo, nome) {
@@ -28,48 +27,68 @@ function ajuda(modulo, nome) {
     return texto;
 }
 
-// The options that take a value, "--nome=VALOR" in the help, each with the
-// values that its description lists after "VALOR:", the default first:
-// "VALOR: a (o padrao), b ou c; ..." gives a, b, c.
+// The options that take a value, "--nome=VALOR" in the help (its
+// description on the same line or the next ones), each with the values that
+// its description lists after "VALOR:", the default first: "VALOR: b, a (o
+// padrao) ou c; ..." gives a, b, c. With no value marked as the default,
+// the list starts with "": the option left out.
 function valores(texto, nome) {
     const r = {};
-    for (const m of texto.matchAll(/^ +(?:-\w, +)?(--[a-z][a-z-]*)=([A-Z]+)\n((?: {8,}.*\n)*)/gm)) {
+    for (const m of texto.matchAll(/^ {1,8}(?:-\w, +)?(--[a-z][a-z-]*)=([A-Z]+)(.*\n(?: {9,}.*\n)*)/gm)) {
         const descricao = m[3].replace(/\s+/g, ' ');
-        const lista = descricao.split(`${m[2]}: `)[1]?.split(/[;.]/)[0];
-        const v = (lista ?? '')
-            .replace(/\([^)]*\)/g, '')
+        const lista = descricao.split(`${m[2]}: `)[1]?.split(/[;.]/)[0] ?? '';
+        const itens = lista
             .split(/,| ou /)
             .map((x) => x.trim())
             .filter((x) => x !== '');
+        const padrao = itens.findIndex((x) => /\(o padrao\)/.test(x));
+        const v = itens.map((x) => x.replace(/\([^)]*\)/g, '').trim());
         if (v.length < 2) {
             throw new Error(`${nome} --help: no values listed for ${m[1]}`);
         }
-        r[m[1]] = v;
+        r[m[1]] = padrao >= 0 ? [v[padrao], ...v.filter((_, i) => i !== padrao)] : ['', ...v];
     }
     return r;
 }
 
-const programas = {};
-for (const [nome, arquivo] of [
-    ['divisibilidade', divisibilidade],
-    ['tabelas_zn', tabelas_zn],
-]) {
-    const bytes = fs.readFileSync(arquivo);
-    const texto = ajuda(new WebAssembly.Module(bytes), nome);
-    const opcoes = [...texto.matchAll(/^ +(?:-\w, +)?(--[a-z][a-z-]*) /gm)]
-        .map((m) => m[1])
-        .filter((o) => o !== '--help' && o !== '--version');
-    programas[nome] = { opcoes, valores: valores(texto, nome), wasm: bytes.toString('base64') };
+// The long options that the help lists, each where it is defined (at the
+// start of a line, its description beside it or on the next lines, which
+// may name other options), but --help and --version.
+const opcoesDe = (texto) => [
+    ...new Set(
+        [...texto.matchAll(/^ {1,8}(?:-\w, +)?(--[a-z][a-z-]*)(?=[ =]|$)/gm)]
+            .map((m) => m[1])
+            .filter((o) => o !== '--help' && o !== '--version'),
+    ),
+];
+
+function montar() {
+    const [saida, divisibilidade, tabelas_zn] = process.argv.slice(2);
+    const programas = {};
+    for (const [nome, arquivo] of [
+        ['divisibilidade', divisibilidade],
+        ['tabelas_zn', tabelas_zn],
+    ]) {
+        const bytes = fs.readFileSync(arquivo);
+        const texto = ajuda(new WebAssembly.Module(bytes), nome);
+        const v = valores(texto, nome);
+        const opcoes = opcoesDe(texto).filter((o) => !(o in v));
+        programas[nome] = { opcoes, valores: v, wasm: bytes.toString('base64') };
+    }
+    // The page's script: the viewer's model, the panel's state, the page.
+    const script = ler('visor.js') + ler('estado.js') + ler('pagina.js');
+    // A function as the replacement: no $ pattern in the inserted text applies.
+    const pagina = ler('pagina.html')
+        .replace('/*@ESTILO@*/', () => ler('pagina.css'))
+        .replace('/*@PROGRAMAS@*/', () => JSON.stringify(programas))
+        .replace('/*@TRABALHADOR@*/', () => ler('wasi.js') + ler('trabalhador.js'))
+        .replace('/*@PAGINA@*/', () => script);
+    // Text that would end or unsettle an inline script in HTML's parser.
+    if (/<\/script|<!--/i.test(ler('wasi.js') + ler('trabalhador.js') + script)) {
+        throw new Error('a script holds </script or <!--');
+    }
+    fs.writeFileSync(saida, pagina);
 }
 
-// A function as the replacement: no $ pattern in the inserted text applies.
-const pagina = ler('pagina.html')
-    .replace('/*@ESTILO@*/', () => ler('pagina.css'))
-    .replace('/*@PROGRAMAS@*/', () => JSON.stringify(programas))
-    .replace('/*@TRABALHADOR@*/', () => ler('wasi.js') + ler('trabalhador.js'))
-    .replace('/*@PAGINA@*/', () => ler('pagina.js'));
-// Text that would end or unsettle an inline script in HTML's parser.
-if (/<\/script|<!--/i.test(ler('wasi.js') + ler('trabalhador.js') + ler('pagina.js'))) {
-    throw new Error('a script holds </script or <!--');
-}
-fs.writeFileSync(saida, pagina);
+if (require.main === module) montar();
+module.exports = { valores, opcoesDe };

@@ -9,19 +9,20 @@
 //
 // Map:
 //   limits and texts    what the page keeps, and what it says of the options
-//   Saida               the bytes a run keeps, and an index of their lines
+//   workers             one per run, handed the program compiled once
+//   the indexer         a run's output indexed in slices between tasks
 //   desenhar            the lines in view, as a terminal shows them
 //   criarPainel         one program's tab: options, probe, runs, buttons
 //   the tabs            the ARIA tabs pattern over the panels
 //
-// A run's output is kept as the blocks that its worker sends, up to the
-// Salvar limit; only the lines in view are in the document. The index holds
-// every GRUPO-th line's start and the screen rows above it: a line wider than
-// the console wraps at its width, as in a terminal, and takes more rows; a
-// table (three or more lines of one shape: a grid's rows, of one length, or
-// Markdown or CSV rows) keeps its columns, at a smaller font when that makes
-// it fit, else scrolled sideways. A width change indexes a run again only
-// when it comes near the view.
+// The page's script is visor.js (a run's store, its line index, the table
+// rule, the geometry, the headers' labels and the document of Salvar),
+// estado.js (a panel's probe, run and queue states) and this file, in that
+// order. A run's output is kept as the blocks that its worker sends, up to
+// the Salvar limit; only the lines in view are in the document. A table
+// keeps its columns, at a smaller font when that makes it fit, else
+// scrolled sideways. A width change indexes a run again only when it comes
+// near the view.
 'use strict';
 
 // The Salvar limit can be lowered for a test, by the page's address
@@ -30,12 +31,9 @@
 const LIMITE_PEDIDO = Number(new URLSearchParams(location.hash.slice(1)).get('limite'));
 const LIMITE_SALVAR = LIMITE_PEDIDO > 0 && LIMITE_PEDIDO < 256e6 ? LIMITE_PEDIDO : 256e6;
 const LIMITE_HISTORIA = 2 * LIMITE_SALVAR; // bytes kept by all runs together
-const PRIMEIRA_TELA = 8192; // bytes a run keeps when it gives its output up
-const GRUPO = 64; // lines per entry of the line index
 const MARGEM = 1; // screens drawn above and below the one in view
 const INTEIRA = 65536; // bytes of output that are drawn whole
 const FONTE_MINIMA = 10; // px: the smallest font a table is shrunk to
-const SECOES = 50; // section headers listed per run, at most
 const ANUNCIO = 600; // characters of a run's first lines that are announced
 const PEDACO = 4096; // characters in one text node
 const ALTURA = 3e7; // px of output that the transcript lays out, at most
@@ -48,7 +46,8 @@ const textos = {
             'MDC(-12, 18) = 6 e MMC(-12, 18) = -36. O MDC usual (sempre ≥ 0) é o valor absoluto.',
         opcoes: {
             '--passos': 'mostra cada divisão do algoritmo de Euclides e a identidade de Bézout',
-            '--formato': 'os resultados (e os passos) numa tabela para um documento: LaTeX, Markdown ou CSV',
+            '--em-branco': 'deixa os resultados em branco: a folha do aluno, com o mesmo leiaute do gabarito',
+            '--formato': 'os resultados (e os passos) numa tabela para um documento',
         },
     },
     tabelas_zn: {
@@ -56,10 +55,34 @@ const textos = {
         opcoes: {
             '--grade': 'cada tabela como uma grade (tábua de Cayley): uma linha por i, uma coluna por j',
             '--inversos': 'em vez das tabelas, os elementos invertíveis, os divisores de zero e suas contagens',
-            '--formato': 'as tabelas (ou os inversos) para um documento: LaTeX, Markdown ou CSV',
+            '--em-branco': 'deixa os resultados em branco: a folha do aluno, com o mesmo leiaute do gabarito',
+            '--operacao': 'só a tabela dessa operação: adição ou multiplicação',
+            '--potencias': 'em vez das tabelas, as potências de cada a de Zₙ, de a¹ a aⁿ⁻¹',
+            '--ordens':
+                'em vez das tabelas, a ordem de cada elemento invertível, o expoente λ(n) e as raízes primitivas',
+            '--formato': 'as tabelas (ou os inversos) para um documento',
         },
+        // The choice of an option with no default that leaves it out.
+        semValor: { '--operacao': 'as duas' },
     },
 };
+// The values of an option, described after its own description: those that
+// the program lists and the page knows.
+const VALORES = {
+    '--formato': {
+        texto: 'o texto do console',
+        latex: 'LaTeX',
+        markdown: 'Markdown',
+        csv: 'CSV, para uma planilha',
+        html: 'uma tabela HTML, que se cola num processador de texto',
+    },
+};
+function descricaoDe(texto, o, lista) {
+    const base = texto.opcoes?.[o];
+    const valores = lista.filter((v) => VALORES[o]?.[v]).map((v) => `${v}: ${VALORES[o][v]}`);
+    if (!base || !valores.length) return base;
+    return `${base}. ${valores.join('; ')}.`;
+}
 
 const programas = JSON.parse(document.getElementById('programas').textContent);
 const urlDoTrabalhador = URL.createObjectURL(
@@ -81,17 +104,32 @@ function elemento(tipo, classe, texto = '') {
     return e;
 }
 
-function iniciar(bytes, argumentos, entrada, sonda, aoReceber) {
+// One run's worker, handed the program compiled once for the page (a
+// compiled module goes to a worker as it is). The workers alive are
+// counted in the body's data-trabalhadores, so that a test sees Parar end
+// one.
+const vivos = new Set();
+function iniciar(modulo, argumentos, entrada, sonda, aoReceber) {
     const t = new Worker(urlDoTrabalhador);
+    vivos.add(t);
+    document.body.dataset.trabalhadores = vivos.size;
+    t.terminate = () => {
+        Worker.prototype.terminate.call(t);
+        vivos.delete(t);
+        document.body.dataset.trabalhadores = vivos.size;
+    };
     t.onmessage = ({ data }) => aoReceber(data);
     t.onerror = (e) => aoReceber({ tipo: 'falha', mensagem: e.message });
-    t.postMessage({ bytes, argumentos, entrada, sonda, guardar: LIMITE_SALVAR + 1 });
+    modulo.then(
+        (m) => t.postMessage({ modulo: m, argumentos, entrada, sonda, limite: LIMITE_SALVAR + 1 }),
+        (e) => aoReceber({ tipo: 'falha', mensagem: String(e) }),
+    );
     return t;
 }
 
 // The console's measures, shared by both tabs (they have one width): the
 // width of a character and the height of a row, in px, and the columns.
-const medida = { letra: 0, fila: 0, largura: 0, colunas: 80 };
+const medida = { letra: 0, pxFila: 0, largura: 0, colunas: 80 };
 function medir(saida) {
     const largura = saida.clientWidth;
     if (!largura) return false;
@@ -100,173 +138,18 @@ function medir(saida) {
         saida.parentNode.append(r);
         medida.letra = r.getBoundingClientRect().width / 100;
         r.remove();
-        medida.fila = parseFloat(getComputedStyle(saida).lineHeight);
+        medida.pxFila = parseFloat(getComputedStyle(saida).lineHeight);
     }
     medida.largura = largura;
     medida.colunas = Math.max(1, Math.floor(largura / medida.letra));
     return true;
 }
-const filasDe = (comprimento, colunas) => Math.max(1, Math.ceil(comprimento / colunas));
 
 // Every run's kept output, oldest first, across both tabs.
 const historia = [];
 const guardadosAoTodo = () => historia.reduce((soma, s) => soma + s.guardados, 0);
 function mostrarGuardados() {
     document.body.dataset.guardados = guardadosAoTodo();
-}
-
-// The bytes of one run and the index of their lines. The typed line (the
-// echo) ends the line that holds the prompt: `eco` is its text and `corte`
-// where the read came.
-function novaSaida() {
-    const s = {
-        partes: [],
-        inicios: [], // where each part starts
-        guardados: 0,
-        escritos: 0,
-        liberada: '', // why all but the first screen was let go
-        eco: null,
-        corte: -1,
-        secoes: [],
-    };
-    zerarIndice(s);
-    return s;
-}
-
-function zerarIndice(s) {
-    Object.assign(s, {
-        colunas: medida.colunas,
-        grupos: [0, 0], // line k*GRUPO starts at grupos[2k], rows above it grupos[2k+1]
-        linhas: 0, // complete lines
-        filas: 0, // their rows
-        visto: 0, // bytes indexed
-        inicioLinha: 0,
-        anterior: -1, // the last complete line's shape (see chave); -1 after the echo
-        corrida: 0, // lines of that shape in a row
-        penultima: 0, // the lengths of the last two lines
-        ultima: 0,
-        ecoFechado: false,
-        linhaDoEco: -1,
-        desenho: null,
-    });
-    s.secoes.length = 0;
-}
-
-function parteDe(s, p) {
-    let a = 0;
-    let b = s.inicios.length - 1;
-    while (a < b) {
-        const m = (a + b + 1) >> 1;
-        if (s.inicios[m] <= p) a = m;
-        else b = m - 1;
-    }
-    return a;
-}
-
-function ler(s, de, ate) {
-    ate = Math.min(ate, s.guardados);
-    if (ate <= de) return '';
-    let texto = '';
-    const d = new TextDecoder();
-    for (let k = parteDe(s, de); k < s.partes.length && s.inicios[k] < ate; k++) {
-        const p = s.partes[k];
-        const i = s.inicios[k];
-        texto += d.decode(p.subarray(Math.max(0, de - i), Math.min(p.length, ate - i)), { stream: true });
-    }
-    return texto + d.decode();
-}
-
-// The next line break at or after p and before `ate`, or -1.
-function quebraDesde(s, p, ate) {
-    for (let k = parteDe(s, p); k < s.partes.length && s.inicios[k] < ate; k++) {
-        const i = s.partes[k].indexOf(10, Math.max(0, p - s.inicios[k]));
-        if (i >= 0) return s.inicios[k] + i < ate ? s.inicios[k] + i : -1;
-    }
-    return -1;
-}
-
-function byteEm(s, p) {
-    const k = parteDe(s, p);
-    return s.partes[k][p - s.inicios[k]];
-}
-
-// A line's shape, for the table rule: a Markdown row (it begins with "|"), a
-// CSV row of a --formato=csv run (by its commas), else its length, as a
-// grid's rows and rules have one.
-function chave(s, inicio, fim, primeiro = byteEm(s, inicio)) {
-    if (fim <= inicio) return 0;
-    if (primeiro === 124) return -2;
-    if (s.csv) {
-        const virgulas = ler(s, inicio, fim).split(',').length - 1;
-        if (virgulas) return -3 - virgulas;
-    }
-    return fim - inicio;
-}
-
-// One complete line: its rows, the table rule (three lines of one shape in
-// a row are a table, of one row each, and so the two before it become rows of
-// one), its header (a line that begins with a capital and has no "="), a new
-// index entry every GRUPO lines.
-function fecharLinha(s, fim, comprimento, quebra, primeiro) {
-    const forma = quebra ? chave(s, s.inicioLinha, fim, primeiro) : comprimento;
-    s.corrida = forma === s.anterior ? s.corrida + 1 : 1;
-    s.anterior = forma;
-    if (s.corrida >= 3) {
-        s.filas += 1;
-        if (s.corrida === 3) {
-            const a = filasDe(s.penultima, s.colunas) - 1;
-            const b = filasDe(s.ultima, s.colunas) - 1;
-            s.filas -= a + b;
-            const g = s.grupos.length - 2;
-            const antes = (g / 2) * GRUPO - (s.linhas - 2); // of the two, those above the last entry
-            if (antes > 0) s.grupos[g + 1] -= a + (antes > 1 ? b : 0);
-        }
-    } else {
-        s.filas += filasDe(comprimento, s.colunas);
-    }
-    s.penultima = s.ultima;
-    s.ultima = comprimento;
-    if (quebra && comprimento && s.secoes.length < SECOES) {
-        const c = primeiro;
-        if (c >= 65 && c <= 90) {
-            const texto = ler(s, s.inicioLinha, fim);
-            if (!texto.includes('=')) s.secoes.push({ linha: s.linhas, texto: texto.slice(0, 80) });
-        }
-    }
-    s.linhas++;
-    s.inicioLinha = fim + quebra;
-    if (s.linhas % GRUPO === 0) s.grupos.push(s.inicioLinha, s.filas);
-}
-
-function fecharEco(s) {
-    s.ecoFechado = true;
-    s.linhaDoEco = s.linhas;
-    s.anterior = -1;
-    fecharLinha(s, s.corte, s.corte - s.inicioLinha + s.eco.length - 1, 0);
-    s.anterior = -1;
-}
-
-// Indexes up to `quantos` more bytes; says whether some are left.
-function indexar(s, quantos = Infinity) {
-    const limite = Math.min(s.guardados, s.visto + quantos);
-    for (let k = parteDe(s, s.visto); k < s.partes.length && s.inicios[k] < limite; k++) {
-        const p = s.partes[k];
-        const base = s.inicios[k];
-        const fimDaParte = Math.min(p.length, limite - base);
-        let i = Math.max(0, s.visto - base);
-        while (i < fimDaParte) {
-            if (base + i === s.corte && !s.ecoFechado) fecharEco(s);
-            const fim = s.corte > base + i && !s.ecoFechado ? Math.min(fimDaParte, s.corte - base) : fimDaParte;
-            for (; i < fim; i++) {
-                if (p[i] !== 10) continue;
-                const inicio = s.inicioLinha;
-                fecharLinha(s, base + i, base + i - inicio, 1, inicio >= base ? p[inicio - base] : byteEm(s, inicio));
-            }
-            s.visto = base + i;
-        }
-    }
-    if (s.visto === s.corte && !s.ecoFechado) fecharEco(s);
-    return s.visto < s.guardados;
 }
 
 // While a run goes on, its output is indexed in slices of a few ms between
@@ -289,127 +172,32 @@ function indexarDepois(s) {
     if (!indexando) canal.port2.postMessage(0);
     indexando = true;
 }
-
-function reindexar(s) {
-    zerarIndice(s);
-    indexar(s);
+// A run's box and the row at the top of the view, for the transcript `log`.
+function geometriaDe(s, log) {
+    return geometria(filasAoTodo(s), {
+        fila: medida.pxFila,
+        tela: log.clientHeight,
+        alturaMaxima: ALTURA,
+        execucoes: log.childElementCount,
+    });
 }
 
-function guardar(s, bloco) {
-    s.inicios.push(s.guardados);
-    s.partes.push(bloco);
-    s.guardados += bloco.length;
-}
-
-// Gives up all of a run's bytes but its first screen.
-function liberar(s, motivo) {
-    if (s.liberada) return;
-    const primeira = new Uint8Array(Math.min(PRIMEIRA_TELA, s.guardados));
-    let p = 0;
-    for (const parte of s.partes) {
-        if (p >= primeira.length) break;
-        const n = Math.min(parte.length, primeira.length - p);
-        primeira.set(parte.subarray(0, n), p);
-        p += n;
-    }
-    Object.assign(s, { partes: [], inicios: [], guardados: 0, liberada: motivo });
-    guardar(s, primeira);
-    if (s.corte > s.guardados) s.corte = -1;
-    reindexar(s);
-    s.aoLiberar?.();
+function liberarSaida(s, motivo) {
+    if (liberar(s, motivo)) s.aoLiberar?.();
 }
 
 function caberNaHistoria() {
     for (const s of historia) {
         if (guardadosAoTodo() <= LIMITE_HISTORIA) break;
-        liberar(s, `para que o histórico caiba em ${tamanho(LIMITE_HISTORIA)}`);
+        liberarSaida(s, `para que o histórico caiba em ${tamanho(LIMITE_HISTORIA)}`);
     }
     mostrarGuardados();
-}
-
-// The lines from line `linha`, which starts at p: where each ends, its length
-// and rows, with the index's table rule (given the two lines before, where
-// there are).
-function linhasDesde(s, linha, p, quantas, antes = []) {
-    const lista = [];
-    const ate = Math.min(s.guardados, s.visto);
-    let inicio = p;
-    while (lista.length < quantas && inicio <= ate) {
-        if (linha + lista.length === s.linhaDoEco) {
-            const comprimento = s.corte - inicio + s.eco.length - 1;
-            lista.push({ inicio, fim: s.corte, quebra: 0, comprimento, eco: true });
-            inicio = s.corte;
-            continue;
-        }
-        const q = quebraDesde(s, inicio, ate);
-        if (q < 0) {
-            if (ate > inicio) lista.push({ inicio, fim: ate, quebra: 0, comprimento: ate - inicio, aberta: true });
-            break;
-        }
-        lista.push({ inicio, fim: q, quebra: 1, comprimento: q - inicio });
-        inicio = q + 1;
-    }
-    const todas = [...antes, ...lista];
-    const conta = (l) => l && !l.eco && !l.aberta;
-    for (let i = antes.length; i < todas.length; i++) {
-        const l = todas[i];
-        l.chave ??= chave(s, l.inicio, l.fim);
-        const mesma = (j) =>
-            conta(todas[j]) && (todas[j].chave ??= chave(s, todas[j].inicio, todas[j].fim)) === l.chave;
-        l.tabela =
-            conta(l) &&
-            ((mesma(i - 1) && mesma(i - 2)) || (mesma(i - 1) && mesma(i + 1)) || (mesma(i + 1) && mesma(i + 2)));
-    }
-    for (const l of lista) l.filas = l.tabela ? 1 : filasDe(l.comprimento, s.colunas);
-    return lista;
-}
-
-// Line k: where it starts, the rows above it, and the two lines before it.
-function linhaEm(s, k) {
-    const g = Math.min(Math.floor(Math.max(0, k - 2) / GRUPO), s.grupos.length / 2 - 1);
-    let linha = g * GRUPO;
-    let p = s.grupos[2 * g];
-    let filas = s.grupos[2 * g + 1];
-    const contexto = [];
-    if (g > 0) {
-        const h = 2 * (g - 1);
-        contexto.push(...linhasDesde(s, linha - GRUPO, s.grupos[h], GRUPO).slice(-2));
-    }
-    const lista = linhasDesde(s, linha, p, k - linha + 2, contexto);
-    for (const l of lista) {
-        if (linha === k) break;
-        filas += l.filas;
-        p = l.fim + l.quebra;
-        contexto.push(l);
-        linha++;
-    }
-    return { linha, p, filas, contexto: contexto.slice(-2) };
-}
-
-const filasAoTodo = (s) => {
-    const aberta = Math.min(s.guardados, s.visto) - s.inicioLinha;
-    return s.filas + (aberta > 0 ? filasDe(aberta, s.colunas) : 0);
-};
-
-// Draws the lines of a run that are in view of the transcript `log`, with a
-// screen above and below; what is not drawn is padding. Layout has a height
-// limit (2^25 px in chromium), so the runs in the transcript share ALTURA
-// px: a run taller than its share is scrolled 1:1 as a scroll goes (the row
-// in view follows the pixels), and at a jump (a drag of the scroll bar, a
-// section, the ends) in proportion.
-function geometria(s, log) {
-    const fila = medida.fila;
-    const tela = log.clientHeight;
-    const total = filasAoTodo(s);
-    const altura = Math.min(total * fila, Math.max(2 * tela, ALTURA / log.childElementCount));
-    const escala = total * fila > altura ? (total * fila - tela) / (altura - tela) : 1;
-    return { fila, tela, total, altura, escala };
 }
 
 // A run is indexed again for a new width only when it comes near the view:
 // all at once, a dozen runs of n = 1000 would keep the page for a second.
 function emDia(s) {
-    if (s.colunas !== medida.colunas) reindexar(s);
+    if (s.colunas !== medida.colunas) reindexar(s, medida.colunas);
 }
 
 function desenhar(s, saida, log) {
@@ -418,15 +206,12 @@ function desenhar(s, saida, log) {
         const r = saida.getBoundingClientRect();
         const v = log.getBoundingClientRect();
         if (r.bottom < v.top - v.height || r.top > v.bottom + v.height) return;
-        reindexar(s);
+        reindexar(s, medida.colunas);
     }
-    const { fila, tela, total, altura, escala } = geometria(s, log);
+    const g = geometriaDe(s, log);
+    const { fila, tela, total, altura } = g;
     const y = Math.min(Math.max(0, log.getBoundingClientRect().top - saida.getBoundingClientRect().top), altura);
-    const a = s.ancora;
-    let topo = (y * escala) / fila; // the row at the top of the view
-    if (escala > 1 && a && Math.abs(y - a.y) < 2 * tela && y > 0 && y < altura - tela) {
-        topo = Math.min(Math.max(0, a.topo + (y - a.y) / fila), total);
-    }
+    const topo = filaNoTopo(g, y, s.ancora);
     const d = s.desenho;
     if (d && d.total === total && d.altura === altura && topo >= d.de && topo + tela / fila <= d.ate) return;
     s.ancora = { y, topo };
@@ -436,9 +221,9 @@ function desenhar(s, saida, log) {
     const ate = inteira ? total : Math.min(total, Math.ceil(topo + ((1 + MARGEM) * tela) / fila));
     const visivel = inteira ? total : Math.ceil(topo + tela / fila);
     // The first line at or above row `de`, by the index, then line by line.
-    let g = s.grupos.length / 2 - 1;
-    while (g > 0 && s.grupos[2 * g + 1] > de) g--;
-    let { linha, p, filas, contexto } = linhaEm(s, g * GRUPO);
+    let k = s.grupos.length / 2 - 1;
+    while (k > 0 && s.grupos[2 * k + 1] > de) k--;
+    let { linha, p, filas, contexto } = linhaEm(s, k * GRUPO);
     let lista = linhasDesde(s, linha, p, GRUPO + 2, contexto);
     const seguir = () => {
         const l = lista.shift();
@@ -488,6 +273,13 @@ function desenhar(s, saida, log) {
             for (let j = i; mostradas[j]?.tabela; j++) largura = Math.max(largura, mostradas[j].comprimento);
             const fonte = (0.97 * base * medida.largura) / (largura * medida.letra);
             if (fonte < base && fonte >= FONTE_MINIMA) caixa.style.fontSize = `${fonte.toFixed(2)}px`;
+            // Too wide to fit even shrunk: it scrolls sideways, by keys too.
+            if (fonte < FONTE_MINIMA) {
+                caixa.tabIndex = 0;
+                caixa.setAttribute('role', 'group');
+                caixa.setAttribute('aria-label', 'Tabela larga: role para os lados com as setas');
+                caixa.classList.add('larga');
+            }
             caixa.addEventListener(
                 'scroll',
                 ({ target }) => {
@@ -522,6 +314,7 @@ function desenhar(s, saida, log) {
     saida.style.paddingTop = `${acima}px`;
     saida.style.paddingBottom = `${Math.max(0, Math.round(altura - acima - (filas - primeira) * fila))}px`;
     saida.replaceChildren(novo);
+    saida.dataset.filas = total; // the rows by the index, for the tests
     for (const c of caixas) c.scrollLeft = s.esquerda ?? 0;
     s.desenho = { de: primeira, ate: filas, total, altura, topo };
 }
@@ -529,19 +322,15 @@ function desenhar(s, saida, log) {
 // Scrolls the transcript to row r of a run, `acima` px below the view's top.
 function irParaFila(s, saida, log, r, acima = 0) {
     if (!medir(saida)) return;
-    log.scrollTop = saida.offsetTop + (r * medida.fila) / geometria(s, log).escala - acima;
+    log.scrollTop = saida.offsetTop + (r * medida.pxFila) / geometriaDe(s, log).escala - acima;
     // Anchored, so that the `acima` px are rows of the screen, not scaled.
     const y = log.getBoundingClientRect().top - saida.getBoundingClientRect().top;
-    s.ancora = { y, topo: Math.max(0, r - acima / medida.fila) };
+    s.ancora = { y, topo: Math.max(0, r - acima / medida.pxFila) };
     desenhar(s, saida, log);
 }
 
-// The file name's extension of an output, by its --formato.
-const EXTENSOES = { latex: '.tex', markdown: '.md', csv: '.csv' };
-const extensao = (args) => EXTENSOES[args.find((a) => a.startsWith('--formato='))?.slice(10)] ?? '.txt';
-
 function criarPainel(nome, { opcoes, valores = {}, wasm }) {
-    const bytes = Uint8Array.from(atob(wasm), (c) => c.charCodeAt(0));
+    const modulo = WebAssembly.compile(Uint8Array.from(atob(wasm), (c) => c.charCodeAt(0)));
     const texto = textos[nome] ?? { opcoes: {} };
     const aba = elemento('button', 'aba', nome);
     Object.assign(aba, { type: 'button', id: `aba-${nome}`, tabIndex: -1 });
@@ -553,12 +342,13 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     painel.setAttribute('aria-labelledby', aba.id);
     const $ = (s) => painel.querySelector(s);
     const [log, prompt, entrada, aviso, uso] = [$('.transcricao'), $('.prompt'), $('.entrada'), $('.aviso'), $('.uso')];
-    const [parar, salvar, limpar, linhaAtual, fila] = [
+    const [parar, salvar, copiar, limpar, linhaAtual, espera] = [
         $('.parar'),
         $('.salvar'),
+        $('.copiar'),
         $('.limpar'),
         $('.linha-atual'),
-        $('.fila'),
+        $('.espera'),
     ];
     const anuncio = $('.anuncio');
     entrada.id = `entrada-${nome}`;
@@ -571,11 +361,12 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     $('.nota').textContent = texto.nota ?? '';
     $('.nota').hidden = !texto.nota;
     // One option's control in its label, with its description beside it.
-    const opcao = (o, rotulo, controle) => {
+    const opcao = (o, rotulo, controle, lista = []) => {
         const bloco = elemento('div', 'opcao-bloco');
         bloco.append(rotulo);
-        if (texto.opcoes[o]) {
-            const descricao = elemento('span', 'descricao', texto.opcoes[o]);
+        const sobre = descricaoDe(texto, o, lista);
+        if (sobre) {
+            const descricao = elemento('span', 'descricao', sobre);
             descricao.id = `descricao-${nome}${o}`;
             controle.setAttribute('aria-describedby', descricao.id);
             bloco.append(descricao);
@@ -591,24 +382,26 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         return opcao(o, rotulo, caixa);
     });
     // An option with a value is a choice among the values that the help
-    // lists, its default first; the default is not written out.
+    // lists, its default first; the default is not written out. An option
+    // with no default ("" first) is left out by its first choice.
     const escolhas = Object.entries(valores).map(([o, lista]) => {
         const rotulo = elemento('label', 'opcao', `${o} `);
         const escolha = Object.assign(document.createElement('select'), { name: o });
-        for (const v of lista) escolha.append(new Option(v, v));
+        for (const v of lista) escolha.append(new Option(v || `(${texto.semValor?.[o] ?? 'nenhum'})`, v));
         rotulo.append(escolha);
-        return opcao(o, rotulo, escolha);
+        return opcao(o, rotulo, escolha, lista);
     });
     if (opcoes.length + escolhas.length === 0) $('.opcoes').hidden = true;
     salvar.setAttribute('aria-describedby', `motivo-${nome}`);
+    copiar.setAttribute('aria-describedby', `motivo-${nome}`);
     $('.motivo').id = `motivo-${nome}`;
 
     const prompts = new Map(); // command line -> what its probe found
-    const pendentes = []; // lines typed ahead, with their command lines
-    let sonda = null;
+    const situacao = novoEstado(); // the probe's, the run's and the queue's (estado.js)
+    let sonda = null; // the probe's worker
     let atual = null; // the run in progress
-    let ultima = null; // the last run, for Salvar
-    let podeDigitar = true;
+    let ultima = null; // the last run, for Salvar and Copiar
+    const podeDigitar = () => situacao.sonda !== SONDA.USO;
     // Like a terminal, the transcript follows the output, unless it was
     // scrolled up to read.
     let seguindo = true;
@@ -617,6 +410,14 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         log.scrollTop = log.scrollHeight;
         posto = log.scrollTop;
     };
+    // The window shows the transcript's end and the field (on a phone they
+    // lie below the fold), clear of the control bar fixed at its bottom.
+    const emVista = () => {
+        if (painel.hidden) return;
+        const alvo = linhaAtual.hidden ? log : linhaAtual;
+        alvo.style.scrollMarginBottom = `${$('.botoes').offsetHeight}px`;
+        alvo.scrollIntoView({ block: 'nearest' });
+    };
 
     const argumentos = () => [
         nome,
@@ -624,27 +425,52 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         ...escolhas.filter((e) => e.selectedIndex > 0).map((e) => `${e.name}=${e.value}`),
     ];
 
+    // A probe's message: its text with each option kept on one line, its
+    // status, and where it points to --help, a button that shows the help.
     function aplicar(achado) {
         prompt.textContent = achado?.prompt ?? '';
-        uso.textContent = achado?.mensagem ?? '';
-        uso.hidden = !achado?.mensagem;
-        podeDigitar = !achado?.mensagem;
-        linhaAtual.hidden = !podeDigitar;
+        uso.textContent = '';
+        const mensagem = achado?.mensagem ?? '';
+        const texto = elemento('pre', 'mensagem');
+        for (const [k, parte] of mensagem.split(/(--?[A-Za-z][\w=-]*)/).entries()) {
+            texto.append(k % 2 ? elemento('span', 'opcao-inteira', parte) : parte);
+        }
+        uso.append(texto);
+        if (achado?.status !== undefined) uso.append(elemento('p', 'status-uso', `Status ${achado.status}.`));
+        if (/Tente '\S+ --help'/.test(mensagem)) {
+            const ajuda = elemento('button', 'ajuda', `Mostrar a ajuda (${nome} --help)`);
+            ajuda.type = 'button';
+            ajuda.addEventListener('click', () => comecar(pedida(situacao, [nome, '--help'])));
+            uso.append(ajuda);
+        }
+        uso.hidden = !mensagem;
+        linhaAtual.hidden = !!mensagem;
+    }
+
+    // Starts the run that the panel's state gives, if any.
+    function comecar(proxima) {
+        if (proxima) executar(proxima.linha, proxima.comando);
+        mostrarFila();
+    }
+
+    function responder(achado) {
+        aplicar(achado);
+        comecar(respondida(situacao, !achado.mensagem, argumentos()));
     }
 
     function mostrarPrompt() {
         sonda?.terminate();
         sonda = null;
-        const chave = argumentos().join(' ');
-        if (prompts.has(chave)) {
-            aplicar(prompts.get(chave));
-            seguir();
+        sondando(situacao);
+        const linhaDeComando = argumentos().join(' ');
+        if (prompts.has(linhaDeComando)) {
+            responder(prompts.get(linhaDeComando));
             return;
         }
         aplicar(null);
         const saidas = [];
         const erros = [];
-        const t = iniciar(bytes, argumentos(), '', true, (m) => {
+        const t = iniciar(modulo, argumentos(), '', true, (m) => {
             if (m.tipo === 'saida') saidas.push(m.bloco);
             if (m.tipo === 'erro') erros.push(m.bloco);
             if (m.tipo === 'leitura' || m.tipo === 'fim' || m.tipo === 'falha') {
@@ -652,6 +478,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 const junto = (partes) => partes.map((p) => d.decode(p, { stream: true })).join('') + d.decode();
                 const achado = { prompt: junto(saidas) };
                 if (m.tipo === 'fim') {
+                    achado.status = m.status;
                     achado.mensagem =
                         `${junto(erros)}${achado.prompt}`.trimEnd() ||
                         `O programa terminou (status ${m.status}) sem ler nada.`;
@@ -661,12 +488,11 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 }
                 // The programs are deterministic: what a command line's probe
                 // found holds for good, but a failure of the worker may not.
-                if (m.tipo !== 'falha') prompts.set(chave, achado);
+                if (m.tipo !== 'falha') prompts.set(linhaDeComando, achado);
                 t.terminate();
                 if (sonda === t) {
-                    aplicar(achado);
                     sonda = null;
-                    seguir();
+                    responder(achado);
                 }
             }
         });
@@ -674,21 +500,10 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     }
 
     function mostrarFila() {
-        fila.textContent = pendentes.map((p) => p.linha).join('\n');
-        if (pendentes.length && !atual && !podeDigitar) fila.append('\n(não executada: as opções dão erro)');
-        fila.hidden = pendentes.length === 0;
-    }
-
-    // A line typed before the probe of the options answered waits for it (it
-    // runs with the options then ticked), and waits on while they give a
-    // usage error.
-    function seguir() {
-        if (atual || sonda || !pendentes.length) return;
-        if (podeDigitar) {
-            const p = pendentes.shift();
-            executar(p.linha, p.args ?? argumentos());
-        }
-        mostrarFila();
+        const linhas = espera.querySelector('.linhas-espera');
+        linhas.textContent = situacao.fila.map((p) => p.linha).join('\n');
+        if (paradas(situacao)) linhas.append('\n(não executada: as opções dão erro)');
+        espera.hidden = situacao.fila.length === 0;
     }
 
     function anunciar(texto) {
@@ -704,10 +519,10 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     function mostrarSalvar() {
         const motivo =
             ultima && !atual && ultima.s.liberada
-                ? `Salvar não está disponível: a saída desta execução foi liberada ${ultima.s.liberada}.`
+                ? `Salvar e Copiar não estão disponíveis: a saída desta execução foi liberada ${ultima.s.liberada}.`
                 : '';
         $('.motivo').textContent = motivo;
-        salvar.disabled = !ultima || !!atual || !!motivo;
+        salvar.disabled = copiar.disabled = !ultima || !!atual || !!motivo;
     }
 
     function executar(linha, args) {
@@ -723,16 +538,21 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         erro.hidden = true;
         log.append(artigo);
         aoFim();
+        emVista();
         anuncio.textContent = '';
         anunciar(comando);
         const decodificarErro = new TextDecoder();
-        const s = novaSaida();
-        s.csv = args.includes('--formato=csv');
+        const s = novaSaida(medida.colunas, formatoDe(args) === 'csv');
         historia.push(s);
         const execucao = { s, estado, artigo, linha, args, saida };
+        // Where the output was cut: the bytes written but not kept.
+        const cortar = () => marcarCorte(s, `[… ${tamanho(s.escritos - s.guardados)} da saída não guardados aqui …]`);
         s.aoLiberar = () => {
             s.desenho = null;
-            if (execucao !== atual) estado.textContent = `${execucao.final} ${estadoDaSaida(s)}`;
+            if (execucao !== atual) {
+                cortar();
+                estado.textContent = `${execucao.final} ${estadoDaSaida(s)}`;
+            }
             desenhar(s, saida, log);
             mostrarSalvar();
             mostrarSecoes();
@@ -766,7 +586,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             });
         };
         const mostrarSecoes = () => {
-            secoes.hidden = s.secoes.length === 0 || filasAoTodo(s) * medida.fila < log.clientHeight;
+            secoes.hidden = s.secoes.length === 0 || filasAoTodo(s) * medida.pxFila < log.clientHeight;
             if (secoes.childElementCount === s.secoes.length + 1) return;
             secoes.textContent = '';
             for (const { linha: k, texto } of s.secoes) {
@@ -795,6 +615,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             execucao.trabalhador.terminate();
             execucao.final = final;
             indexar(s);
+            cortar();
             mostrarGuardados();
             if (saida.isConnected) {
                 desenhar(s, saida, log);
@@ -804,38 +625,38 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 if (seguindo) aoFim();
             }
             estado.textContent = `${final} ${estadoDaSaida(s)}`;
+            // The status line may take another row: the end stays in view.
+            const emDiaNoFim = seguindo && saida.isConnected;
+            if (emDiaNoFim) aoFim();
             anunciarInicio();
             if (erro.textContent) anunciar(erro.textContent.slice(0, ANUNCIO));
-            anunciar(final);
+            anunciar(s.liberada ? `${final} A saída foi cortada: só a primeira tela foi guardada.` : final);
             atual = null;
+            painel.classList.remove('executando');
             parar.disabled = true;
             mostrarSalvar();
-            if (pendentes[0]?.args) {
-                const p = pendentes.shift();
-                mostrarFila();
-                executar(p.linha, p.args);
-            } else {
-                mostrarPrompt();
-            }
-            if (!painel.hidden && podeDigitar) entrada.focus();
+            const proxima = terminada(situacao, argumentos());
+            if (proxima) comecar(proxima);
+            else mostrarPrompt();
+            // With the prompt back, which may take a row of its own.
+            if (emDiaNoFim) emVista();
+            if (!painel.hidden && podeDigitar()) entrada.focus();
         };
-        execucao.trabalhador = iniciar(bytes, args, `${linha}\n`, false, (m) => {
+        execucao.trabalhador = iniciar(modulo, args, `${linha}\n`, false, (m) => {
             if (m.tipo === 'saida') {
                 s.escritos = m.escritos;
                 if (s.liberada) {
                     // Only counted.
                 } else if (s.escritos > LIMITE_SALVAR) {
-                    liberar(s, `ao passar de ${tamanho(LIMITE_SALVAR)}, o limite de Salvar`);
+                    liberarSaida(s, `ao passar de ${tamanho(LIMITE_SALVAR)}, o limite de Salvar`);
                 } else if (m.bloco.length) {
-                    guardar(s, m.bloco);
+                    acrescentar(s, m.bloco);
                     indexarDepois(s);
                 }
                 caberNaHistoria();
                 pintar();
             } else if (m.tipo === 'leitura') {
-                s.eco = `${linha}\n`;
-                s.corte = s.guardados;
-                indexar(s);
+                lido(s, linha);
             } else if (m.tipo === 'erro') {
                 erro.hidden = false;
                 erro.append(decodificarErro.decode(m.bloco, { stream: true }));
@@ -847,22 +668,29 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             }
         });
         atual = ultima = execucao;
+        painel.classList.add('executando');
         aviso.textContent = '';
         parar.disabled = false;
         prompt.textContent = '';
         mostrarSalvar();
     }
 
-    entrada.addEventListener('keydown', (e) => {
-        if (e.key !== 'Enter' || !podeDigitar) return;
-        e.preventDefault();
-        if (atual || sonda) {
-            pendentes.push({ linha: entrada.value, args: atual ? argumentos() : null });
-            mostrarFila();
-        } else {
-            executar(entrada.value, argumentos());
-        }
+    // Enter, or Executar (a phone's Enter key is not plain to see), runs the
+    // typed line, or queues it.
+    const enviar = () => {
+        if (!podeDigitar()) return;
+        const linha = entrada.value;
         entrada.value = '';
+        comecar(digitada(situacao, linha, argumentos()));
+    };
+    entrada.addEventListener('keydown', (e) => {
+        if (e.key !== 'Enter') return;
+        e.preventDefault();
+        enviar();
+    });
+    $('.executar').addEventListener('click', () => {
+        enviar();
+        entrada.focus();
     });
     parar.addEventListener('click', () => {
         if (atual) {
@@ -870,16 +698,36 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             atual.fim('Interrompido.');
         }
     });
+    // Salvar and Copiar give the document alone: the output after the read,
+    // the bytes that the operand form writes, with no prompt.
+    const parcial = () =>
+        ultima.artigo.dataset.status === 'parado' ? ' (saída parcial: a execução foi interrompida)' : '';
+    const bytesDe = (blocos) => blocos.reduce((soma, b) => soma + b.length, 0);
     salvar.addEventListener('click', () => {
         if (!ultima || ultima.s.liberada) return;
+        const blocos = documento(ultima.s);
         const a = document.createElement('a');
-        a.href = URL.createObjectURL(new Blob(ultima.s.partes, { type: 'text/plain' }));
-        a.download = `${ultima.args.join('')}-${ultima.linha.replace(/[^0-9A-Za-z-]+/g, '_')}${extensao(ultima.args)}`;
+        a.href = URL.createObjectURL(new Blob(blocos, { type: 'text/plain' }));
+        a.download = nomeDoArquivo(ultima.args, ultima.linha);
         a.click();
         setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-        const parcial =
-            ultima.artigo.dataset.status === 'parado' ? ' (saída parcial: a execução foi interrompida)' : '';
-        aviso.textContent = `Salvo: ${tamanho(ultima.s.escritos)} em ${a.download}${parcial}.`;
+        aviso.textContent = `Salvo: ${tamanho(bytesDe(blocos))} em ${a.download}${parcial()}.`;
+    });
+    // An HTML table goes to the clipboard as rich text too, so that a word
+    // processor pastes it as a table.
+    copiar.addEventListener('click', async () => {
+        if (!ultima || ultima.s.liberada) return;
+        const blocos = documento(ultima.s);
+        const tipos = { 'text/plain': new Blob(blocos, { type: 'text/plain' }) };
+        if (formatoDe(ultima.args) === 'html') tipos['text/html'] = new Blob(blocos, { type: 'text/html' });
+        const texto = `${tamanho(bytesDe(blocos))}${parcial()}`;
+        try {
+            if (!navigator.clipboard?.write) throw new Error('o navegador não dá acesso à área de transferência');
+            await navigator.clipboard.write([new ClipboardItem(tipos)]);
+            aviso.textContent = `Copiado: ${texto}.`;
+        } catch (e) {
+            aviso.textContent = `Não foi possível copiar: ${String(e.message || e).replace(/\.+$/, '')}.`;
+        }
     });
     limpar.addEventListener('click', () => {
         for (const a of [...log.children]) {
@@ -922,7 +770,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             painel.hidden = !ativa;
             if (ativa) {
                 redesenhar();
-                if (podeDigitar) entrada.focus();
+                if (podeDigitar()) entrada.focus();
             }
         },
         parar: () => parar.click(),

@@ -1,7 +1,7 @@
-// One run of a program, in its own Web Worker: the page posts the program's
-// bytes, its command line and its whole standard input, and gets back its
-// output in messages. Output is gathered into messages of up to 1 MB, sent
-// at least every 50 ms while it flows; past `guardar` bytes only the count
+// One run of a program, in its own Web Worker: the page posts the program
+// (compiled once for the page), its command line and its whole standard
+// input, and gets back its output in messages. Output is gathered into
+// messages of up to 1 MB, sent at least every 50 ms while it flows; past `limite` bytes only the count
 // is sent, so that a run of gigabytes does not flood the page. A probe (a
 // run for its prompt) stops at its first read.
 'use strict';
@@ -11,7 +11,7 @@ const INTERVALO_MS = 50;
 
 class Sondado {}
 
-onmessage = ({ data: { bytes, argumentos, entrada, sonda, guardar } }) => {
+onmessage = ({ data: { modulo, argumentos, entrada, sonda, limite } }) => {
     const texto = new TextEncoder().encode(entrada);
     let lidos = 0;
     let leu = false;
@@ -40,11 +40,11 @@ onmessage = ({ data: { bytes, argumentos, entrada, sonda, guardar } }) => {
             return b.length;
         }
         escritos += b.length;
-        const guardar_agora = Math.min(b.length, guardar - guardados);
-        if (guardar_agora > 0) {
-            partes.push(b.slice(0, guardar_agora));
-            juntos += guardar_agora;
-            guardados += guardar_agora;
+        const agora = Math.min(b.length, limite - guardados);
+        if (agora > 0) {
+            partes.push(b.slice(0, agora));
+            juntos += agora;
+            guardados += agora;
         }
         if (juntos >= JUNTAR || performance.now() - ultimo >= INTERVALO_MS) {
             enviar();
@@ -68,7 +68,7 @@ onmessage = ({ data: { bytes, argumentos, entrada, sonda, guardar } }) => {
     }
 
     try {
-        const status = executarWasi(new WebAssembly.Module(bytes), { argumentos, ler, escrever });
+        const status = executarWasi(modulo, { argumentos, ler, escrever });
         enviar();
         postMessage({ tipo: 'fim', status });
     } catch (e) {

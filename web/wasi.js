@@ -20,6 +20,7 @@
 // WASI's errno numbers, under their POSIX names: the ones this layer and its
 // callers answer with.
 const errnosWasi = Object.freeze({
+    EAGAIN: 6,
     EBADF: 8,
     EFBIG: 22,
     EINVAL: 28,

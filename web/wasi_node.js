@@ -1,6 +1,7 @@
 // Runs a program built for WASI under Node, on this process's standard
-// streams: node wasi_node.js CLOSED SIGPIPE PROGRAM [ARGUMENT...], each ARGUMENT
-// in hexadecimal, byte for byte as it stood on the command line. CLOSED
+// streams: node wasi_node.js CLOSED SIGPIPE PROGRAM 3< ARGUMENTS, the
+// program's arguments on descriptor 3, each ended by a NUL byte, byte for
+// byte as it stood on the command line. CLOSED
 // lists the standard descriptors that were closed before Node started (Node
 // puts /dev/null in their place); SIGPIPE is "padrao" when a write to a pipe
 // with no reader should end the run by that signal (Node itself ignores it),
@@ -9,7 +10,11 @@
 const fs = require('node:fs');
 const { executarWasi, errnosWasi } = require('./wasi.js');
 
-const [fechados, sigpipe, programa, ...argumentos] = process.argv.slice(2);
+const [fechados, sigpipe, programa] = process.argv.slice(2);
+const todos = fs.readFileSync(3);
+fs.closeSync(3);
+const argumentos = [];
+for (let i = 0, j; (j = todos.indexOf(0, i)) >= 0; i = j + 1) argumentos.push(todos.subarray(i, j));
 const fechado = new Set(fechados.split(' '));
 const espera = new Int32Array(new SharedArrayBuffer(4));
 
@@ -21,6 +26,12 @@ function chamar(fd, f) {
         try {
             return f();
         } catch (e) {
+            // A read that would block fails, as natively ("erro de leitura");
+            // a write waits, since Node may have made the descriptor
+            // non-blocking itself.
+            if (e.code === 'EAGAIN' && fd === 0) {
+                return -errnosWasi.EAGAIN;
+            }
             if (e.code === 'EAGAIN') {
                 Atomics.wait(espera, 0, 0, 5);
                 continue;
@@ -89,9 +100,26 @@ function deixarOndeOProgramaParou() {
     }
 }
 
+// From a pipe or a terminal the C library of the native programs reads a
+// block of the descriptor's size (st_blksize) at a time, WASI's 1024 bytes:
+// the runner reads as the native one does and hands the program what it
+// asks from that, so that what is left for the next reader is the same.
+let lido = Buffer.alloc(0);
 function ler(b) {
     if (!arquivo) {
-        return chamar(0, () => fs.readSync(0, b));
+        if (lido.length === 0) {
+            const tamanho = chamar(0, () => fs.fstatSync(0).blksize);
+            const bloco = Buffer.alloc(Math.max(b.length, tamanho > 0 ? tamanho : 8192));
+            const n = chamar(0, () => fs.readSync(0, bloco));
+            if (n <= 0) {
+                return n;
+            }
+            lido = bloco.subarray(0, n);
+        }
+        const n = Math.min(b.length, lido.length);
+        b.set(lido.subarray(0, n));
+        lido = lido.subarray(n);
+        return n;
     }
     return chamar(0, () => {
         const n = fs.readSync(0, b, 0, b.length, arquivo.posicao);
@@ -105,7 +133,7 @@ if (arquivo) {
 }
 const modulo = new WebAssembly.Module(fs.readFileSync(programa));
 process.exitCode = executarWasi(modulo, {
-    argumentos: [programa, ...argumentos.map((h) => Buffer.from(h, 'hex'))],
+    argumentos: [programa, ...argumentos],
     ler,
     escrever: (fd, b) => chamar(fd, () => fs.writeSync(fd, b)),
     buscar: arquivo ? buscar : undefined,

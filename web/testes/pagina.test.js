@@ -106,7 +106,11 @@ for (const [origem, url] of Object.entries(origens)) {
         // A fresh page with every request it makes recorded.
         async function abrir(viewport = { width: 1000, height: 800 }, endereco = '') {
             await contexto?.close();
-            contexto = await navegador.newContext({ viewport, acceptDownloads: true });
+            contexto = await navegador.newContext({
+                viewport,
+                acceptDownloads: true,
+                permissions: ['clipboard-read', 'clipboard-write'],
+            });
             pedidos = [];
             contexto.on('request', (r) => pedidos.push(r.url()));
             page = await contexto.newPage();
@@ -285,16 +289,81 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.equal(await page.evaluate(() => document.activeElement?.id), 'entrada-tabelas_zn');
         });
 
-        test('Salvar after n = 300 gives what the native build writes, byte for byte', async () => {
-            await abrir();
-            await dialogo('tabelas_zn', [], '300');
-            const p = painel('tabelas_zn');
+        // What Salvar writes to a file, and what Copiar puts on the clipboard:
+        // each type's text.
+        async function salvo(p) {
             const [download] = await Promise.all([
                 page.waitForEvent('download'),
                 p.getByRole('button', { name: 'Salvar' }).click(),
             ]);
-            const salvo = fs.readFileSync(await download.path());
-            assert.ok(salvo.equals(executarNativo('tabelas_zn', [], '300\n').saida));
+            return { nome: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
+        }
+        async function copiado(p) {
+            await p.getByRole('button', { name: 'Copiar' }).click();
+            await p
+                .locator('.aviso')
+                .filter({ hasText: /^Copiado: / })
+                .waitFor();
+            return page.evaluate(async () => {
+                const r = {};
+                for (const item of await navigator.clipboard.read()) {
+                    for (const tipo of item.types) r[tipo] = await (await item.getType(tipo)).text();
+                }
+                return r;
+            });
+        }
+
+        test('Salvar after n = 300 gives what the operand form writes, byte for byte', async () => {
+            await abrir();
+            await dialogo('tabelas_zn', [], '300');
+            const { bytes } = await salvo(painel('tabelas_zn'));
+            assert.ok(bytes.equals(executarNativo('tabelas_zn', ['300'], '').saida));
+        });
+
+        test('Salvar and Copiar give the document alone, as the operand form writes it, in every format', async () => {
+            await abrir();
+            const formatos = await painel('tabelas_zn')
+                .getByLabel('--formato')
+                .locator('option')
+                .evaluateAll((o) => o.map((e) => e.value));
+            const casos = [
+                ['divisibilidade', [], '-12 18'],
+                ['divisibilidade', ['--passos', '--formato=latex'], '252 198'],
+                ['divisibilidade', [], 'abc'],
+                ['tabelas_zn', ['--inversos', '--formato=csv'], '12'],
+                ['tabelas_zn', ['--grade', '--formato=markdown'], '3'],
+                ['tabelas_zn', ['--formato=latex'], '5'],
+                ['tabelas_zn', ['--grade'], '4'],
+                ...(formatos.includes('html') ? [['tabelas_zn', ['--formato=html'], '4']] : []),
+            ];
+            for (const [programa, opcoes, linha] of casos) {
+                const nome = `${programa} ${opcoes.join(' ')} ${linha}`;
+                await dialogo(programa, opcoes, linha);
+                const esperado = executarNativo(programa, [...opcoes, ...linha.split(' ')], '').saida;
+                const p = painel(programa);
+                const arquivo = await salvo(p);
+                assert.equal(arquivo.bytes.toString('latin1'), esperado.toString('latin1'), nome);
+                assert.equal(
+                    arquivo.nome,
+                    `${programa}${opcoes.join('')}_${linha.replace(/ /g, '_')}${
+                        {
+                            '--formato=latex': '.tex',
+                            '--formato=csv': '.csv',
+                            '--formato=markdown': '.md',
+                            '--formato=html': '.html',
+                        }[opcoes.find((o) => o.startsWith('--formato')) ?? ''] ?? '.txt'
+                    }`,
+                );
+                if (!esperado.length) continue;
+                const area = await copiado(p);
+                assert.equal(area['text/plain'], esperado.toString('latin1'), nome);
+                // A format's table pastes as a table only from HTML.
+                if (opcoes.includes('--formato=html')) {
+                    assert.match(area['text/html'], /<table[^>]*>[^]*<caption>[^]*<\/table>/, nome);
+                } else {
+                    assert.equal(area['text/html'], undefined, nome);
+                }
+            }
         });
 
         test('Limpar clears the history', async () => {
@@ -464,11 +533,17 @@ for (const [origem, url] of Object.entries(origens)) {
             );
         });
 
-        // What overflows its box outside a table (a table scrolls sideways).
+        // What overflows its box outside a table and the section bar, which
+        // scroll sideways.
         const largos = (p) =>
             p.evaluate((q) =>
                 [...q.querySelectorAll('*')]
-                    .filter((e) => !e.closest('.tabela, .oculto') && e.scrollWidth > e.clientWidth && e.clientWidth > 0)
+                    .filter(
+                        (e) =>
+                            !e.closest('.tabela, .secoes, .oculto') &&
+                            e.scrollWidth > e.clientWidth &&
+                            e.clientWidth > 0,
+                    )
                     .map((e) => e.className || e.tagName),
             );
         // Where the line that begins with `texto` lies below the run's
@@ -539,24 +614,47 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.ok(antiga !== null && antiga >= -1 && antiga < fila, `${antiga} px below the bar`);
         });
 
-        test('at 360 px every section button shows its whole label', async () => {
-            await abrir({ width: 360, height: 740 });
-            for (const [opcoes, linha] of [
-                [[], '1000'],
-                [['--inversos'], '12'],
+        test('the section bar is one row that scrolls, every label whole, at 360 px and at 400 % zoom', async () => {
+            // 400 % of a 1366 x 768 window: 342 x 192 CSS px.
+            for (const viewport of [
+                { width: 360, height: 740 },
+                { width: 342, height: 192 },
             ]) {
-                await dialogo('tabelas_zn', opcoes, linha);
-                const botoes = painel('tabelas_zn').locator('.execucao').last().locator('.secoes button');
-                assert.ok((await botoes.count()) > 1, `${opcoes} ${linha}`);
-                for (const b of await botoes.all()) {
-                    const caixa = await b.evaluate((e) => {
-                        const r = e.getBoundingClientRect();
-                        return { esquerda: r.left, direita: r.right, cortado: e.scrollWidth > e.clientWidth };
-                    });
-                    assert.ok(
-                        caixa.esquerda >= 0 && caixa.direita <= 360 && !caixa.cortado,
-                        `${await b.innerText()}: ${JSON.stringify(caixa)}`,
-                    );
+                await abrir(viewport);
+                for (const [opcoes, linha] of [
+                    [[], '1000'],
+                    [['--inversos'], '12'],
+                ]) {
+                    await dialogo('tabelas_zn', opcoes, linha);
+                    const barra = painel('tabelas_zn').locator('.execucao').last().locator('.secoes');
+                    const botoes = barra.locator('button');
+                    assert.ok((await botoes.count()) > 1, `${opcoes} ${linha}`);
+                    const topos = new Set();
+                    for (const b of await botoes.all()) {
+                        await b.evaluate((e) => e.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
+                        const caixa = await b.evaluate((e) => {
+                            const r = e.getBoundingClientRect();
+                            const bar = e.parentNode.getBoundingClientRect();
+                            return {
+                                topo: Math.round(r.top - bar.top),
+                                esquerda: r.left,
+                                direita: r.right,
+                                cortado: e.scrollWidth > e.clientWidth,
+                            };
+                        });
+                        topos.add(caixa.topo);
+                        assert.ok(
+                            caixa.esquerda >= 0 && caixa.direita <= viewport.width && !caixa.cortado,
+                            `${await b.innerText()}: ${JSON.stringify(caixa)}`,
+                        );
+                    }
+                    assert.equal(topos.size, 1, 'one row of buttons');
+                    // The output keeps at least half of the transcript.
+                    const [altura, log] = await barra.evaluate((e) => [
+                        e.offsetHeight,
+                        e.closest('[role="log"]').clientHeight,
+                    ]);
+                    assert.ok(altura <= log / 2, `the bar takes ${altura} px of ${log}`);
                 }
             }
         });
@@ -609,7 +707,10 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.locator('.uso').waitFor({ state: 'visible' });
             await page.waitForTimeout(300);
             assert.equal(await p.locator('.execucao').count(), 0);
-            assert.match(await p.locator('.fila').innerText(), /^12\n.*não executada/);
+            assert.match(
+                await p.locator('.espera').innerText(),
+                /^Na fila, a executar em seguida:\n12\n.*não executada/,
+            );
             // Options that work run it; so does a first line at new options.
             await p.getByRole('checkbox', { name: '--grade' }).uncheck();
             await p.locator('.execucao[data-status]').first().waitFor();
@@ -622,11 +723,54 @@ for (const [origem, url] of Object.entries(origens)) {
                 ['0', '$ tabelas_zn --inversos'],
                 ['0', '$ tabelas_zn --grade'],
             ]);
-            assert.equal(await p.locator('.fila').isVisible(), false);
+            assert.equal(await p.locator('.espera').isVisible(), false);
             // Back to the pair that fails: told again at once, with no run.
             await marcar(['--grade', '--inversos']);
             await p.locator('.uso').waitFor({ state: 'visible' });
             assert.equal(await p.locator('.execucao').count(), 2);
+        });
+
+        test('at 360 px a number never breaks across rows, step lines are no table, and the rows are as indexed', async () => {
+            await abrir({ width: 360, height: 740 });
+            for (const [programa, opcoes, linha] of [
+                ['divisibilidade', ['--passos'], '1134903170 1836311903'],
+                ['divisibilidade', ['--passos', '--formato=csv'], '1134903170 1836311903'],
+                ['tabelas_zn', ['--inversos'], '30'],
+            ]) {
+                const nome = `${programa} ${opcoes} ${linha}`;
+                await dialogo(programa, opcoes, linha);
+                const r = await painel(programa)
+                    .locator('.execucao')
+                    .last()
+                    .locator('.saida')
+                    .evaluate((saida) => {
+                        const partidos = [];
+                        const intervalo = document.createRange();
+                        const andar = document.createTreeWalker(saida, NodeFilter.SHOW_TEXT);
+                        for (let no = andar.nextNode(); no; no = andar.nextNode()) {
+                            for (const m of no.textContent.matchAll(/-?\d+/g)) {
+                                intervalo.setStart(no, m.index);
+                                intervalo.setEnd(no, m.index + m[0].length);
+                                const topos = new Set([...intervalo.getClientRects()].map((q) => Math.round(q.top)));
+                                if (topos.size > 1) partidos.push(m[0]);
+                            }
+                        }
+                        const estilo = getComputedStyle(saida);
+                        const altura =
+                            saida.clientHeight - parseFloat(estilo.paddingTop) - parseFloat(estilo.paddingBottom);
+                        return {
+                            partidos,
+                            tabelas: saida.querySelectorAll('.tabela').length,
+                            filas: altura / parseFloat(estilo.lineHeight),
+                            indexadas: Number(saida.dataset.filas),
+                        };
+                    });
+                assert.deepEqual(r.partidos, [], `${nome}: numbers split`);
+                if (!opcoes.includes('--formato=csv') && programa === 'divisibilidade') {
+                    assert.equal(r.tabelas, 0, `${nome}: step lines drawn as a table`);
+                }
+                assert.equal(Math.round(r.filas), r.indexadas, `${nome}: rows on screen and indexed`);
+            }
         });
 
         test('a grid too wide to fit scrolls sideways to its last column', async () => {
@@ -637,6 +781,16 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.getByRole('button', { name: 'Tabela Z_200 para adicao modular' }).click();
             const tabela = p.locator('.tabela').first();
             assert.ok(await tabela.evaluate((t) => t.scrollWidth > 3 * t.clientWidth));
+            // Focusable, with a name, and scrolled by the arrow keys.
+            assert.equal(await tabela.getAttribute('tabindex'), '0');
+            assert.match(await tabela.getAttribute('aria-label'), /Tabela larga/);
+            await tabela.focus();
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('ArrowRight');
+            // (A smooth scroll: its first frames.)
+            await page.waitForTimeout(300);
+            assert.equal(await page.evaluate(() => document.activeElement?.className), 'tabela larga');
+            assert.ok((await tabela.evaluate((t) => t.scrollLeft)) > 0, 'the arrow keys scroll it');
             await tabela.evaluate((t) => (t.scrollLeft = t.scrollWidth));
             await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
             // The rows are drawn again out to their ends, where the view is.
@@ -651,20 +805,35 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.ok(texto.linhas.includes(linhas[1]) && texto.linhas.includes(linhas[3]), linhas[1]);
         });
 
-        test('options that cannot go together show the message at once, and no run starts', async () => {
-            await abrir();
+        test('options that cannot go together show the message and its status at once, and no run starts', async () => {
+            await abrir({ width: 360, height: 740 });
             const p = await aba('tabelas_zn');
             await p.getByRole('checkbox', { name: '--grade' }).check();
             await p.getByRole('checkbox', { name: '--inversos' }).check();
             const uso = p.locator('.uso');
             await uso.waitFor({ state: 'visible' });
-            assert.equal(
-                await uso.innerText(),
-                executarNativo('tabelas_zn', ['--grade', '--inversos'], '').erro.trimEnd(),
-            );
+            const nativo = executarNativo('tabelas_zn', ['--grade', '--inversos'], '');
+            assert.equal(await uso.locator('.mensagem').innerText(), nativo.erro.trimEnd());
+            assert.equal(await uso.locator('.status-uso').innerText(), `Status ${nativo.status}.`);
+            // Each option on one line, at a phone's width.
+            for (const opcao of await uso.locator('.opcao-inteira').all()) {
+                const linhas = await opcao.evaluate((e) => new Set([...e.getClientRects()].map((r) => r.top)).size);
+                assert.equal(linhas, 1, await opcao.innerText());
+            }
+            assert.ok((await uso.locator('.opcao-inteira').count()) >= 3);
             assert.equal(await p.getByLabel('Entrada').isVisible(), false);
             await page.keyboard.press('Enter');
             assert.equal(await p.locator('.execucao').count(), 0);
+            // The message points to --help: a button shows it in the transcript.
+            await uso.getByRole('button', { name: /--help/ }).click();
+            const ajuda = p.locator('.execucao[data-status="0"]');
+            await ajuda.waitFor();
+            assert.equal(await ajuda.locator('.comando').innerText(), '$ tabelas_zn --help');
+            assert.equal(
+                await ajuda.locator('.saida').textContent(),
+                executarNativo('tabelas_zn', ['--help'], '').saida.toString('latin1'),
+            );
+            assert.equal(await p.locator('.execucao').count(), 1);
             await p.getByRole('checkbox', { name: '--grade' }).uncheck();
             await p.locator('.prompt').filter({ hasText: 'Digite um numero: ' }).waitFor();
             assert.equal(await p.getByLabel('Entrada').isVisible(), true);
@@ -689,7 +858,10 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.getByLabel('Entrada').focus();
             await page.keyboard.type('46341\n2\n3\n');
             // Shown, and told to a screen reader, since the field is empty again.
-            assert.equal(await p.getByRole('status', { name: 'Linhas na fila' }).innerText(), '2\n3');
+            assert.equal(
+                await p.getByRole('status', { name: 'Linhas na fila' }).innerText(),
+                'Na fila, a executar em seguida:\n2\n3',
+            );
             await p.locator('.estado').filter({ hasText: /MB/ }).waitFor();
             await page.keyboard.press('Escape');
             await p.locator('.execucao').nth(2).and(page.locator('[data-status]')).waitFor();
@@ -701,12 +873,93 @@ for (const [origem, url] of Object.entries(origens)) {
                 ['0', executarNativo('tabelas_zn', [], '3\n').saida.toString('latin1').replace(': ', ': 3\n')],
             ]);
             assert.equal(runs[0][0], 'parado');
-            assert.equal(await p.locator('.fila').isVisible(), false);
+            assert.equal(await p.locator('.espera').isVisible(), false);
+        });
+
+        // The end of the last run on screen: its last line in view of the
+        // transcript, its status line wholly inside the transcript and the
+        // window, clear of the buttons' bar.
+        async function fimEmVista(p, ultimaLinha) {
+            assert.ok((await emVista(p)).includes(`${ultimaLinha}\n`), `${ultimaLinha} in view`);
+            const caixas = await p.evaluate((q) => {
+                const caixa = (e) => e.getBoundingClientRect().toJSON();
+                return {
+                    estado: caixa([...q.querySelectorAll('.estado')].pop()),
+                    log: caixa(q.querySelector('[role="log"]')),
+                    botoes: caixa(q.querySelector('.botoes')),
+                    janela: innerHeight,
+                };
+            });
+            const { estado, log, botoes, janela } = caixas;
+            assert.ok(
+                estado.top >= Math.max(0, log.top) &&
+                    estado.bottom <= Math.min(janela, log.bottom, botoes.top) &&
+                    estado.height > 0,
+                `the status line in view: ${JSON.stringify(caixas)}`,
+            );
+        }
+
+        test('the end of every run in view: after 12 then 2000, at a phone and a laptop, and by End, wheel, bar', async () => {
+            for (const viewport of [
+                { width: 360, height: 740 },
+                { width: 1366, height: 768 },
+            ]) {
+                await abrir(viewport);
+                const p = await aba('tabelas_zn');
+                await dialogo('tabelas_zn', [], '12');
+                await fimEmVista(p, '11 * 11 = 1');
+                await dialogo('tabelas_zn', [], '2000');
+                await fimEmVista(p, '1999 * 1999 = 1');
+                const log = p.locator('[role="log"]');
+                const quadros = () =>
+                    page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+                const meio = () => log.evaluate((e) => (e.scrollTop = e.scrollHeight / 2));
+                for (const [como, ir] of [
+                    ['End', () => log.press('End')],
+                    ['the wheel', () => log.hover().then(() => page.mouse.wheel(0, 1e7))],
+                    ['the scroll bar', () => log.evaluate((e) => (e.scrollTop = e.scrollHeight))],
+                ]) {
+                    await meio();
+                    await quadros();
+                    assert.doesNotMatch(await emVista(p), /1999 \* 1999 = 1\n/, como);
+                    await ir();
+                    for (let k = 0; k < 20 && !(await emVista(p)).includes('1999 * 1999 = 1\n'); k++) await quadros();
+                    assert.match(await emVista(p), /1999 \* 1999 = 1\n/, `by ${como}, ${viewport.width} px`);
+                }
+            }
+        });
+
+        test('on a phone, after Enter the output, the field and Parar are in the window; Executar runs a line', async () => {
+            await abrir({ width: 360, height: 740 });
+            const p = await aba('tabelas_zn');
+            const dentro = (seletor) =>
+                p.locator(seletor).evaluate((e) => {
+                    const r = e.getBoundingClientRect();
+                    return r.height > 0 && r.top >= 0 && r.bottom <= innerHeight + 0.5;
+                });
+            await p.getByLabel('Entrada').fill('5');
+            await p.getByRole('button', { name: 'Executar' }).click();
+            await p.locator('.execucao[data-status="0"]').waitFor();
+            // The transcript wholly in the window, the run's output in it.
+            assert.equal(await dentro('[role="log"]'), true, 'the transcript');
+            assert.match(await emVista(p), /4 \* 3 = 2\n4 \* 4 = 1\n/);
+            await fimEmVista(p, '4 * 4 = 1');
+            assert.equal(await dentro('.entrada'), true, 'the field');
+            // During a long run, scrolled back to the top of the page.
+            await p.getByLabel('Entrada').fill('46341');
+            await p.getByLabel('Entrada').press('Enter');
+            await p.locator('.estado').last().filter({ hasText: /MB/ }).waitFor();
+            assert.equal(await dentro('.entrada'), true, 'the field during the run');
+            await page.evaluate(() => window.scrollTo(0, 0));
+            assert.equal(await dentro('.parar'), true, 'Parar at the top of the page');
+            await p.getByRole('button', { name: 'Parar' }).click();
+            await p.locator('.execucao[data-status="parado"]').waitFor();
         });
 
         test('after 12 runs of n = 1000 the page keeps them under its bound, with few elements', async () => {
             await abrir();
             for (let k = 0; k < 12; k++) await dialogo('tabelas_zn', [], '1000');
+            await fimEmVista(painel('tabelas_zn'), '999 * 999 = 1');
             const guardados = Number(await page.locator('body').getAttribute('data-guardados'));
             assert.ok(guardados > 11 * 31e6 && guardados <= 512e6, `${guardados} bytes kept`);
             assert.match(await page.locator('footer').innerText(), /no máximo 512 MB/);
@@ -741,28 +994,92 @@ for (const [origem, url] of Object.entries(origens)) {
             const ultima = p.locator('.execucao').last();
             assert.match(
                 await ultima.locator('.estado').innerText(),
-                /31,3 MB escritos; guardada só a primeira tela \(8,2 KB\), o resto foi liberado ao passar de 10 MB/,
+                /31,3 MB escritos; guardada só a primeira tela \(8,\d KB\), o resto foi liberado ao passar de 10 MB/,
+            );
+            // A line marks the cut, with the bytes not kept; the announcement
+            // says it too.
+            const cortada = await ultima.locator('.saida').textContent();
+            assert.match(cortada, /\n\[… 31,3 MB da saída não guardados aqui …\]\n$/);
+            assert.match(cortada, /^Digite um numero: 1000\nTabela Z_1000 para adicao modular\n(0 \+ \d+ = \d+\n)+\[…/);
+            assert.match(await p.locator('[aria-live="polite"]').textContent(), /A saída foi cortada/);
+            // An older run freed for the history is marked as well.
+            assert.match(
+                await velha.locator('.saida').textContent(),
+                /\n\[… [\d,]+ MB da saída não guardados aqui …\]\n$/,
             );
             assert.ok((await guardados()) <= 20e6);
             const salvar = p.getByRole('button', { name: 'Salvar' });
             assert.equal(await salvar.isDisabled(), true);
-            assert.match(await p.locator('.motivo').innerText(), /Salvar não está disponível: .*10 MB/);
+            assert.match(await p.locator('.motivo').innerText(), /Salvar e Copiar não estão disponíveis: .*10 MB/);
             const antes = await guardados();
             await p.getByRole('button', { name: 'Limpar' }).click();
             assert.ok((await guardados()) < antes);
             assert.equal(await guardados(), 0);
         });
 
-        test('--formato latex for Z_5: a list labelled --formato, the transcript and Salvar as native', async () => {
+        test("every option of the programs' help is on the page, described, with its values", async () => {
+            await abrir();
+            for (const programa of ['divisibilidade', 'tabelas_zn']) {
+                const p = await aba(programa);
+                const ajuda = executarNativo(programa, ['--help'], '').saida.toString('latin1');
+                const opcoes = [...ajuda.matchAll(/^ +(?:-\w, +)?(--[a-z][a-z-]*)/gm)]
+                    .map((m) => m[1])
+                    .filter((o) => o !== '--help' && o !== '--version');
+                assert.ok(opcoes.length >= 2, programa);
+                for (const o of opcoes) {
+                    const controle = p.getByLabel(o);
+                    const descricao = await controle.evaluate(
+                        (e) => document.getElementById(e.getAttribute('aria-describedby'))?.textContent ?? '',
+                    );
+                    assert.ok(descricao.length > 20, `${programa} ${o}: "${descricao}"`);
+                    if (o === '--formato') {
+                        const valores = await controle.locator('option').evaluateAll((l) => l.map((e) => e.value));
+                        assert.deepEqual(valores.slice(0, 4), ['texto', 'latex', 'markdown', 'csv']);
+                        // Each value is described, html as a table for a word processor.
+                        for (const v of valores.slice(1)) assert.ok(descricao.includes(`${v}: `), `${o} ${v}`);
+                        if (valores.includes('html')) assert.match(descricao, /processador de texto/);
+                    }
+                    // An option with no default (--operacao) is left out by its first choice.
+                    if (o === '--operacao') {
+                        assert.deepEqual(await controle.locator('option').evaluateAll((l) => l.map((e) => e.value)), [
+                            '',
+                            'adicao',
+                            'multiplicacao',
+                        ]);
+                    }
+                }
+            }
+        });
+
+        test('section buttons show headers as plain text, in every format', async () => {
+            await abrir();
+            for (const formato of ['texto', 'latex', 'markdown', 'csv', 'html']) {
+                const p = await aba('tabelas_zn');
+                if (!(await p.getByLabel('--formato').locator(`option[value="${formato}"]`).count())) continue;
+                const opcoes = formato === 'texto' ? [] : [`--formato=${formato}`];
+                await dialogo('tabelas_zn', opcoes, '60');
+                const rotulos = await p
+                    .locator('.execucao')
+                    .last()
+                    .locator('.secao')
+                    .evaluateAll((b) => b.map((e) => e.textContent));
+                assert.equal(rotulos.length, 3, `${formato}: ${rotulos}`);
+                assert.match(rotulos[0], /^Tabela Z_60 para adi(c|ç)(a|ã)o modular$/, formato);
+                assert.match(rotulos[1], /^Tabela Z_60 para multiplica(c|ç)(a|ã)o modular$/, formato);
+                await dialogo('tabelas_zn', [...opcoes, '--inversos'], '60');
+                const inversos = await p
+                    .locator('.execucao')
+                    .last()
+                    .locator('.secao')
+                    .evaluateAll((b) => b.map((e) => e.textContent));
+                assert.deepEqual(inversos.slice(0, 2), ['Inversos em Z_60', 'Divisores de zero em Z_60'], formato);
+            }
+        });
+
+        test('--formato latex for Z_5: the transcript as native, Salvar the document alone', async () => {
             await abrir();
             const p = await aba('tabelas_zn');
             const lista = p.getByLabel('--formato');
-            assert.deepEqual(await lista.locator('option').evaluateAll((o) => o.map((e) => e.value)), [
-                'texto',
-                'latex',
-                'markdown',
-                'csv',
-            ]);
             await lista.selectOption('latex');
             await p.getByLabel('Entrada').fill('5');
             await p.getByLabel('Entrada').press('Enter');
@@ -778,8 +1095,10 @@ for (const [origem, url] of Object.entries(origens)) {
                 page.waitForEvent('download'),
                 p.getByRole('button', { name: 'Salvar' }).click(),
             ]);
-            assert.equal(download.suggestedFilename(), 'tabelas_zn--formato=latex-5.tex');
-            assert.ok(fs.readFileSync(await download.path()).equals(esperado));
+            assert.equal(download.suggestedFilename(), 'tabelas_zn--formato=latex_5.tex');
+            const documento = executarNativo('tabelas_zn', ['--formato=latex', '5'], '').saida;
+            assert.ok(!documento.toString('latin1').startsWith('Digite'));
+            assert.ok(fs.readFileSync(await download.path()).equals(documento));
         });
 
         test('Salvar names the file by the options and the line', async () => {
@@ -789,9 +1108,11 @@ for (const [origem, url] of Object.entries(origens)) {
                 page.waitForEvent('download'),
                 painel('tabelas_zn').getByRole('button', { name: 'Salvar' }).click(),
             ]);
-            assert.equal(download.suggestedFilename(), 'tabelas_zn--grade-12.txt');
+            assert.equal(download.suggestedFilename(), 'tabelas_zn--grade_12.txt');
             assert.ok(
-                fs.readFileSync(await download.path()).equals(executarNativo('tabelas_zn', ['--grade'], '12\n').saida),
+                fs
+                    .readFileSync(await download.path())
+                    .equals(executarNativo('tabelas_zn', ['--grade', '12'], '').saida),
             );
         });
 
@@ -810,6 +1131,108 @@ for (const [origem, url] of Object.entries(origens)) {
                     const nome = `${origem === 'file://' ? 'arquivo' : 'servidor'}-${programa}-${largura}x${altura}.png`;
                     await page.screenshot({ path: path.join(capturas, nome) });
                 }
+            }
+        });
+
+        test('after each run, Parar and Esc the keys go to the field, and the stopped worker is ended', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            const campo = p.getByLabel('Entrada');
+            const trabalhadores = () => page.locator('body').getAttribute('data-trabalhadores');
+            // After a run that ends by itself.
+            await campo.fill('5');
+            await campo.press('Enter');
+            await p.locator('.execucao[data-status="0"]').waitFor();
+            await page.keyboard.type('12');
+            assert.equal(await campo.inputValue(), '12');
+            await campo.fill('');
+            // After Parar (a click moves the focus to it) and after Esc.
+            for (const [como, parar] of [
+                ['Parar', () => p.getByRole('button', { name: 'Parar' }).click()],
+                ['Esc', () => page.keyboard.press('Escape')],
+            ]) {
+                await campo.fill('46341');
+                await campo.press('Enter');
+                await p.locator('.estado').last().filter({ hasText: /MB/ }).waitFor();
+                assert.ok(Number(await trabalhadores()) >= 1, como);
+                await parar();
+                await p.locator('.execucao[data-status="parado"]').last().waitFor();
+                await page.keyboard.type('34');
+                assert.equal(await campo.inputValue(), '34', como);
+                await campo.fill('');
+                await page.waitForFunction(() => document.body.dataset.trabalhadores === '0');
+            }
+        });
+
+        test('a dark theme that reads, and a selected tab that stands out in forced colours', async () => {
+            await abrir();
+            await dialogo('tabelas_zn', ['--grade'], '4');
+            // WCAG's contrast ratio of each text against the page's background.
+            const contrastes = () =>
+                page.evaluate(() => {
+                    const luz = (cor) => {
+                        const [r, g, b] = cor.match(/[\d.]+/g).map(Number);
+                        const c = (v) => ((v /= 255) <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
+                        return 0.2126 * c(r) + 0.7152 * c(g) + 0.0722 * c(b);
+                    };
+                    const fundo = luz(getComputedStyle(document.body).backgroundColor);
+                    const r = { fundo: getComputedStyle(document.body).backgroundColor };
+                    for (const s of [
+                        'body',
+                        'footer',
+                        '.descricao',
+                        '.resumo',
+                        '.salvar',
+                        '.aba[aria-selected="true"]',
+                    ]) {
+                        const e = document.querySelector(s);
+                        const f = getComputedStyle(e).backgroundColor;
+                        const atras = f === 'rgba(0, 0, 0, 0)' ? fundo : luz(f);
+                        const l = luz(getComputedStyle(e).color);
+                        r[s] = (Math.max(l, atras) + 0.05) / (Math.min(l, atras) + 0.05);
+                    }
+                    return r;
+                });
+            await page.emulateMedia({ colorScheme: 'dark' });
+            const escuro = await contrastes();
+            assert.notEqual(escuro.fundo, 'rgb(253, 252, 248)');
+            for (const [s, c] of Object.entries(escuro)) {
+                if (s !== 'fundo') assert.ok(c >= 4.5, `dark: ${s} at ${c.toFixed(2)}:1`);
+            }
+            await page.screenshot({
+                path: path.join(capturas, `${origem === 'file://' ? 'arquivo' : 'servidor'}-escuro.png`),
+            });
+            await page.emulateMedia({ colorScheme: 'light', forcedColors: 'active' });
+            const abas = await page.getByRole('tab').evaluateAll((l) =>
+                l.map((e) => {
+                    const s = getComputedStyle(e);
+                    return `${s.borderTopWidth} ${s.textDecorationLine} ${s.borderTopColor}`;
+                }),
+            );
+            assert.equal(new Set(abas).size, 2, `the tabs look alike in forced colours: ${abas}`);
+            await page.emulateMedia({ forcedColors: 'none' });
+        });
+
+        test('axe-core finds nothing at WCAG 2.2 AA and its best practices, at both sizes, after a wide grid', async () => {
+            const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+            for (const viewport of [
+                { width: 360, height: 740 },
+                { width: 1366, height: 768 },
+            ]) {
+                await abrir(viewport);
+                await dialogo('divisibilidade', ['--passos'], '-12 18');
+                await dialogo('tabelas_zn', ['--grade'], '40');
+                await page.addScriptTag({ content: axe });
+                const r = await page.evaluate(() =>
+                    axe.run(document, {
+                        runOnly: {
+                            type: 'tag',
+                            values: ['wcag2a', 'wcag2aa', 'wcag21aa', 'wcag22aa', 'best-practice'],
+                        },
+                    }),
+                );
+                const violacoes = r.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target).join(', ')})`);
+                assert.deepEqual(violacoes, [], `${viewport.width} px`);
             }
         });
 

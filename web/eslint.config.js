@@ -1,0 +1,44 @@
+// ESLint's rules for the web code and the page's benchmark: its recommended
+// set, with each file's globals. Its paths are from the repository's root,
+// where `npm run lint` runs it. The page's script is visor.js then pagina.js in one inline
+// script, so pagina.js sees what visor.js defines; the workers' script is
+// wasi.js then trabalhador.js.
+'use strict';
+const js = require('@eslint/js');
+const globals = require('globals');
+
+const doVisor = Object.fromEntries(
+    Object.keys({ ...require('./visor.js'), ...require('./estado.js') }).map((nome) => [nome, 'readonly']),
+);
+
+module.exports = [
+    { ignores: ['web/node_modules/'] },
+    js.configs.recommended,
+    {
+        languageOptions: { sourceType: 'commonjs', globals: { ...globals.node } },
+        rules: {
+            'no-unused-vars': ['error', { args: 'after-used', caughtErrors: 'none' }],
+            'no-empty': ['error', { allowEmptyCatch: true }],
+            eqeqeq: 'error',
+            'prefer-const': 'error',
+            'no-var': 'error',
+        },
+    },
+    // The page.evaluate callbacks of the tests and the benchmark run in the
+    // page; their patterns show the console's columns, space by space.
+    {
+        files: ['web/testes/**', 'bench/pagina.js'],
+        languageOptions: { globals: { ...globals.node, ...globals.browser } },
+        rules: { 'no-regex-spaces': 'off' },
+    },
+
+    { files: ['web/visor.js', 'web/estado.js'], languageOptions: { globals: { ...globals.browser } } },
+    {
+        files: ['web/pagina.js'],
+        languageOptions: { sourceType: 'script', globals: { ...globals.browser, ...doVisor } },
+    },
+    {
+        files: ['web/trabalhador.js'],
+        languageOptions: { sourceType: 'script', globals: { ...globals.worker, executarWasi: 'readonly' } },
+    },
+];

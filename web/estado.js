@@ -1,0 +1,84 @@
+// A panel's state, with no DOM: where the probe of the ticked options
+// stands, whether a run goes on, and the lines typed ahead. The page calls
+// one function per event and starts the run that it returns; the tests
+// (testes/visor.test.js) drive it alone.
+//
+// The probe (a run for the prompt, at each change of the options) is
+//   SONDANDO   out: its answer is not in yet;
+//   PRONTO     answered with a prompt: a line typed now runs;
+//   USO        answered with a usage error: no field, no run.
+// A run is LIVRE or EXECUTANDO. A line typed during a run waits in the
+// queue with the command line of that moment, as a terminal's type-ahead
+// does; one typed while the probe is out waits for its answer and takes the
+// command line that it confirms (DA_SONDA), or waits on while the options
+// give a usage error.
+'use strict';
+
+const SONDA = Object.freeze({ SONDANDO: 'sondando', PRONTO: 'pronto', USO: 'erro de uso' });
+const EXECUCAO = Object.freeze({ LIVRE: 'livre', EXECUTANDO: 'executando' });
+const DA_SONDA = 'a linha de comando que a sonda confirmar';
+
+function novoEstado() {
+    return { sonda: SONDA.SONDANDO, execucao: EXECUCAO.LIVRE, fila: [] };
+}
+
+// The line to run now, if any, taken from the queue: {linha, comando}, with
+// the probe's command line for one that waited for it.
+function proxima(e, comandoAtual) {
+    const primeira = e.fila[0];
+    if (e.execucao === EXECUCAO.EXECUTANDO || !primeira) return null;
+    if (primeira.comando === DA_SONDA && e.sonda !== SONDA.PRONTO) return null;
+    e.fila.shift();
+    e.execucao = EXECUCAO.EXECUTANDO;
+    return { linha: primeira.linha, comando: primeira.comando === DA_SONDA ? comandoAtual : primeira.comando };
+}
+
+// A line typed (Enter) with the options of `comando` ticked.
+function digitada(e, linha, comando) {
+    if (e.sonda === SONDA.USO) return null; // no field is offered
+    const espera = e.execucao === EXECUCAO.LIVRE && e.sonda === SONDA.SONDANDO;
+    e.fila.push({ linha, comando: espera ? DA_SONDA : comando });
+    return proxima(e, comando);
+}
+
+// A run that the page asks for, not typed (the program's --help): with no
+// line, after those that wait.
+function pedida(e, comando) {
+    e.fila.push({ linha: '', comando });
+    return proxima(e, comando);
+}
+
+// The options changed: a new probe is out.
+function sondando(e) {
+    e.sonda = SONDA.SONDANDO;
+}
+
+// The probe answered, with a prompt (ok) or a usage error.
+function respondida(e, ok, comandoAtual) {
+    e.sonda = ok ? SONDA.PRONTO : SONDA.USO;
+    return proxima(e, comandoAtual);
+}
+
+// The run ended (or was stopped).
+function terminada(e, comandoAtual) {
+    e.execucao = EXECUCAO.LIVRE;
+    return proxima(e, comandoAtual);
+}
+
+// Lines that wait while the options give a usage error, shown as such.
+const paradas = (e) => e.fila.length > 0 && e.execucao === EXECUCAO.LIVRE && e.sonda === SONDA.USO;
+
+if (typeof module === 'object') {
+    module.exports = {
+        SONDA,
+        EXECUCAO,
+        DA_SONDA,
+        novoEstado,
+        digitada,
+        pedida,
+        sondando,
+        respondida,
+        terminada,
+        paradas,
+    };
+}

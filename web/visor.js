@@ -1,0 +1,501 @@
+// The console's model, with no DOM: the bytes that a run keeps, the index of
+// their lines, the table rule, the rows that each line takes at a width, the
+// rows-to-pixels geometry of a run in the transcript, the plain-text label of
+// a section header, and the document that Salvar and Copiar give. The page
+// inlines it before its own script; under Node it is a CommonJS module, for
+// the tests (testes/visor.test.js).
+//
+// Map:
+//   the store        a run's blocks: novaSaida, acrescentar, ler, liberar
+//   the index        indexar (incremental), linhasDesde (over a window), linhaEm
+//   the table rule   forma: three lines of one shape in a row are a table
+//   geometry         geometria, filaNoTopo: a run's share of the layout height
+//   headers          rotulo: a header line as plain text, in any format
+//   the document     documento, extensao, nomeDoArquivo
+//
+// A line wider than the console wraps at its width, as in a terminal, and
+// takes more rows; a table (three or more lines of one shape: a grid's rows,
+// of one length, or Markdown or CSV rows) keeps its columns, one row each.
+// The index holds every GRUPO-th line's start and the rows above it.
+'use strict';
+
+const GRUPO = 64; // lines per entry of the line index
+const SECOES = 50; // section headers listed per run, at most
+const PRIMEIRA_TELA = 8192; // bytes a run keeps when it gives its output up
+
+// The rows that a line of text takes at `colunas` columns, as the console
+// wraps it: at blanks, so that a number never breaks, and inside a word
+// only when the word alone is wider than the console. Blanks at the end of
+// a row hang past it.
+function filasDoTexto(texto, colunas) {
+    if (texto.length <= colunas) return 1;
+    let filas = 1;
+    let coluna = 0;
+    for (const [, brancos, palavra] of texto.matchAll(/( +)|([^ ]+)/g)) {
+        if (brancos) {
+            coluna = Math.min(colunas, coluna + brancos.length);
+            continue;
+        }
+        const w = palavra.length;
+        if (coluna + w <= colunas) {
+            coluna += w;
+            continue;
+        }
+        if (coluna > 0) filas++;
+        filas += Math.ceil(w / colunas) - 1;
+        coluna = w % colunas || colunas;
+    }
+    return filas;
+}
+
+// A line's rows: one for a line that fits, else by its text (the echo's
+// line is the prompt and the typed line).
+function filasDaLinha(s, inicio, fim, comprimento, eco = false) {
+    if (comprimento <= s.colunas) return 1;
+    const texto = ler(s, inicio, fim) + (eco ? s.eco.slice(0, -1) : '');
+    return filasDoTexto(texto, s.colunas);
+}
+
+// A run's store, its lines indexed for `colunas` columns. The typed line (the
+// echo) ends the line that holds the prompt: `eco` is its text and `corte`
+// where the read came.
+function novaSaida(colunas, csv = false) {
+    const s = {
+        partes: [],
+        inicios: [], // where each part starts
+        guardados: 0,
+        escritos: 0,
+        liberada: '', // why all but the first screen was let go
+        eco: null,
+        corte: -1,
+        csv,
+        secoes: [],
+    };
+    zerarIndice(s, colunas);
+    return s;
+}
+
+function zerarIndice(s, colunas) {
+    Object.assign(s, {
+        colunas,
+        grupos: [0, 0], // line k*GRUPO starts at grupos[2k], rows above it grupos[2k+1]
+        linhas: 0, // complete lines
+        filas: 0, // their rows
+        visto: 0, // bytes indexed
+        inicioLinha: 0,
+        anterior: -1, // the last complete line's shape (see forma); -1 after the echo
+        corrida: 0, // lines of that shape in a row
+        penultima: 0, // the rows of the last two lines
+        ultima: 0,
+        ecoFechado: false,
+        linhaDoEco: -1,
+        desenho: null,
+    });
+    s.secoes.length = 0;
+}
+
+function parteDe(s, p) {
+    let a = 0;
+    let b = s.inicios.length - 1;
+    while (a < b) {
+        const m = (a + b + 1) >> 1;
+        if (s.inicios[m] <= p) a = m;
+        else b = m - 1;
+    }
+    return a;
+}
+
+function ler(s, de, ate) {
+    ate = Math.min(ate, s.guardados);
+    if (ate <= de) return '';
+    let texto = '';
+    const d = new TextDecoder();
+    for (let k = parteDe(s, de); k < s.partes.length && s.inicios[k] < ate; k++) {
+        const p = s.partes[k];
+        const i = s.inicios[k];
+        texto += d.decode(p.subarray(Math.max(0, de - i), Math.min(p.length, ate - i)), { stream: true });
+    }
+    return texto + d.decode();
+}
+
+// The next line break at or after p and before `ate`, or -1.
+function quebraDesde(s, p, ate) {
+    for (let k = parteDe(s, p); k < s.partes.length && s.inicios[k] < ate; k++) {
+        const i = s.partes[k].indexOf(10, Math.max(0, p - s.inicios[k]));
+        if (i >= 0) return s.inicios[k] + i < ate ? s.inicios[k] + i : -1;
+    }
+    return -1;
+}
+
+function byteEm(s, p) {
+    const k = parteDe(s, p);
+    return s.partes[k][p - s.inicios[k]];
+}
+
+// What the first INICIO bytes of a line (from inicio, before fim) hold: a
+// "|" (124), as a grid's row right after its label; a " & " (38), as a
+// LaTeX row after its first cell (an HTML entity has no blank after its
+// "&"); else 0. A line is never read through.
+const INICIO = 48;
+function celulas(s, inicio, fim) {
+    const ate = Math.min(fim, inicio + INICIO);
+    let antes = -1;
+    let amp = false;
+    for (let k = parteDe(s, inicio); k < s.partes.length && s.inicios[k] < ate; k++) {
+        const p = s.partes[k];
+        const i = s.inicios[k];
+        for (let j = Math.max(0, inicio - i), f = Math.min(p.length, ate - i); j < f; j++) {
+            const c = p[j];
+            if (c === 124) return 124;
+            if (amp && c === 32) return 38;
+            amp = c === 38 && antes === 32;
+            antes = c;
+        }
+    }
+    return 0;
+}
+
+// A line's shape, for the table rule: a Markdown row (it begins with "|"), a
+// CSV row of a --formato=csv run (by its commas), an HTML table's row
+// ("<tr") or a LaTeX table's row (cells between " & "), whatever their
+// lengths; a grid's row (a "|" between its label and its cells) or rule
+// ("--+---"), by its length. Any other line has a shape of its own (NaN
+// equals nothing), so that lines that merely share a length are no table.
+function forma(s, inicio, fim, primeiro = byteEm(s, inicio)) {
+    if (fim <= inicio) return 0;
+    if (primeiro === 124) return -2;
+    if (s.csv) {
+        const virgulas = ler(s, inicio, fim).split(',').length - 1;
+        if (virgulas) return -4 - virgulas;
+    }
+    if (primeiro === 45 || primeiro === 60) {
+        const inicioDaLinha = ler(s, inicio, Math.min(fim, inicio + INICIO));
+        if (/^<tr/.test(inicioDaLinha)) return -3;
+        if (/^-+\+/.test(inicioDaLinha)) return fim - inicio;
+    }
+    const c = celulas(s, inicio, fim);
+    if (c === 38) return -4;
+    return c === 124 ? fim - inicio : NaN;
+}
+
+// A header's text as plain text, in any format: LaTeX's math shifts,
+// commands, braces and accent commands, HTML's tags and entities, and
+// Markdown's entities give way to the letters they stand for; a subscript
+// reads as "_5", as in the text form.
+const ACENTOS_TEX = { "'": '\u0301', '`': '\u0300', '^': '\u0302', '~': '\u0303', '"': '\u0308', c: '\u0327' };
+const ACENTOS_HTML = {
+    acute: '\u0301',
+    grave: '\u0300',
+    circ: '\u0302',
+    tilde: '\u0303',
+    uml: '\u0308',
+    cedil: '\u0327',
+};
+const ENTIDADES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: ' ', minus: '-', ndash: '–', mdash: '—' };
+function rotulo(linha) {
+    let t = linha;
+    const legenda = /<caption[^>]*>(.*?)(?:<\/caption>|$)/i.exec(t);
+    if (legenda) t = legenda[1];
+    t = t
+        .replace(/<sub>(.*?)<\/sub>/gi, '_$1')
+        .replace(/<[^>]*>/g, '')
+        .replace(/&#x([0-9a-f]+);/gi, (_, h) => String.fromCodePoint(parseInt(h, 16)))
+        .replace(/&#([0-9]+);/g, (_, d) => String.fromCodePoint(Number(d)))
+        .replace(/&([A-Za-z])(acute|grave|circ|tilde|uml|cedil);/g, (_, l, a) => l + ACENTOS_HTML[a])
+        .replace(/&([a-z]+);/g, (e, nome) => ENTIDADES[nome] ?? e)
+        // TeX: \i is the dotless i that takes an accent; an accent command
+        // takes a letter, braced or not, or a braced \i.
+        .replace(/\\i\b\s*/g, 'i')
+        .replace(
+            /\\(['`^~"]|c(?![a-zA-Z]))\s*(?:\{\s*([A-Za-z])\s*\}|([A-Za-z]))/g,
+            (_, a, b, c) => (b ?? c) + ACENTOS_TEX[a],
+        )
+        .replace(/\\(?:noindent|par|bigskip|medskip|smallskip|textbf|emph|mathrm|text)(?![a-zA-Z])\s*/g, '')
+        .replace(/\\varphi(?![a-zA-Z])\s*/g, 'φ')
+        .replace(/\\cdot(?![a-zA-Z])\s*/g, '·')
+        .replace(/\\([,;! ])/g, ' ')
+        .replace(/\\([_&%#$])/g, '$1')
+        .replace(/\\[a-zA-Z]+\s*/g, '')
+        .replace(/[${}]/g, '')
+        .replace(/^#+\s+/, '')
+        .replace(/\*\*/g, '')
+        .replace(/\s+/g, ' ')
+        .trim();
+    return t.normalize('NFC');
+}
+
+// A section header: a line whose text begins with a capital and has no "=",
+// as "Tabela Z_5 para adicao modular" and "Inversos em Z_12" in every format;
+// an HTML line only by its caption, a LaTeX line after \noindent. Only lines
+// that begin so are read, so that a grid's rows cost nothing here.
+function secaoDe(s, inicio, fim, primeiro) {
+    const maiuscula = primeiro >= 65 && primeiro <= 90;
+    if (!maiuscula && primeiro !== 92 && primeiro !== 60 && primeiro !== 35) return null;
+    const texto = ler(s, inicio, Math.min(fim, inicio + 400));
+    if (texto.includes('=')) return null;
+    if (primeiro === 92 && !/^\\noindent\s*[A-Z]/.test(texto)) return null;
+    if (primeiro === 60 && !/<caption/i.test(texto)) return null;
+    if (primeiro === 35 && !/^#+\s+[A-Z]/.test(texto)) return null;
+    const r = rotulo(texto);
+    return /^[A-Z]/.test(r) ? r.slice(0, 80) : null;
+}
+
+// One complete line: its rows, the table rule (three lines of one shape in
+// a row are a table, of one row each, and so the two before it become rows of
+// one), its header, a new index entry every GRUPO lines.
+function fecharLinha(s, fim, comprimento, quebra, primeiro) {
+    const f = quebra ? forma(s, s.inicioLinha, fim, primeiro) : comprimento;
+    s.corrida = f === s.anterior ? s.corrida + 1 : 1;
+    s.anterior = f;
+    const filas = quebra
+        ? filasDaLinha(s, s.inicioLinha, fim, comprimento)
+        : filasDaLinha(s, s.inicioLinha, fim, comprimento, true);
+    if (s.corrida >= 3) {
+        s.filas += 1;
+        if (s.corrida === 3) {
+            const a = s.penultima - 1;
+            const b = s.ultima - 1;
+            s.filas -= a + b;
+            const g = s.grupos.length - 2;
+            const antes = (g / 2) * GRUPO - (s.linhas - 2); // of the two, those above the last entry
+            if (antes > 0) s.grupos[g + 1] -= a + (antes > 1 ? b : 0);
+        }
+    } else {
+        s.filas += filas;
+    }
+    s.penultima = s.ultima;
+    s.ultima = filas;
+    if (quebra && comprimento && s.secoes.length < SECOES) {
+        const texto = secaoDe(s, s.inicioLinha, fim, primeiro);
+        if (texto) s.secoes.push({ linha: s.linhas, texto });
+    }
+    s.linhas++;
+    s.inicioLinha = fim + quebra;
+    if (s.linhas % GRUPO === 0) s.grupos.push(s.inicioLinha, s.filas);
+}
+
+function fecharEco(s) {
+    s.ecoFechado = true;
+    s.linhaDoEco = s.linhas;
+    s.anterior = -1;
+    fecharLinha(s, s.corte, s.corte - s.inicioLinha + s.eco.length - 1, 0);
+    s.anterior = -1;
+}
+
+// Indexes up to `quantos` more bytes; says whether some are left.
+function indexar(s, quantos = Infinity) {
+    const limite = Math.min(s.guardados, s.visto + quantos);
+    for (let k = parteDe(s, s.visto); k < s.partes.length && s.inicios[k] < limite; k++) {
+        const p = s.partes[k];
+        const base = s.inicios[k];
+        const fimDaParte = Math.min(p.length, limite - base);
+        let i = Math.max(0, s.visto - base);
+        while (i < fimDaParte) {
+            if (base + i === s.corte && !s.ecoFechado) fecharEco(s);
+            const fim = s.corte > base + i && !s.ecoFechado ? Math.min(fimDaParte, s.corte - base) : fimDaParte;
+            for (; i < fim; i++) {
+                if (p[i] !== 10) continue;
+                const inicio = s.inicioLinha;
+                fecharLinha(s, base + i, base + i - inicio, 1, inicio >= base ? p[inicio - base] : byteEm(s, inicio));
+            }
+            s.visto = base + i;
+        }
+    }
+    if (s.visto === s.corte && !s.ecoFechado) fecharEco(s);
+    return s.visto < s.guardados;
+}
+
+function reindexar(s, colunas) {
+    zerarIndice(s, colunas);
+    indexar(s);
+}
+
+// Keeps one block of output; the read, where it came, is marked by `lido`.
+function acrescentar(s, bloco) {
+    s.inicios.push(s.guardados);
+    s.partes.push(bloco);
+    s.guardados += bloco.length;
+}
+
+function lido(s, linha) {
+    s.eco = `${linha}\n`;
+    s.corte = s.guardados;
+    indexar(s);
+}
+
+// Gives up all of a run's bytes but its first screen, up to its last whole
+// line.
+function liberar(s, motivo) {
+    if (s.liberada) return false;
+    let primeira = new Uint8Array(Math.min(PRIMEIRA_TELA, s.guardados));
+    let p = 0;
+    for (const parte of s.partes) {
+        if (p >= primeira.length) break;
+        const n = Math.min(parte.length, primeira.length - p);
+        primeira.set(parte.subarray(0, n), p);
+        p += n;
+    }
+    const quebra = primeira.lastIndexOf(10);
+    if (quebra >= 0 && primeira.length < s.guardados) primeira = primeira.slice(0, quebra + 1);
+    Object.assign(s, { partes: [], inicios: [], guardados: 0, liberada: motivo });
+    acrescentar(s, primeira);
+    if (s.corte > s.guardados) s.corte = -1;
+    reindexar(s, s.colunas);
+    return true;
+}
+
+// Marks in the transcript, once, where a freed run's output was cut: a
+// line of its own after what was kept.
+function marcarCorte(s, texto) {
+    if (!s.liberada || s.marcado) return;
+    s.marcado = true;
+    const aberta = s.guardados > 0 && byteEm(s, s.guardados - 1) !== 10;
+    acrescentar(s, new TextEncoder().encode(`${aberta ? '\n' : ''}${texto}\n`));
+    indexar(s);
+}
+
+// The lines from line `linha`, which starts at p: where each ends, its length
+// and rows, with the index's table rule (given the two lines before, where
+// there are).
+function linhasDesde(s, linha, p, quantas, antes = []) {
+    const lista = [];
+    const ate = Math.min(s.guardados, s.visto);
+    let inicio = p;
+    while (lista.length < quantas && inicio <= ate) {
+        if (linha + lista.length === s.linhaDoEco) {
+            const comprimento = s.corte - inicio + s.eco.length - 1;
+            lista.push({ inicio, fim: s.corte, quebra: 0, comprimento, eco: true });
+            inicio = s.corte;
+            continue;
+        }
+        const q = quebraDesde(s, inicio, ate);
+        if (q < 0) {
+            if (ate > inicio) lista.push({ inicio, fim: ate, quebra: 0, comprimento: ate - inicio, aberta: true });
+            break;
+        }
+        lista.push({ inicio, fim: q, quebra: 1, comprimento: q - inicio });
+        inicio = q + 1;
+    }
+    const todas = [...antes, ...lista];
+    const conta = (l) => l && !l.eco && !l.aberta;
+    for (let i = antes.length; i < todas.length; i++) {
+        const l = todas[i];
+        l.forma ??= forma(s, l.inicio, l.fim);
+        const mesma = (j) =>
+            conta(todas[j]) && (todas[j].forma ??= forma(s, todas[j].inicio, todas[j].fim)) === l.forma;
+        l.tabela =
+            conta(l) &&
+            ((mesma(i - 1) && mesma(i - 2)) || (mesma(i - 1) && mesma(i + 1)) || (mesma(i + 1) && mesma(i + 2)));
+    }
+    for (const l of lista) l.filas = l.tabela ? 1 : filasDaLinha(s, l.inicio, l.fim, l.comprimento, l.eco);
+    return lista;
+}
+
+// Line k: where it starts, the rows above it, and the two lines before it.
+function linhaEm(s, k) {
+    const g = Math.min(Math.floor(Math.max(0, k - 2) / GRUPO), s.grupos.length / 2 - 1);
+    let linha = g * GRUPO;
+    let p = s.grupos[2 * g];
+    let filas = s.grupos[2 * g + 1];
+    const contexto = [];
+    if (g > 0) {
+        const h = 2 * (g - 1);
+        contexto.push(...linhasDesde(s, linha - GRUPO, s.grupos[h], GRUPO).slice(-2));
+    }
+    const lista = linhasDesde(s, linha, p, k - linha + 2, contexto);
+    for (const l of lista) {
+        if (linha === k) break;
+        filas += l.filas;
+        p = l.fim + l.quebra;
+        contexto.push(l);
+        linha++;
+    }
+    return { linha, p, filas, contexto: contexto.slice(-2) };
+}
+
+// The rows of the whole run, its open last line included.
+function filasAoTodo(s) {
+    const aberta = Math.min(s.guardados, s.visto) - s.inicioLinha;
+    return s.filas + (aberta > 0 ? filasDaLinha(s, s.inicioLinha, s.inicioLinha + aberta, aberta) : 0);
+}
+
+// A run's box in the transcript, in px. Layout has a height limit (2^25 px
+// in chromium), so the runs share `alturaMaxima` px: a run taller than its
+// share is laid out at that height, and `escala` rows' px go to one px of
+// the box. `fila` is a row's height and `tela` the view's.
+function geometria(total, { fila, tela, alturaMaxima, execucoes }) {
+    const altura = Math.min(total * fila, Math.max(2 * tela, alturaMaxima / Math.max(1, execucoes)));
+    const escala = total * fila > altura ? (total * fila - tela) / (altura - tela) : 1;
+    return { fila, tela, total, altura, escala };
+}
+
+// The row at the top of the view, y px below the top of the run's box (0
+// when the box starts lower). Up to the last screen of the box, in
+// proportion, or 1:1 from an anchor (the row that a y showed last, so that a
+// scroll moves rows as it moves px); from there on the rows end with the
+// box, so that the run's last row is at its bottom, wherever the view's
+// bottom lies below it (the status line, the next run).
+function filaNoTopo({ fila, tela, total, altura, escala }, y, ancora = null) {
+    y = Math.min(Math.max(0, y), altura);
+    const ultimaTela = altura - tela;
+    if (y >= ultimaTela) return Math.max(0, total - (altura - y) / fila);
+    let topo = (y * escala) / fila;
+    if (escala > 1 && ancora && Math.abs(y - ancora.y) < 2 * tela && y > 0) {
+        topo = ancora.topo + (y - ancora.y) / fila;
+    }
+    return Math.min(Math.max(0, topo), Math.max(0, total - (altura - y) / fila));
+}
+
+// The document of a run, as the operand form writes it: the output after
+// the read, so that the prompt of the dialogue is left out; a run that
+// never read (its options gave an error) keeps all.
+function documento(s) {
+    const de = Math.max(0, s.corte);
+    const blocos = [];
+    for (let k = parteDe(s, de); k < s.partes.length; k++) {
+        const i = s.inicios[k];
+        const p = s.partes[k];
+        blocos.push(de > i ? p.subarray(de - i) : p);
+    }
+    return blocos;
+}
+
+// The file name's extension of an output, by its --formato.
+const EXTENSOES = { latex: '.tex', markdown: '.md', csv: '.csv', html: '.html' };
+const formatoDe = (args) => args.find((a) => a.startsWith('--formato='))?.slice(10) ?? 'texto';
+const extensao = (args) => EXTENSOES[formatoDe(args)] ?? '.txt';
+
+// Salvar's name: the command line, then the typed line, each run of other
+// characters one "_": "divisibilidade_-12_18.txt", so that a negative
+// operand does not read as an option.
+function nomeDoArquivo(args, linha) {
+    const digitado = linha.trim().replace(/[^0-9A-Za-z-]+/g, '_');
+    return `${args.join('')}${digitado ? `_${digitado}` : ''}${extensao(args)}`;
+}
+
+if (typeof module === 'object') {
+    module.exports = {
+        GRUPO,
+        SECOES,
+        filasDoTexto,
+        novaSaida,
+        acrescentar,
+        lido,
+        ler,
+        indexar,
+        reindexar,
+        liberar,
+        marcarCorte,
+        linhasDesde,
+        linhaEm,
+        filasAoTodo,
+        forma,
+        geometria,
+        filaNoTopo,
+        rotulo,
+        documento,
+        extensao,
+        formatoDe,
+        nomeDoArquivo,
+    };
+}
