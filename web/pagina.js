@@ -42,10 +42,13 @@ const textos = {
     divisibilidade: {
         resumo: 'Lê dois inteiros a e b e escreve o MDC e o MMC deles.',
         nota:
-            'O MDC e o MMC levam os sinais que o algoritmo de Euclides dá a operandos com sinal: ' +
-            'MDC(-12, 18) = 6 e MMC(-12, 18) = -36. O MDC usual (sempre ≥ 0) é o valor absoluto.',
+            'O MDC e o MMC levam os sinais que o algoritmo de Euclides dá a operandos com sinal, ' +
+            'com o resto truncado: MDC(4, -6) = -2 e MMC(4, -6) = 12. Com --euclidiana, a divisão da ' +
+            'escola (0 ≤ r < |b|): MDC(4, -6) = 2, e o MDC e o MMC nunca são negativos.',
         opcoes: {
             '--passos': 'mostra cada divisão do algoritmo de Euclides e a identidade de Bézout',
+            '--euclidiana':
+                'usa a divisão euclidiana, com 0 ≤ r < |b|, como na escola: o MDC e o MMC nunca são negativos, e com --passos cada divisão e a identidade de Bézout seguem essa convenção',
             '--em-branco': 'deixa os resultados em branco: a folha do aluno, com o mesmo leiaute do gabarito',
             '--formato': 'os resultados (e os passos) numa tabela para um documento',
         },
