@@ -1548,12 +1548,15 @@ template <typename Em> bool unidades(int n, Em em) {
     return true;
 }
 
-// The primitive roots a of a cyclic Z_n from a0 on, one a line.
+// The primitive roots a of a cyclic Z_n from a0 on, em(a) for each.
+template <typename Em> bool raizes_primitivas(const Grupo &g, int a0, Em em) {
+    return unidades(g.n,
+                    [&](int a) { return a < a0 || (g.n > 1 && !raiz_primitiva(a, g)) || em(a); });
+}
+
+// The primitive roots from a0 on, one a line.
 bool escrever_raizes(Saida &s, const Grupo &g, int a0) {
-    return unidades(g.n, [&](int a) {
-        if (a < a0 || (g.n > 1 && !raiz_primitiva(a, g))) {
-            return true;
-        }
+    return raizes_primitivas(g, a0, [&](int a) {
         if (!reservar(s, s.p)) {
             return false;
         }
@@ -1598,7 +1601,9 @@ void ordens_modulares(int n, bool em_branco) {
     char *p = escrever_em(escrever_em(escrever_em(s.p, "Z_"), n), ": lambda(");
     p = escrever_em(escrever_em(p, n), ") = ");
     s.p = escrever_em(em_branco ? escrever_em(p, lacuna) : escrever_em(p, g.lambda), "\n");
-    if (!g.ciclico) {
+    // A blank sheet says nothing of whether there are roots: the title and
+    // their count left blank, for every n.
+    if (!em_branco && !g.ciclico) {
         if (!reservar(s, s.p)) {
             return;
         }
@@ -1606,17 +1611,18 @@ void ordens_modulares(int n, bool em_branco) {
         despejar(s);
         return;
     }
-    if (!escrever_titulo(s, titulo_das_raizes, n)) {
+    if (!escrever_titulo(s, titulo_das_raizes, n) || (!em_branco && !escrever_raizes(s, g, 0)) ||
+        !reservar(s, s.p)) {
         return;
     }
-    if ((!em_branco && !escrever_raizes(s, g, 0)) || !reservar(s, s.p)) {
-        return;
+    p = escrever_em(escrever_em(escrever_em(s.p, "Z_"), n), ": ");
+    if (em_branco) {
+        s.p = escrever_em(escrever_em(p, lacuna), " raizes primitivas\n");
+    } else {
+        p = escrever_em(escrever_em(escrever_em(p, "phi(phi("), n), ")) = ");
+        s.p = escrever_em(escrever_em(p, g.raizes),
+                          g.raizes == 1 ? " raiz primitiva\n" : " raizes primitivas\n");
     }
-    const int raizes = g.raizes;
-    p = escrever_em(escrever_em(escrever_em(s.p, "Z_"), n), ": phi(phi(");
-    p = escrever_em(escrever_em(p, n), ")) = ");
-    p = em_branco ? escrever_em(p, lacuna) : escrever_em(p, raizes);
-    s.p = escrever_em(p, raizes == 1 && !em_branco ? " raiz primitiva\n" : " raizes primitivas\n");
     despejar(s);
 }
 
@@ -2790,7 +2796,7 @@ bool escrever_contagens_formatadas(Saida &s, const Descricao &d, int n, int unid
 
 // A line of text of --ordens: Z_n, then `antes`, n and `depois` in the
 // format's mathematics, then x (or a blank) and the text `fim`; or, with
-// antes null, Z_n and `fim` alone.
+// antes null, Z_n, a blank on a blank sheet, and `fim`.
 bool escrever_linha_das_ordens(Saida &s, const Descricao &d, int n, const char *antes,
                                const char *depois, int x, bool em_branco, const char *fim) {
     if (!escrever_literal(s, d.entre_partes) || !reservar(s, s.p)) {
@@ -2800,10 +2806,20 @@ bool escrever_linha_das_ordens(Saida &s, const Descricao &d, int n, const char *
     if (antes != nullptr) {
         p = escrever_em(escrever_em(escrever_em(escrever_em(p, ": "), antes), n), depois);
         p = escrever_em(em_branco ? escrever_em(p, d.lacuna) : escrever_em(p, x), d.phi_fim);
+    } else if (em_branco) {
+        p = escrever_em(escrever_em(p, ": "), d.lacuna);
     }
     s.p = escrever_em(escrever_texto(p, fim, d.acentos), d.fechar_texto);
     return true;
 }
+
+constexpr std::size_t phi_de_phi_max = 32;
+static_assert(comprimento(latex().phi) + comprimento(latex().phi_dentro) < phi_de_phi_max &&
+                  comprimento(markdown().phi) + comprimento(markdown().phi_dentro) <
+                      phi_de_phi_max &&
+                  comprimento(csv().phi) + comprimento(csv().phi_dentro) < phi_de_phi_max &&
+                  comprimento(html().phi) + comprimento(html().phi_dentro) < phi_de_phi_max,
+              "phi(phi( fits its buffer in every format");
 
 // --ordens in a format: the orders, a list of pairs (a, ord(a)) under its
 // title; lambda(n); then the primitive roots, a list of one column, and
@@ -2823,7 +2839,8 @@ void ordens_formatadas(int n, Formato f, bool em_branco) {
         if (!escrever_linha_das_ordens(s, d, n, d.lambda, ") = ", g.lambda, em_branco, "")) {
             return;
         }
-        if (!g.ciclico) {
+        // A blank sheet says nothing of whether there are roots.
+        if (!em_branco && !g.ciclico) {
             if (!escrever_linha_das_ordens(s, d, n, nullptr, "", 0, false,
                                            " n{a~}o tem ra{i'}zes primitivas")) {
                 return;
@@ -2833,22 +2850,20 @@ void ordens_formatadas(int n, Formato f, bool em_branco) {
             if (!escrever_literal(s, d.entre_partes) ||
                 !escrever_lista_formatada(s, d, n, "Ra{i'}zes primitivas em ", d.rotulo_raiz,
                                           nullptr, em_branco, raizes, [&](auto par) {
-                                              return em_branco || unidades(n, [&](int a) {
-                                                         return (n > 1 && !raiz_primitiva(a, g)) ||
-                                                                par(a, 0);
-                                                     });
+                                              return em_branco ||
+                                                     raizes_primitivas(
+                                                         g, 0, [&](int a) { return par(a, 0); });
                                           })) {
                 return;
             }
             // phi(phi(n)): the format's phi, its mathematics opened, then the
-            // phi inside it.
-            const std::size_t k = std::strlen(d.phi);
-            char antes[32] = {};
-            std::memcpy(antes, d.phi, k);
-            std::memcpy(antes + k, d.phi_dentro, std::strlen(d.phi_dentro));
-            if (!escrever_linha_das_ordens(s, d, n, antes, ")) = ", g.raizes, em_branco,
-                                           g.raizes == 1 && !em_branco ? " raiz primitiva"
-                                                                       : " ra{i'}zes primitivas")) {
+            // phi inside it; on a blank sheet the count alone, left blank.
+            char antes[phi_de_phi_max] = {};
+            std::memcpy(antes, d.phi, std::strlen(d.phi));
+            std::memcpy(antes + std::strlen(d.phi), d.phi_dentro, std::strlen(d.phi_dentro));
+            if (!escrever_linha_das_ordens(
+                    s, d, n, em_branco ? nullptr : antes, ")) = ", g.raizes, em_branco,
+                    g.raizes == 1 && !em_branco ? " raiz primitiva" : " ra{i'}zes primitivas")) {
                 return;
             }
         }

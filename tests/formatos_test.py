@@ -86,6 +86,39 @@ def powers_model(n, blank=False):
     return blocks
 
 
+# --ordens: the order of each unit, lambda(n), then the primitive roots and
+# their count, or the line that says there are none; by brute force. A
+# blank sheet leaves the orders, lambda and the count blank, and says
+# nothing of whether there are roots.
+def orders_model(n, blank=False):
+    blocks = [("text", f"Ordens em Z_{n}")]
+    if n < 1:
+        return blocks
+    units = [0] if n == 1 else [a for a in range(1, n) if math.gcd(a, n) == 1]
+    orders = []
+    for a in units:
+        k, x = 1, a % n
+        while x != 1 % n:
+            k, x = k + 1, x * a % n
+        orders.append(k)
+    lam = math.lcm(*orders)
+    roots = [a for a, k in zip(units, orders) if k == len(units)]
+    if units:
+        blocks.append(("pairs", ["a", "ord(a)"], [(a, "" if blank else k)
+                                                   for a, k in zip(units, orders)]))
+    blocks += [("gap",), ("text", f"Z_{n}: lambda({n}) = {'____' if blank else lam}")]
+    if blank:
+        return blocks + [("gap",), ("text", f"Raízes primitivas em Z_{n}"),
+                         ("gap",), ("text", f"Z_{n}: ____ raízes primitivas")]
+    if lam != len(units):
+        return blocks + [("gap",), ("text", f"Z_{n} não tem raízes primitivas")]
+    blocks += [("gap",), ("text", f"Raízes primitivas em Z_{n}"),
+               ("pairs", ["g"], [(g,) for g in roots])]
+    c = len(roots)
+    return blocks + [("gap",), ("text", f"Z_{n}: phi(phi({n})) = {c} "
+                                        f"{'raiz primitiva' if c == 1 else 'raízes primitivas'}")]
+
+
 def units_model(n, blank=False):
     units = []
     zero_divisors = []
@@ -193,6 +226,10 @@ def cases(t, d, ns):
     for n in (-2, 0, 1, 2, 7, 12, 30):
         out.append((t, ["--potencias", "--", str(n)], powers_model(n)))
     out.append((t, ["-pb", "12"], powers_model(12, blank=True)))
+    for n in (-3, 0, 1, 2, 4, 7, 8, 12, 50, 81):
+        out.append((t, ["--ordens", "--", str(n)], orders_model(n)))
+    for n in (7, 8):
+        out.append((t, ["-rb", str(n)], orders_model(n, blank=True)))
     for n in (-2, 0, 1, 7, 12):
         out.append((t, ["--em-branco", "--", str(n)], tables_model(n, blank=True)))
         out.append((t, ["--em-branco", "-i", "--", str(n)], units_model(n, blank=True)))
@@ -239,7 +276,7 @@ def csv_records(blocks):
             records += b[1]
         elif b[0] == "pairs":
             records.append(b[1])
-            records += [[str(x), str(y)] for x, y in b[2]]
+            records += [[str(v) for v in pair] for pair in b[2]]
     return records
 
 
@@ -301,7 +338,7 @@ def markdown_blocks(blocks):
         elif b[0] == "table":
             out.append(["table", b[1]])
         elif b[0] == "pairs":
-            out.append(["table", [b[1]] + [[str(x), str(y)] for x, y in b[2]]])
+            out.append(["table", [b[1]] + [[str(v) for v in pair] for pair in b[2]]])
     return out
 
 
@@ -394,7 +431,7 @@ def latex_numbers(blocks, pieces):
                 k, _ = pieces.pop(0)
                 chunk = pairs[at:at + k]
                 at += k
-                for label, column in ((b[1][0], 0), (b[1][1], 1)):
+                for column, label in enumerate(b[1]):
                     nums += NUMBER.findall(label) + [str(p[column]) for p in chunk]
     return [int(x) for x in nums if x != ""]
 
@@ -427,7 +464,8 @@ def latex_texts(blocks):
     texts = []
     for b in blocks:
         if b[0] == "text":
-            t = b[1].replace("Z_", "Z").replace("phi", "\u03c6").replace("____", "")
+            t = b[1].replace("Z_", "Z").replace("phi", "\u03c6").replace("lambda", "\u03bb")
+            t = t.replace("____", "")
             texts.append("".join(t.replace("-", "\u2212").replace("*", "\u00b7").split()))
     return texts
 
@@ -452,6 +490,8 @@ def check_latex(t, d):
                     for n in (1, 2, 7, 12, 30, 1000, -2)]
     latex_cases += [(t, ["--em-branco", "--", str(n)], tables_model(n, blank=True)) for n in (7, 30)]
     latex_cases += [(t, ["-p", "--", str(n)], powers_model(n)) for n in (1, 2, 7, 30)]
+    latex_cases += [(t, ["-r", "--", str(n)], orders_model(n)) for n in (-3, 1, 7, 12, 50)]
+    latex_cases += [(t, ["-rb", str(n)], orders_model(n, blank=True)) for n in (7, 8)]
     latex_cases += [(t, ["-bi", "12"], units_model(12, blank=True)),
                     (t, ["-o", "multiplicacao", "12"], tables_model(12, ops=(True,)))]
     latex_cases += [(d, ["--passos", "--", str(a), str(b)], euclid_model(a, b, True))
@@ -524,7 +564,8 @@ class StrictHTML(html.parser.HTMLParser):
                "tr": {"thead", "tbody"}, "th": {"tr"}, "td": {"tr"}, "p": {None},
                "sub": {"caption", "p", "th"}, "sup": {"th", "caption", "p"}}
     ENTITIES = {"ccedil": "\u00e7", "atilde": "\u00e3", "iacute": "\u00ed", "eacute": "\u00e9",
-                "ecirc": "\u00ea", "minus": "-", "middot": "*", "phi": "phi", "nbsp": "\u00a0"}
+                "ecirc": "\u00ea", "minus": "-", "middot": "*", "phi": "phi",
+                "lambda": "lambda", "nbsp": "\u00a0"}
 
     def __init__(self):
         super().__init__(convert_charrefs=False)
@@ -586,7 +627,7 @@ def html_blocks(blocks):
         elif b[0] == "table":
             out.append(["table", b[1]])
         elif b[0] == "pairs":
-            out.append(["table", [b[1]] + [[str(x), str(y)] for x, y in b[2]]])
+            out.append(["table", [b[1]] + [[str(v) for v in pair] for pair in b[2]]])
     return out
 
 

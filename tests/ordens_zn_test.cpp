@@ -115,7 +115,11 @@ TEST(Ordens, ComoOPrograma) {
     EXPECT_EQ(executar_com(tabelas, {"-rb", "7"}).saida,
               "Ordens em Z_7\nord(1) = \nord(2) = \nord(3) = \nord(4) = \nord(5) = \nord(6) = \n"
               "Z_7: lambda(7) = ____\nRaizes primitivas em Z_7\n"
-              "Z_7: phi(phi(7)) = ____ raizes primitivas\n");
+              "Z_7: ____ raizes primitivas\n");
+    // A blank sheet does not tell whether the group is cyclic.
+    EXPECT_EQ(executar_com(tabelas, {"-rb", "8"}).saida,
+              "Ordens em Z_8\nord(1) = \nord(3) = \nord(5) = \nord(7) = \n"
+              "Z_8: lambda(8) = ____\nRaizes primitivas em Z_8\nZ_8: ____ raizes primitivas\n");
 }
 
 // The number of primitive roots of a prime p is phi(p - 1); the smallest
