@@ -842,13 +842,13 @@ constexpr const char *barra = " |";
 constexpr std::size_t rotulo_max = numero_max + comprimento(barra);
 static_assert(rotulo_max + alem_do_texto <= Saida::folga, "a label must fit in the slack");
 
-bool escrever_canto(Saida &s, int w, bool multiplicacao) {
+bool escrever_canto(Saida &s, int w, char operacao) {
     if (!reservar(s, s.p)) {
         return false;
     }
     std::memset(s.p, ' ', static_cast<std::size_t>(w - 1));
     s.p += w - 1;
-    *s.p++ = operador(multiplicacao)[1];
+    *s.p++ = operacao;
     s.p = escrever_em(s.p, barra);
     return true;
 }
@@ -904,8 +904,8 @@ void escrever_grade(int n, bool multiplicacao, bool em_branco) {
     }
     if (n > 0) {
         const int w = largura(n);
-        if (!escrever_canto(s, w, multiplicacao) || !escrever_celulas(s, n, w, 0, 1, false) ||
-            !escrever_regua(s, n, w)) {
+        if (!escrever_canto(s, w, operador(multiplicacao)[1]) ||
+            !escrever_celulas(s, n, w, 0, 1, false) || !escrever_regua(s, n, w)) {
             return;
         }
         for (int i = 0; i < n; ++i) {
@@ -1054,14 +1054,8 @@ void grade_potencias_modulares(int n, bool em_branco) {
     }
     if (n >= 2) {
         const int w = largura(n);
-        if (!reservar(s, s.p)) {
-            return;
-        }
-        std::memset(s.p, ' ', static_cast<std::size_t>(w - 1));
-        s.p += w - 1;
-        *s.p++ = '^';
-        s.p = escrever_em(s.p, barra);
-        if (!escrever_celulas(s, n - 1, CelulaConvertida{{1, n - 1, 1}, w + 1}) ||
+        if (!escrever_canto(s, w, '^') ||
+            !escrever_celulas(s, n - 1, CelulaConvertida{{1, n - 1, 1}, w + 1}) ||
             !reservar(s, s.p)) {
             return;
         }
@@ -2253,13 +2247,25 @@ Molde molde(const Descricao &d) {
             curto(d.fim_da_fileira), d.alinhados};
 }
 
+// The longest a template can be once filled in: each %x a number.
+constexpr std::size_t preenchido_max(const char *modelo) {
+    std::size_t k = comprimento(modelo);
+    for (const char *t = modelo; *t != '\0'; ++t) {
+        k += *t == '%' ? numero_max : 0;
+    }
+    return k;
+}
+
+// The row's texts, and the texts around a column label once filled in.
 constexpr bool curtos(const Descricao &d) {
     return comprimento(d.inicio_da_fileira) <= curto_max &&
            comprimento(d.depois_do_rotulo_da_fileira) <= curto_max &&
-           comprimento(d.fim_da_fileira) <= curto_max;
+           comprimento(d.fim_da_fileira) <= curto_max &&
+           preenchido_max(d.antes_do_rotulo) < curto_max &&
+           preenchido_max(d.depois_do_rotulo) < curto_max;
 }
 static_assert(curtos(latex()) && curtos(markdown()) && curtos(csv()) && curtos(html()),
-              "a row's texts fit in four registers");
+              "a row's texts, and a label's, fit in four registers");
 static_assert(2 * curto_max + numero_max <= Saida::folga && curto_max <= Saida::folga,
               "a row's start, and its end, fit in the slack");
 
@@ -2400,14 +2406,19 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com
         false);
 }
 
-// Row i, r0 first and each next one passo more modulo n, from column 0.
+// Row i with its cells c from its first column; a counted residue r0 passes
+// n - 1 after n - r0 cells.
+template <typename Celula> Fileira<Celula> fileira(Celula c, int ate_voltar, int i, int w) {
+    return {c, ate_voltar, i,
+            w <= 8 ? alinhado(a_esquerda(para_digitos(i), w), abaixo_do_ultimo(w)) : 0};
+}
+
+// Row i of a table, r0 first and each next one passo more modulo n.
 template <typename Fazer>
 auto fileira(Fazer fazer, bool contada, int i, int n, int w, bool multiplicacao) {
     const int r0 = primeiro_residuo(multiplicacao, i);
-    return Fileira<decltype(fazer(0, 1))>{
-        fazer(r0, passo_do_residuo(multiplicacao, i)),
-        contada ? n - r0 : std::numeric_limits<int>::max(), i,
-        w <= 8 ? alinhado(a_esquerda(para_digitos(i), w), abaixo_do_ultimo(w)) : 0};
+    return fileira(fazer(r0, passo_do_residuo(multiplicacao, i)),
+                   contada ? n - r0 : std::numeric_limits<int>::max(), i, w);
 }
 
 // One whole row of a grid in a format, label included: for the tests, which
@@ -2485,8 +2496,17 @@ struct Pedaco {
     int colunas;
 };
 
-static_assert(3 * (texto_max / 4) + numero_max <= texto_max,
-              "a piece's opening, the corner aligned in the width of a number, fits");
+// A piece's opening, written after one call of reservar: its template, the
+// corner's texts and the corner, aligned in the width of a number.
+constexpr bool abre(const Descricao &d) {
+    return preenchido_max(d.abrir_pedaco) + preenchido_max(d.antes_do_canto) +
+               preenchido_max(d.depois_do_canto) + numero_max + comprimento(d.potencia) +
+               comprimento(d.produto) + comprimento(d.soma) <=
+           texto_max;
+}
+static_assert(abre(latex()) && abre(markdown()) && abre(csv()) && abre(html()) &&
+                  texto_max + alem_do_texto <= Saida::folga,
+              "a piece's opening fits in its buffer and in the slack");
 static_assert(2 * curto_max + numero_max + alem_do_texto <= Saida::folga,
               "a column label and its texts fit in the slack");
 
@@ -2615,10 +2635,7 @@ void potencias_formatadas(int n, Formato f, bool em_branco) {
                 return escrever_grade_formatada(
                     s, d, g, n, w, d.potencia, n - 1, 1,
                     [&](int a) {
-                        return Fileira<decltype(fazer(0, 0))>{
-                            fazer(a, 0), std::numeric_limits<int>::max(), a,
-                            w <= 8 ? alinhado(a_esquerda(para_digitos(a), w), abaixo_do_ultimo(w))
-                                   : 0};
+                        return fileira(fazer(a, 0), std::numeric_limits<int>::max(), a, w);
                     },
                     fazer);
             })) {
