@@ -848,7 +848,7 @@ for (const [origem, url] of Object.entries(origens)) {
             }
             assert.match(
                 await painel('divisibilidade').locator('.nota').textContent(),
-                /MMC\(-12, 18\) = -36.*valor absoluto/,
+                /MDC\(4, -6\) = -2.*--euclidiana.*MDC\(4, -6\) = 2/,
             );
         });
 
