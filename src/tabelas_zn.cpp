@@ -2684,24 +2684,28 @@ template <typename Em> bool percorrer(int n, bool unidades, Em em) {
 
 // The k pairs held for one piece: the row of a as its labels, the row of b
 // (empty cells on a blank sheet).
-bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Geometria &g, const char *a,
-                              const char *b, const int (&as)[pares_max], const int (&bs)[pares_max],
-                              int k, bool primeiro, bool em_branco) {
-    if ((!primeiro && !escrever_literal(s, d.entre_pedacos)) ||
-        !escrever_modelo(s, d.abrir_pedaco, g, k) || !escrever_modelo(s, d.antes_do_canto, g, k) ||
-        !escrever_literal(s, a) || !escrever_modelo(s, d.depois_do_canto, g, k)) {
+// Its row of a is a label row, whose texts the piece's Pedaco holds, filled
+// in once for the list.
+bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Pedaco &pd, const char *b,
+                              const int (&as)[pares_max], const int (&bs)[pares_max], bool primeiro,
+                              bool em_branco) {
+    const int k = pd.colunas;
+    if ((!primeiro && !escrever_literal(s, d.entre_pedacos)) || !reservar(s, s.p)) {
         return false;
     }
+    s.p = std::copy_n(pd.abertura, pd.k_abertura, s.p);
     for (int c = 0; c < k; ++c) {
-        if (!escrever_modelo(s, d.antes_do_rotulo, g, k)) {
+        if (!reservar(s, s.p)) {
             return false;
         }
+        s.p = escrever(s.p, pd.antes);
         s.p = escrever_em(s.p, as[c]);
-        s.p = escrever_modelo(s.p, d.depois_do_rotulo, g, k);
+        s.p = escrever(s.p, pd.depois);
     }
-    if (!escrever_modelo(s, d.fim_dos_rotulos, g, k)) {
+    if (!reservar(s, s.p)) {
         return false;
     }
+    s.p = std::copy_n(pd.fim, pd.k_fim, s.p);
     if (b == nullptr) {
         return escrever_literal(s, d.fechar_pedaco);
     }
@@ -2736,11 +2740,15 @@ bool escrever_lista_formatada(Saida &s, const Descricao &d, int n, const char *t
     int bs[pares_max];
     int k = 0;
     int pedacos = 0;
+    Pedaco pd;
+    pd.colunas = 0;
     const auto par = [&](int x, int y) {
         if (d.pares_em_fileiras) {
             if (k == por_pedaco) {
-                if (!escrever_pedaco_de_pares(s, d, g, a, b, as, bs, k, pedacos++ == 0,
-                                              em_branco)) {
+                if (pd.colunas != k) {
+                    preparar(pd, d, g, a, k, 1);
+                }
+                if (!escrever_pedaco_de_pares(s, d, pd, b, as, bs, pedacos++ == 0, em_branco)) {
                     return false;
                 }
                 k = 0;
@@ -2782,8 +2790,13 @@ bool escrever_lista_formatada(Saida &s, const Descricao &d, int n, const char *t
     if (!percorrer(par)) {
         return false;
     }
-    if (k > 0 && !escrever_pedaco_de_pares(s, d, g, a, b, as, bs, k, pedacos == 0, em_branco)) {
-        return false;
+    if (k > 0) {
+        if (pd.colunas != k) {
+            preparar(pd, d, g, a, k, 1);
+        }
+        if (!escrever_pedaco_de_pares(s, d, pd, b, as, bs, pedacos == 0, em_branco)) {
+            return false;
+        }
     }
     return (quantos == 0 || d.pares_em_fileiras || escrever_literal(s, d.fechar_pedaco)) &&
            escrever_literal(s, d.fechar_tabela);
