@@ -221,7 +221,11 @@ async function n5(navegador) {
             await page.getByLabel('Entrada').last().press('Enter');
             await page.locator('.estado').filter({ hasText: /MB/ }).last().waitFor();
             for (const nome of ['divisibilidade', 'tabelas_zn']) {
-                const caixa = await page.getByRole('tab', { name: nome }).boundingBox();
+                // The window follows the end of the run: the tab is brought
+                // back into view before the click is timed.
+                const aba = page.getByRole('tab', { name: nome });
+                await aba.scrollIntoViewIfNeeded();
+                const caixa = await aba.boundingBox();
                 const t = await page.evaluate(() => performance.now());
                 await page.mouse.click(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2);
                 const fim = await page.waitForFunction(
