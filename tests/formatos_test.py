@@ -362,20 +362,10 @@ def check_markdown(t, d):
         assert p.aligned, f"markdown {args}: a cell not right-aligned"
     # Runs joined one after another keep their headers apart: a header is
     # a paragraph of its own, not a cell of the table before it.
-    runs = [(["3"], tables_model(3)), (["-i", "6"], units_model(6)), (["4"], tables_model(4)),
-            (["-p", "3"], powers_model(3)), (["-b", "2"], tables_model(2, blank=True))]
-    out = "".join(run(t, ["-f", "markdown"] + args, EMULATOR) for args, _ in runs)
-    html_text = subprocess.run([cmark, "--extension", "table"], input=out.encode(),
-                               capture_output=True, check=True).stdout.decode()
-    p = Blocks()
-    p.feed(html_text)
-    want = [b for _, model in runs for b in markdown_blocks(model)]
-    if p.blocks != want:
-        k = next((k for k, (g, w) in enumerate(zip(p.blocks, want)) if g != w),
-                 min(len(p.blocks), len(want)))
-        raise AssertionError(f"markdown of tabelas_zn joined: block {k}: {p.blocks[k:k + 1]} != "
-                             f"{want[k:k + 1]}")
-    check_markdown_divisibilidade(d, cmark)
+    check_markdown_joined(t, cmark, [
+        (["3"], tables_model(3)), (["-i", "6"], units_model(6)), (["4"], tables_model(4)),
+        (["-p", "3"], powers_model(3)), (["-b", "2"], tables_model(2, blank=True))])
+    check_markdown_joined(d, cmark, divisibilidade_sheet())
     return 0
 
 
@@ -842,11 +832,10 @@ def check_latex_divisibilidade(d, pdflatex, pdftotext, tmp):
     return 0
 
 
-# Two or more joined runs stay apart: each table, each line, as its run
-# alone gives it.
-def check_markdown_divisibilidade(d, cmark):
-    runs = divisibilidade_sheet()
-    out = "".join(run(d, ["-f", "markdown"] + args, EMULATOR) for args, _ in runs)
+# Two or more joined runs of one program stay apart: each table, each line,
+# as its run alone gives it.
+def check_markdown_joined(program, cmark, runs):
+    out = "".join(run(program, ["-f", "markdown"] + args, EMULATOR) for args, _ in runs)
     html_text = subprocess.run([cmark, "--extension", "table"], input=out.encode(),
                                capture_output=True, check=True).stdout.decode()
     p = Blocks()
@@ -855,7 +844,8 @@ def check_markdown_divisibilidade(d, cmark):
     if p.blocks != want:
         k = next((k for k, (g, w) in enumerate(zip(p.blocks, want)) if g != w),
                  min(len(p.blocks), len(want)))
-        raise AssertionError(f"markdown joined: block {k}: {p.blocks[k:k + 1]} != {want[k:k + 1]}")
+        raise AssertionError(f"markdown of {program} joined: block {k}: {p.blocks[k:k + 1]} != "
+                             f"{want[k:k + 1]}")
 
 
 # HTML as a word processor takes it: the tables' own attributes, column
