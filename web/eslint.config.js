@@ -2,7 +2,7 @@
 // set, with each file's globals. Its paths are from the repository's root,
 // where `npm run lint` runs it. The page's script is visor.js then pagina.js in one inline
 // script, so pagina.js sees what visor.js defines; the workers' script is
-// wasi.js then trabalhador.js.
+// wasi.js, visor.js, resumo.js then trabalhador.js.
 'use strict';
 const js = require('@eslint/js');
 const globals = require('globals');
@@ -10,6 +10,7 @@ const globals = require('globals');
 const doVisor = Object.fromEntries(
     Object.keys({ ...require('./visor.js'), ...require('./estado.js') }).map((nome) => [nome, 'readonly']),
 );
+const globaisDe = (arquivo) => Object.fromEntries(Object.keys(require(arquivo)).map((nome) => [nome, 'readonly']));
 
 module.exports = [
     { ignores: ['web/node_modules/'] },
@@ -33,12 +34,16 @@ module.exports = [
     },
 
     { files: ['web/visor.js', 'web/estado.js'], languageOptions: { globals: { ...globals.browser } } },
+    { files: ['web/resumo.js'], languageOptions: { globals: { ...globals.worker, ...globaisDe('./visor.js') } } },
     {
         files: ['web/pagina.js'],
         languageOptions: { sourceType: 'script', globals: { ...globals.browser, ...doVisor } },
     },
     {
         files: ['web/trabalhador.js'],
-        languageOptions: { sourceType: 'script', globals: { ...globals.worker, executarWasi: 'readonly' } },
+        languageOptions: {
+            sourceType: 'script',
+            globals: { ...globals.worker, executarWasi: 'readonly', ...globaisDe('./resumo.js') },
+        },
     },
 ];

@@ -75,16 +75,19 @@ function montar() {
         const opcoes = opcoesDe(texto).filter((o) => !(o in v));
         programas[nome] = { opcoes, valores: v, wasm: bytes.toString('base64') };
     }
-    // The page's script: the viewer's model, the panel's state, the page.
+    // The page's script: the viewer's model, the panel's state, the page;
+    // the workers': WASI, the viewer's model (for its header rule), what a
+    // run sends, the run.
     const script = ler('visor.js') + ler('estado.js') + ler('pagina.js');
+    const trabalhador = ler('wasi.js') + ler('visor.js') + ler('resumo.js') + ler('trabalhador.js');
     // A function as the replacement: no $ pattern in the inserted text applies.
     const pagina = ler('pagina.html')
         .replace('/*@ESTILO@*/', () => ler('pagina.css'))
         .replace('/*@PROGRAMAS@*/', () => JSON.stringify(programas))
-        .replace('/*@TRABALHADOR@*/', () => ler('wasi.js') + ler('trabalhador.js'))
+        .replace('/*@TRABALHADOR@*/', () => trabalhador)
         .replace('/*@PAGINA@*/', () => script);
     // Text that would end or unsettle an inline script in HTML's parser.
-    if (/<\/script|<!--/i.test(ler('wasi.js') + ler('trabalhador.js') + script)) {
+    if (/<\/script|<!--/i.test(trabalhador + script)) {
         throw new Error('a script holds </script or <!--');
     }
     fs.writeFileSync(saida, pagina);

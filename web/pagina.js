@@ -185,8 +185,8 @@ function geometriaDe(s, log) {
     });
 }
 
-function liberarSaida(s, motivo) {
-    if (liberar(s, motivo)) s.aoLiberar?.();
+function liberarSaida(s, motivo, ultimas = true) {
+    if (liberar(s, motivo, ultimas)) s.aoLiberar?.();
 }
 
 function caberNaHistoria() {
@@ -516,7 +516,15 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     function estadoDaSaida(s) {
         if (s.escritos === 0) return 'Nenhuma saída.';
         if (!s.liberada) return `Saída: ${tamanho(s.escritos)}, guardada inteira.`;
-        return `Saída: ${tamanho(s.escritos)} escritos; guardada só a primeira tela (${tamanho(s.guardados)}), o resto foi liberado ${s.liberada}.`;
+        return `Saída: ${tamanho(s.escritos)} escritos; guardados só ${trechos(s)} (${tamanho(s.guardados)}), o resto foi liberado ${s.liberada}.`;
+    }
+
+    // What a freed run kept: its start, each section's, its end once it came.
+    function trechos(s) {
+        const partes = ['o começo'];
+        if (s.secoes.length > 1) partes.push('o de cada seção');
+        if (s.fonte >= s.escritos) partes.push('o fim');
+        return partes.join(', ').replace(/, ([^,]*)$/, ' e $1');
     }
 
     function mostrarSalvar() {
@@ -545,18 +553,23 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         anuncio.textContent = '';
         anunciar(comando);
         const decodificarErro = new TextDecoder();
-        const s = novaSaida(medida.colunas, formatoDe(args) === 'csv');
+        const s = novaSaida(
+            medida.colunas,
+            formatoDe(args) === 'csv',
+            (n) => `[… ${tamanho(n)} da saída não guardados aqui …]`,
+        );
         historia.push(s);
         const execucao = { s, estado, artigo, linha, args, saida };
-        // Where the output was cut: the bytes written but not kept.
-        const cortar = () => marcarCorte(s, `[… ${tamanho(s.escritos - s.guardados)} da saída não guardados aqui …]`);
         s.aoLiberar = () => {
             s.desenho = null;
+            // The lines moved: the section buttons are made again.
+            secoes.textContent = '';
             if (execucao !== atual) {
-                cortar();
                 estado.textContent = `${execucao.final} ${estadoDaSaida(s)}`;
             }
             desenhar(s, saida, log);
+            // The transcript shrank: one that follows the run stays at its end.
+            if (seguindo && execucao === atual) aoFim();
             mostrarSalvar();
             mostrarSecoes();
         };
@@ -605,9 +618,11 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         };
         const irPara = (k) => {
             if (k === Infinity) {
-                log.scrollTop = saida.offsetTop + saida.offsetHeight - log.clientHeight;
+                // The last lines and the status line under them.
+                log.scrollTop = estado.offsetTop + estado.offsetHeight - log.clientHeight;
                 s.ancora = null;
                 desenhar(s, saida, log);
+                emVista();
             } else {
                 emDia(s);
                 irParaFila(s, saida, log, linhaEm(s, k).filas, secoes.offsetHeight);
@@ -617,8 +632,9 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             cancelAnimationFrame(pintura);
             execucao.trabalhador.terminate();
             execucao.final = final;
+            // Where the output was cut: the bytes written but not kept.
+            marcarFalta(s, s.escritos);
             indexar(s);
-            cortar();
             mostrarGuardados();
             if (saida.isConnected) {
                 desenhar(s, saida, log);
@@ -633,7 +649,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             if (emDiaNoFim) aoFim();
             anunciarInicio();
             if (erro.textContent) anunciar(erro.textContent.slice(0, ANUNCIO));
-            anunciar(s.liberada ? `${final} A saída foi cortada: só a primeira tela foi guardada.` : final);
+            anunciar(s.liberada ? `${final} A saída foi cortada: só ${trechos(s)} foram guardados.` : final);
             atual = null;
             painel.classList.remove('executando');
             parar.disabled = true;
@@ -648,13 +664,14 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         execucao.trabalhador = iniciar(modulo, args, `${linha}\n`, false, (m) => {
             if (m.tipo === 'saida') {
                 s.escritos = m.escritos;
-                if (s.liberada) {
-                    // Only counted.
-                } else if (s.escritos > LIMITE_SALVAR) {
-                    liberarSaida(s, `ao passar de ${tamanho(LIMITE_SALVAR)}, o limite de Salvar`);
-                } else if (m.bloco.length) {
-                    acrescentar(s, m.bloco);
+                if (m.bloco.length) {
+                    receber(s, m.bloco, m.posicao);
                     indexarDepois(s);
+                }
+                // Past the limit, the worker sends pieces; what was kept
+                // goes but for its own.
+                if (s.escritos > LIMITE_SALVAR && !s.liberada) {
+                    liberarSaida(s, `ao passar de ${tamanho(LIMITE_SALVAR)}, o limite de Salvar`, false);
                 }
                 caberNaHistoria();
                 pintar();

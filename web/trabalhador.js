@@ -1,9 +1,11 @@
 // One run of a program, in its own Web Worker: the page posts the program
 // (compiled once for the page), its command line and its whole standard
 // input, and gets back its output in messages. Output is gathered into
-// messages of up to 1 MB, sent at least every 50 ms while it flows; past `limite` bytes only the count
-// is sent, so that a run of gigabytes does not flood the page. A probe (a
-// run for its prompt) stops at its first read.
+// messages of up to 1 MB, sent at least every 50 ms while it flows, each a
+// piece { posicao, bloco } with the count written so far; past `limite`
+// bytes only the pieces that resumo.js keeps are sent, so that a run of
+// gigabytes does not flood the page. A probe (a run for its prompt) stops
+// at its first read.
 'use strict';
 
 const JUNTAR = 1 << 20;
@@ -15,22 +17,15 @@ onmessage = ({ data: { modulo, argumentos, entrada, sonda, limite } }) => {
     const texto = new TextEncoder().encode(entrada);
     let lidos = 0;
     let leu = false;
-    let escritos = 0;
-    let guardados = 0;
-    let partes = [];
-    let juntos = 0;
+    const resumo = novoResumo(limite);
     let ultimo = performance.now();
 
-    function enviar() {
-        const bloco = new Uint8Array(juntos);
-        let p = 0;
-        for (const parte of partes) {
-            bloco.set(parte, p);
-            p += parte.length;
+    function enviar(pecas = tomar(resumo)) {
+        const escritos = resumo.escritos;
+        if (!pecas.length) postMessage({ tipo: 'saida', bloco: new Uint8Array(0), posicao: escritos, escritos });
+        for (const { posicao, bloco } of pecas) {
+            postMessage({ tipo: 'saida', bloco, posicao, escritos }, [bloco.buffer]);
         }
-        postMessage({ tipo: 'saida', bloco, escritos }, [bloco.buffer]);
-        partes = [];
-        juntos = 0;
         ultimo = performance.now();
     }
 
@@ -39,14 +34,10 @@ onmessage = ({ data: { modulo, argumentos, entrada, sonda, limite } }) => {
             postMessage({ tipo: 'erro', bloco: b.slice() });
             return b.length;
         }
-        escritos += b.length;
-        const agora = Math.min(b.length, limite - guardados);
-        if (agora > 0) {
-            partes.push(b.slice(0, agora));
-            juntos += agora;
-            guardados += agora;
-        }
-        if (juntos >= JUNTAR || performance.now() - ultimo >= INTERVALO_MS) {
+        registrar(resumo, b);
+        const a = resumo.aberto;
+        const juntos = a && a.fim === Infinity ? a.bytes : 0;
+        if (juntos >= JUNTAR || resumo.prontos.length || performance.now() - ultimo >= INTERVALO_MS) {
             enviar();
         }
         return b.length;
@@ -67,13 +58,16 @@ onmessage = ({ data: { modulo, argumentos, entrada, sonda, limite } }) => {
         return n;
     }
 
+    const comMemoria = (memoria) => {
+        resumo.buscar = buscaNaMemoria(memoria);
+    };
     try {
-        const status = executarWasi(modulo, { argumentos, ler, escrever });
-        enviar();
+        const status = executarWasi(modulo, { argumentos, ler, escrever, comMemoria });
+        enviar(terminar(resumo));
         postMessage({ tipo: 'fim', status });
     } catch (e) {
         if (!(e instanceof Sondado)) {
-            enviar();
+            enviar(terminar(resumo));
             postMessage({ tipo: 'falha', mensagem: String(e) });
         }
     }

@@ -6,7 +6,8 @@
 // the tests (testes/visor.test.js).
 //
 // Map:
-//   the store        a run's blocks: novaSaida, acrescentar, ler, liberar
+//   the store        a run's blocks: novaSaida, acrescentar, receber, ler,
+//                    liberar (what is kept of a run too long to keep)
 //   the index        indexar (incremental), linhasDesde (over a window), linhaEm
 //   the table rule   forma: three lines of one shape in a row are a table
 //   geometry         geometria, filaNoTopo: a run's share of the layout height
@@ -21,7 +22,9 @@
 
 const GRUPO = 64; // lines per entry of the line index
 const SECOES = 50; // section headers listed per run, at most
-const PRIMEIRA_TELA = 8192; // bytes a run keeps when it gives its output up
+const TELA = 8192; // bytes kept of a run's start, and after each header, once it gives its output up
+const ULTIMAS_TELAS = 16384; // bytes kept of a run's end, then
+const LINHA_DO_CABECALHO = 400; // bytes of a line read to tell a header
 
 // The rows that a line of text takes at `colunas` columns, as the console
 // wraps it: at blanks, so that a number never breaks, and inside a word
@@ -59,13 +62,16 @@ function filasDaLinha(s, inicio, fim, comprimento, eco = false) {
 // A run's store, its lines indexed for `colunas` columns. The typed line (the
 // echo) ends the line that holds the prompt: `eco` is its text and `corte`
 // where the read came.
-function novaSaida(colunas, csv = false) {
+// `marca` gives the line that stands for n bytes not kept.
+function novaSaida(colunas, csv = false, marca = (n) => `[... ${n} bytes ...]`) {
     const s = {
         partes: [],
         inicios: [], // where each part starts
-        guardados: 0,
+        guardados: 0, // bytes in the parts, the lines that mark gaps included
+        fonte: 0, // bytes of the run's output up to the end of the last part
         escritos: 0,
-        liberada: '', // why all but the first screen was let go
+        liberada: '', // why the run's output was let go but for its pieces (see liberar)
+        marca,
         eco: null,
         corte: -1,
         csv,
@@ -226,18 +232,26 @@ function rotulo(linha) {
 
 // A section header: a line whose text begins with a capital and has no "=",
 // as "Tabela Z_5 para adicao modular" and "Inversos em Z_12" in every format;
-// an HTML line only by its caption, a LaTeX line after \noindent. Only lines
-// that begin so are read, so that a grid's rows cost nothing here.
-function secaoDe(s, inicio, fim, primeiro) {
+// an HTML line only by its caption, a LaTeX line after \noindent. `texto` is
+// the line's first 400 characters at most; the header's label, or null.
+function secaoDoTexto(texto) {
+    const primeiro = texto.charCodeAt(0);
     const maiuscula = primeiro >= 65 && primeiro <= 90;
     if (!maiuscula && primeiro !== 92 && primeiro !== 60 && primeiro !== 35) return null;
-    const texto = ler(s, inicio, Math.min(fim, inicio + 400));
     if (texto.includes('=')) return null;
     if (primeiro === 92 && !/^\\noindent\s*[A-Z]/.test(texto)) return null;
     if (primeiro === 60 && !/<caption/i.test(texto)) return null;
     if (primeiro === 35 && !/^#+\s+[A-Z]/.test(texto)) return null;
     const r = rotulo(texto);
     return /^[A-Z]/.test(r) ? r.slice(0, 80) : null;
+}
+
+// A header in the store: only lines that begin as one can are read, so that
+// a grid's rows cost nothing here.
+function secaoDe(s, inicio, fim, primeiro) {
+    const maiuscula = primeiro >= 65 && primeiro <= 90;
+    if (!maiuscula && primeiro !== 92 && primeiro !== 60 && primeiro !== 35) return null;
+    return secaoDoTexto(ler(s, inicio, Math.min(fim, inicio + LINHA_DO_CABECALHO)));
 }
 
 // One complete line: its rows, the table rule (three lines of one shape in
@@ -267,7 +281,7 @@ function fecharLinha(s, fim, comprimento, quebra, primeiro) {
     s.ultima = filas;
     if (quebra && comprimento && s.secoes.length < SECOES) {
         const texto = secaoDe(s, s.inicioLinha, fim, primeiro);
-        if (texto) s.secoes.push({ linha: s.linhas, texto });
+        if (texto) s.secoes.push({ linha: s.linhas, inicio: s.inicioLinha, texto });
     }
     s.linhas++;
     s.inicioLinha = fim + quebra;
@@ -310,8 +324,14 @@ function reindexar(s, colunas) {
     indexar(s);
 }
 
-// Keeps one block of output; the read, where it came, is marked by `lido`.
+// Keeps one block of output, the next bytes of the run's output. The read,
+// where it came, is marked by `lido`.
 function acrescentar(s, bloco) {
+    inserir(s, bloco);
+    s.fonte += bloco.length;
+}
+
+function inserir(s, bloco) {
     s.inicios.push(s.guardados);
     s.partes.push(bloco);
     s.guardados += bloco.length;
@@ -323,35 +343,71 @@ function lido(s, linha) {
     indexar(s);
 }
 
-// Gives up all of a run's bytes but its first screen, up to its last whole
-// line.
-function liberar(s, motivo) {
-    if (s.liberada) return false;
-    let primeira = new Uint8Array(Math.min(PRIMEIRA_TELA, s.guardados));
-    let p = 0;
-    for (const parte of s.partes) {
-        if (p >= primeira.length) break;
-        const n = Math.min(parte.length, primeira.length - p);
-        primeira.set(parte.subarray(0, n), p);
-        p += n;
+// Keeps a block that starts at byte `posicao` of the run's output: after
+// the bytes not kept, if some were left out before it, a line that says
+// how many (`s.marca`); bytes kept already are left out.
+function receber(s, bloco, posicao = s.fonte) {
+    if (posicao < s.fonte) {
+        bloco = bloco.subarray(Math.min(bloco.length, s.fonte - posicao));
+        posicao = s.fonte;
     }
-    const quebra = primeira.lastIndexOf(10);
-    if (quebra >= 0 && primeira.length < s.guardados) primeira = primeira.slice(0, quebra + 1);
-    Object.assign(s, { partes: [], inicios: [], guardados: 0, liberada: motivo });
-    acrescentar(s, primeira);
-    if (s.corte > s.guardados) s.corte = -1;
-    reindexar(s, s.colunas);
-    return true;
+    marcarFalta(s, posicao);
+    if (bloco.length) acrescentar(s, bloco);
 }
 
-// Marks in the transcript, once, where a freed run's output was cut: a
-// line of its own after what was kept.
-function marcarCorte(s, texto) {
-    if (!s.liberada || s.marcado) return;
-    s.marcado = true;
+function marcarFalta(s, ate) {
+    if (ate <= s.fonte) return;
     const aberta = s.guardados > 0 && byteEm(s, s.guardados - 1) !== 10;
-    acrescentar(s, new TextEncoder().encode(`${aberta ? '\n' : ''}${texto}\n`));
-    indexar(s);
+    inserir(s, new TextEncoder().encode(`${aberta ? '\n' : ''}${s.marca(ate - s.fonte)}\n`));
+    s.fonte = ate;
+}
+
+// Gives up all of a run's bytes but what a reader looks for in them: its
+// first screen, each header with the screen after it, and, with
+// `ultimas`, its last screens, each piece to a line's end (from a line's
+// start, for the last screens); a line stands for each gap. A run that goes on adds
+// its next pieces by `receber`.
+function liberar(s, motivo, ultimas = true) {
+    if (s.liberada) return false;
+    const total = s.guardados;
+    // To a line's end, unless the line is longer than half a screen.
+    const aparar = (de, ate) => {
+        if (ate >= total) return ate;
+        const q = ler(s, de, ate).lastIndexOf('\n');
+        return q >= (ate - de) / 2 ? de + q + 1 : ate;
+    };
+    const pedacos = [[0, aparar(0, Math.min(total, TELA))]];
+    for (const { inicio } of s.secoes) pedacos.push([inicio, aparar(inicio, Math.min(total, inicio + TELA))]);
+    if (ultimas && total > TELA) {
+        const de = total - ULTIMAS_TELAS;
+        const q = quebraDesde(s, de, total);
+        pedacos.push([q >= 0 && q + 1 < total ? q + 1 : de, total]);
+    }
+    pedacos.sort((x, y) => x[0] - y[0]);
+    const partes = s.partes;
+    const inicios = s.inicios;
+    const antigo = { inicios };
+    const leitura = s.corte;
+    Object.assign(s, { partes: [], inicios: [], guardados: 0, fonte: 0, liberada: motivo, corte: -1 });
+    for (const [de, ate] of pedacos) {
+        if (ate <= s.fonte) continue;
+        const inicio = Math.max(de, s.fonte);
+        marcarFalta(s, inicio);
+        if (leitura >= inicio && leitura <= ate) s.corte = s.guardados + leitura - inicio;
+        const bloco = new Uint8Array(ate - inicio);
+        let p = 0;
+        for (let k = parteDe(antigo, inicio); k < partes.length && inicios[k] < ate; k++) {
+            const parte = partes[k].subarray(
+                Math.max(0, inicio - inicios[k]),
+                Math.min(partes[k].length, ate - inicios[k]),
+            );
+            bloco.set(parte, p);
+            p += parte.length;
+        }
+        acrescentar(s, bloco);
+    }
+    reindexar(s, s.colunas);
+    return true;
 }
 
 // The lines from line `linha`, which starts at p: where each ends, its length
@@ -484,8 +540,13 @@ if (typeof module === 'object') {
         ler,
         indexar,
         reindexar,
+        receber,
+        marcarFalta,
         liberar,
-        marcarCorte,
+        secaoDoTexto,
+        TELA,
+        ULTIMAS_TELAS,
+        LINHA_DO_CABECALHO,
         linhasDesde,
         linhaEm,
         filasAoTodo,

@@ -39,7 +39,9 @@ class FimDoPrograma {
 }
 
 // Runs a compiled WebAssembly.Module to its end; returns its exit status.
-function executarWasi(modulo, { argumentos, ler, escrever, buscar }) {
+// `comMemoria`, if given, is called with the program's WebAssembly.Memory
+// before it starts (the views that escrever gets are of its buffer).
+function executarWasi(modulo, { argumentos, ler, escrever, buscar, comMemoria }) {
     let memoria = null;
     const dados = () => new DataView(memoria.buffer);
     const bytes = (p, n) => new Uint8Array(memoria.buffer, p, n);
@@ -162,6 +164,7 @@ function executarWasi(modulo, { argumentos, ler, escrever, buscar }) {
     }
     const instancia = new WebAssembly.Instance(modulo, importacoes);
     memoria = instancia.exports.memory;
+    comMemoria?.(memoria);
     try {
         instancia.exports._start();
     } catch (e) {

@@ -249,6 +249,44 @@ for (const [origem, url] of Object.entries(origens)) {
             );
         });
 
+        test('n = 10000, past the Salvar limit: both tables among the sections, the real last line, the gaps marked', async () => {
+            for (const viewport of [
+                { width: 360, height: 740 },
+                { width: 1366, height: 768 },
+            ]) {
+                await abrir(viewport);
+                const p = await aba('tabelas_zn');
+                await p.getByLabel('Entrada').fill('10000');
+                await p.getByLabel('Entrada').press('Enter');
+                const execucao = p.locator('.execucao').first();
+                await execucao.and(page.locator('[data-status="0"]')).waitFor({ timeout: 60000 });
+                assert.match(
+                    await execucao.locator('.estado').innerText(),
+                    /3,7 GB escritos; guardados só o começo, o de cada seção e o fim \(\d+,\d KB\)/,
+                );
+                assert.match(
+                    await p.locator('[aria-live="polite"]').textContent(),
+                    /Concluído \(status 0\)\. A saída foi cortada: só o começo, o de cada seção e o fim foram guardados\./,
+                );
+                const secoes = ['Tabela Z_10000 para adicao modular', 'Tabela Z_10000 para multiplicacao modular'];
+                assert.deepEqual(await execucao.locator('.secoes button').allInnerTexts(), [...secoes, 'Fim da saída']);
+                // The end of the run is on screen, and Fim da saída shows it
+                // again after a section.
+                await fimEmVista(p, '9999 * 9999 = 1');
+                await p.getByRole('button', { name: secoes[1] }).click();
+                assert.match(await emVista(p), /Tabela Z_10000 para multiplicacao modular\n0 \* 0 = 0\n0 \* 1 = 0\n/);
+                await p.getByRole('button', { name: 'Fim da saída' }).click();
+                await fimEmVista(p, '9999 * 9999 = 1');
+                const texto = await execucao.locator('.saida').textContent();
+                const lacunas = [...texto.matchAll(/\n\[… ([\d,]+) GB da saída não guardados aqui …\]\n/g)];
+                assert.deepEqual(
+                    lacunas.map((m) => m[1]),
+                    ['1,9', '1,9'],
+                );
+                assert.ok(texto.length < 100e3);
+            }
+        });
+
         test('keyboard alone: Tab reaches the field, Enter runs, Escape stops', async () => {
             await abrir();
             await page.evaluate(() => document.activeElement.blur());
@@ -968,7 +1006,7 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.equal(await painel('tabelas_zn').getByLabel('Entrada').inputValue(), '12');
         });
 
-        test('with the limits lowered, older runs and a run past the Salvar limit keep their first screen', async () => {
+        test('with the limits lowered, older runs and a run past the Salvar limit keep their start, sections and end', async () => {
             // Salvar 10 MB, the history 20 MB, as the page says.
             // An address can only lower them.
             await abrir(undefined, '#limite=1000000000000');
@@ -982,30 +1020,42 @@ for (const [origem, url] of Object.entries(origens)) {
             const velha = p.locator('.execucao').first();
             assert.match(
                 await velha.locator('.estado').innerText(),
-                /guardada só a primeira tela .* o resto foi liberado para que o histórico caiba em 20 MB/,
+                /guardados só o começo, o de cada seção e o fim .* o resto foi liberado para que o histórico caiba em 20 MB/,
             );
+            // Freed for the history: its start, the second table's header,
+            // its end, a line at each gap.
+            const velhaTexto = await velha.locator('.saida').textContent();
+            assert.match(velhaTexto, /^Digite um numero: 500\nTabela Z_500 para adicao modular\n0 \+ 0 = 0\n/);
             assert.match(
-                await velha.locator('.saida').textContent(),
-                /^Digite um numero: 500\nTabela Z_500 para adicao modular\n0 \+ 0 = 0\n/,
+                velhaTexto,
+                /\n\[… [\d,]+ MB da saída não guardados aqui …\]\nTabela Z_500 para multiplicacao modular\n0 \* 0 = 0\n/,
             );
+            assert.match(velhaTexto, /\n\[… [\d,]+ MB da saída não guardados aqui …\]\n(\d+ \* \d+ = \d+\n)+$/);
+            assert.match(velhaTexto, /\n499 \* 499 = 1\n$/);
             assert.equal(await p.getByRole('button', { name: 'Salvar' }).isEnabled(), true);
-            // A run past the Salvar limit frees what it kept at once.
+            // A run past the Salvar limit frees what it kept at once, and
+            // keeps the pieces that its worker sends.
             await dialogo('tabelas_zn', [], '1000');
             const ultima = p.locator('.execucao').last();
             assert.match(
                 await ultima.locator('.estado').innerText(),
-                /31,3 MB escritos; guardada só a primeira tela \(8,\d KB\), o resto foi liberado ao passar de 10 MB/,
+                /31,3 MB escritos; guardados só o começo, o de cada seção e o fim \(\d+,\d KB\), o resto foi liberado ao passar de 10 MB/,
             );
-            // A line marks the cut, with the bytes not kept; the announcement
-            // says it too.
             const cortada = await ultima.locator('.saida').textContent();
-            assert.match(cortada, /\n\[… 31,3 MB da saída não guardados aqui …\]\n$/);
+            const lacunas = [...cortada.matchAll(/\n\[… ([\d,]+) MB da saída não guardados aqui …\]\n/g)];
+            assert.equal(lacunas.length, 2, cortada.slice(0, 300));
+            assert.ok(Math.abs(lacunas.reduce((soma, m) => soma + parseFloat(m[1].replace(',', '.')), 0) - 31.3) < 0.2);
             assert.match(cortada, /^Digite um numero: 1000\nTabela Z_1000 para adicao modular\n(0 \+ \d+ = \d+\n)+\[…/);
-            assert.match(await p.locator('[aria-live="polite"]').textContent(), /A saída foi cortada/);
-            // An older run freed for the history is marked as well.
+            assert.match(cortada, /…\]\nTabela Z_1000 para multiplicacao modular\n0 \* 0 = 0\n/);
+            assert.match(cortada, /\n999 \* 999 = 1\n$/);
+            assert.deepEqual(await ultima.locator('.secoes button').allInnerTexts(), [
+                'Tabela Z_1000 para adicao modular',
+                'Tabela Z_1000 para multiplicacao modular',
+                'Fim da saída',
+            ]);
             assert.match(
-                await velha.locator('.saida').textContent(),
-                /\n\[… [\d,]+ MB da saída não guardados aqui …\]\n$/,
+                await p.locator('[aria-live="polite"]').textContent(),
+                /A saída foi cortada: só o começo, o de cada seção e o fim foram guardados/,
             );
             assert.ok((await guardados()) <= 20e6);
             const salvar = p.getByRole('button', { name: 'Salvar' });
