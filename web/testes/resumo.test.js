@@ -27,19 +27,21 @@ function aleatorio(semente) {
     let x = semente;
     return (n) => {
         x = (x * 1103515245 + 12345) % 2147483648;
-        return x % n;
+        return Math.floor((x / 2147483648) * n); // its high bits: the low ones repeat soon
     };
 }
 
 // The output written as a program writes it, in writes of random sizes
 // (some of a few bytes, so that a header's line spans writes), the pieces
 // taken at random times, as the worker's timer takes them.
-function resumir(saida, limite, semente, buscar) {
+// With `cortes`, a write also ends at each of those bytes.
+function resumir(saida, limite, semente, cortes = []) {
     const acaso = aleatorio(semente);
-    const resumo = r.novoResumo(limite, buscar);
+    const resumo = r.novoResumo(limite);
     const pecas = [];
     for (let p = 0; p < saida.length;) {
-        const n = acaso(4) === 0 ? 1 + acaso(8) : 1 + acaso(300000);
+        const corte = cortes.find((c) => c > p);
+        const n = Math.min(acaso(4) === 0 ? 1 + acaso(8) : 1 + acaso(300000), (corte ?? Infinity) - p);
         r.registrar(resumo, saida.subarray(p, p + n));
         p += n;
         if (acaso(3) === 0) pecas.push(...r.tomar(resumo));
@@ -78,8 +80,11 @@ describe('what a run sends past the limit', () => {
             const todos = cabecalhos(saida);
             const depois = todos.filter((c) => c >= limite).slice(0, v.SECOES);
             assert.ok(todos.length >= 1);
-            for (const semente of [1, 2, 3]) {
-                const pecas = resumir(saida, limite, semente);
+            // The last runs cut each header's line in two writes, at its
+            // first byte, its capital's or a later one.
+            for (const [semente, dentro] of [[1], [2], [3], [4, 1], [5, 5], [6, 12]]) {
+                const cortes = dentro === undefined ? [] : todos.map((c) => c + dentro);
+                const pecas = resumir(saida, limite, semente, cortes);
                 // Every byte as in the output, in order, none twice; all
                 // of the start.
                 let fim = 0;
@@ -108,7 +113,10 @@ describe('what a run sends past the limit', () => {
                     assert.ok(j, `the header at ${c} kept`);
                     if (j[0] === c && j !== juntas[juntas.length - 1]) {
                         assert.ok(j[1] - c >= v.TELA / 2 || j[1] === saida.length, `its screen: ${j[1] - c} bytes`);
-                        assert.ok(saida[j[1] - 1] === 10 || j[1] - c >= v.TELA, 'to a line end');
+                        // To a line's end, unless its last line is longer
+                        // than half a screen.
+                        const aberta = j[1] - 1 - saida.lastIndexOf(10, j[1] - 1);
+                        assert.ok(saida[j[1] - 1] === 10 || aberta >= v.TELA / 2 - 1, `to a line end: ${aberta}`);
                     }
                 }
                 for (const [de] of meio) assert.ok(depois.includes(de), `a piece at ${de} is a header's`);
