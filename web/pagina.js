@@ -261,6 +261,7 @@ function desenhar(s, saida, log) {
     };
     const caixas = [];
     let caixa = null;
+    let rotulos = null;
     for (const [i, l] of mostradas.entries()) {
         const texto = ler(s, l.inicio, l.tabela ? Math.min(l.fim, l.inicio + largo) : l.fim);
         if (!l.tabela) {
@@ -276,17 +277,21 @@ function desenhar(s, saida, log) {
             for (let j = i; mostradas[j]?.tabela; j++) largura = Math.max(largura, mostradas[j].comprimento);
             const fonte = (0.97 * base * medida.largura) / (largura * medida.letra);
             if (fonte < base && fonte >= FONTE_MINIMA) caixa.style.fontSize = `${fonte.toFixed(2)}px`;
-            // Too wide to fit even shrunk: it scrolls sideways, by keys too.
+            // Too wide to fit even shrunk: it scrolls sideways, by keys too,
+            // its row labels and its label row kept in view.
+            rotulos = null;
             if (fonte < FONTE_MINIMA) {
                 caixa.tabIndex = 0;
                 caixa.setAttribute('role', 'group');
                 caixa.setAttribute('aria-label', 'Tabela larga: role para os lados com as setas');
                 caixa.classList.add('larga');
+                rotulos = rotulosDaTabela(s, linha - mostradas.length + i, largo);
             }
             caixa.addEventListener(
                 'scroll',
                 ({ target }) => {
                     s.esquerda = target.scrollLeft;
+                    if (target.cima) target.cima.scrollLeft = target.scrollLeft;
                     if (target.scrollLeft + 2 * target.clientWidth > largo * medida.letra && !s.redesenho) {
                         s.redesenho = requestAnimationFrame(() => {
                             s.redesenho = 0;
@@ -297,11 +302,31 @@ function desenhar(s, saida, log) {
                 },
                 { passive: true },
             );
-            novo.append(caixa);
             caixas.push(caixa);
+            if (rotulos) {
+                // Over the box's top row, as it scrolls: generated text, so
+                // that the transcript's text stays the output's.
+                const grade = elemento('span', 'grade');
+                const cima = elemento('span', 'rotulos');
+                cima.setAttribute('aria-hidden', 'true');
+                const canto = elemento('span', 'canto');
+                canto.dataset.texto = rotulos.texto.slice(0, rotulos.canto);
+                const colunas = elemento('span', 'colunas');
+                colunas.dataset.texto = rotulos.texto.slice(rotulos.canto);
+                // As wide as the rows, so that it scrolls as far as they do.
+                colunas.style.minWidth = `${(largura - rotulos.canto) * medida.letra}px`;
+                cima.append(canto, colunas);
+                grade.append(cima, caixa);
+                novo.append(grade);
+                caixa.cima = cima;
+            } else {
+                novo.append(caixa);
+            }
         }
         const ultima = !mostradas[i + 1]?.tabela;
-        pedacos(caixa, texto);
+        const rotulo = rotulos ? rotuloDaFileira(texto) : 0;
+        if (rotulo) caixa.append(elemento('span', 'rotulo', texto.slice(0, rotulo)));
+        pedacos(caixa, rotulo ? texto.slice(rotulo) : texto);
         if (l.comprimento > largo) {
             const resto = elemento('span', 'resto');
             resto.style.width = `${(l.comprimento - largo) * medida.letra}px`;
@@ -318,7 +343,10 @@ function desenhar(s, saida, log) {
     saida.style.paddingBottom = `${Math.max(0, Math.round(altura - acima - (filas - primeira) * fila))}px`;
     saida.replaceChildren(novo);
     saida.dataset.filas = total; // the rows by the index, for the tests
-    for (const c of caixas) c.scrollLeft = s.esquerda ?? 0;
+    for (const c of caixas) {
+        c.scrollLeft = s.esquerda ?? 0;
+        if (c.cima) c.cima.scrollLeft = c.scrollLeft;
+    }
     s.desenho = { de: primeira, ate: filas, total, altura, topo };
 }
 
@@ -603,7 +631,9 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         };
         const mostrarSecoes = () => {
             secoes.hidden = s.secoes.length === 0 || filasAoTodo(s) * medida.pxFila < log.clientHeight;
-            if (secoes.childElementCount === s.secoes.length + 1) return;
+            // A wide grid's label row stays under the bar.
+            const altura = () => artigo.style.setProperty('--secoes', `${secoes.hidden ? 0 : secoes.offsetHeight}px`);
+            if (secoes.childElementCount === s.secoes.length + 1) return altura();
             secoes.textContent = '';
             for (const { linha: k, texto } of s.secoes) {
                 const b = elemento('button', 'secao', texto);
@@ -615,6 +645,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             fim.type = 'button';
             fim.addEventListener('click', () => irPara(Infinity));
             secoes.append(fim);
+            altura();
         };
         const irPara = (k) => {
             if (k === Infinity) {

@@ -9,7 +9,8 @@
 //   the store        a run's blocks: novaSaida, acrescentar, receber, ler,
 //                    liberar (what is kept of a run too long to keep)
 //   the index        indexar (incremental), linhasDesde (over a window), linhaEm
-//   the table rule   forma: three lines of one shape in a row are a table
+//   the table rule   forma: three lines of one shape in a row are a table;
+//                    a grid's labels: rotulosDaTabela, rotuloDaFileira
 //   geometry         geometria, filaNoTopo: a run's share of the layout height
 //   headers          rotulo: a header line as plain text, in any format
 //   the document     documento, extensao, nomeDoArquivo
@@ -22,6 +23,7 @@
 
 const GRUPO = 64; // lines per entry of the line index
 const SECOES = 50; // section headers listed per run, at most
+const TABELAS = 4096; // tables whose label rows a run keeps in view, at most
 const TELA = 8192; // bytes kept of a run's start, and after each header, once it gives its output up
 const ULTIMAS_TELAS = 16384; // bytes kept of a run's end, then
 const LINHA_DO_CABECALHO = 400; // bytes of a line read to tell a header
@@ -76,6 +78,7 @@ function novaSaida(colunas, csv = false, marca = (n) => `[... ${n} bytes ...]`) 
         corte: -1,
         csv,
         secoes: [],
+        tabelas: [], // where each table starts: { linha, inicio }, the first TABELAS
     };
     zerarIndice(s, colunas);
     return s;
@@ -93,11 +96,14 @@ function zerarIndice(s, colunas) {
         corrida: 0, // lines of that shape in a row
         penultima: 0, // the rows of the last two lines
         ultima: 0,
+        inicioDaPenultima: 0, // where the last two lines start
+        inicioDaUltima: 0,
         ecoFechado: false,
         linhaDoEco: -1,
         desenho: null,
     });
     s.secoes.length = 0;
+    s.tabelas = [];
 }
 
 function parteDe(s, p) {
@@ -184,6 +190,35 @@ function forma(s, inicio, fim, primeiro = byteEm(s, inicio)) {
     return c === 124 ? fim - inicio : NaN;
 }
 
+// A grid's label row and row labels, kept in view while a wide grid
+// scrolls. The label row is a table's first line whose first cell is no
+// number (the corner's operator): a grid's, a Markdown table's or a CSV
+// table's. A row's label is its first cell with what ends it: "  7 | ",
+// "| 7 | ", "7,".
+const ROTULO = /^(?:\| *[^|]*? \| ?| *\S+ \| |[^,|]*,)/;
+function rotuloDaFileira(texto) {
+    return ROTULO.exec(texto)?.[0].length ?? 0;
+}
+
+// The label row of the table that holds line k, if it has one: its first
+// `largura` characters and the length of its corner.
+function rotulosDaTabela(s, k, largura) {
+    let a = 0;
+    let b = s.tabelas.length - 1;
+    if (b < 0 || s.tabelas[0].linha > k) return null;
+    while (a < b) {
+        const m = (a + b + 1) >> 1;
+        if (s.tabelas[m].linha <= k) a = m;
+        else b = m - 1;
+    }
+    const { inicio } = s.tabelas[a];
+    const q = quebraDesde(s, inicio, Math.min(s.guardados, inicio + largura + 1));
+    const texto = ler(s, inicio, q >= 0 ? q : Math.min(s.guardados, inicio + largura));
+    const canto = rotuloDaFileira(texto);
+    if (!canto || /\d/.test(texto.slice(0, canto))) return null;
+    return { texto, canto };
+}
+
 // A header's text as plain text, in any format: LaTeX's math shifts,
 // commands, braces and accent commands, HTML's tags and entities, and
 // Markdown's entities give way to the letters they stand for; a subscript
@@ -267,6 +302,7 @@ function fecharLinha(s, fim, comprimento, quebra, primeiro) {
     if (s.corrida >= 3) {
         s.filas += 1;
         if (s.corrida === 3) {
+            if (s.tabelas.length < TABELAS) s.tabelas.push({ linha: s.linhas - 2, inicio: s.inicioDaPenultima });
             const a = s.penultima - 1;
             const b = s.ultima - 1;
             s.filas -= a + b;
@@ -279,6 +315,8 @@ function fecharLinha(s, fim, comprimento, quebra, primeiro) {
     }
     s.penultima = s.ultima;
     s.ultima = filas;
+    s.inicioDaPenultima = s.inicioDaUltima;
+    s.inicioDaUltima = s.inicioLinha;
     if (quebra && comprimento && s.secoes.length < SECOES) {
         const texto = secaoDe(s, s.inicioLinha, fim, primeiro);
         if (texto) s.secoes.push({ linha: s.linhas, inicio: s.inicioLinha, texto });
@@ -551,6 +589,8 @@ if (typeof module === 'object') {
         linhaEm,
         filasAoTodo,
         forma,
+        rotuloDaFileira,
+        rotulosDaTabela,
         geometria,
         filaNoTopo,
         rotulo,

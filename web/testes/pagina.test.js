@@ -843,6 +843,73 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.ok(texto.linhas.includes(linhas[1]) && texto.linhas.includes(linhas[3]), linhas[1]);
         });
 
+        test('a wide grid keeps its row labels and its label row in view, scrolled down and sideways', async () => {
+            for (const [viewport, opcoes] of [
+                [{ width: 360, height: 740 }, ['--grade']],
+                [{ width: 1366, height: 768 }, ['--grade', '--formato=markdown']],
+            ]) {
+                await abrir(viewport);
+                await dialogo('tabelas_zn', opcoes, '200');
+                const linhas = executarNativo('tabelas_zn', opcoes, '200\n').saida.toString('latin1').split('\n');
+                const rotulos = linhas.find((l) => /^(?:\| )? *\+ \|/.test(l));
+                const p = painel('tabelas_zn');
+                await p.getByRole('button', { name: /Tabela Z_200 para adi/ }).click();
+                // Down some 60 rows, then right.
+                await p.locator('[role="log"]').evaluate((log) => log.scrollBy(0, 1200));
+                await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+                const tabela = p.locator('.tabela.larga').first();
+                await tabela.evaluate((t) => (t.scrollLeft = 900));
+                await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+                const r = await p.evaluate((q) => {
+                    const caixa = (e) => e.getBoundingClientRect();
+                    const log = caixa(q.querySelector('[role="log"]'));
+                    const barra = caixa(q.querySelector('.secoes'));
+                    const grade = [...q.querySelectorAll('.grade')].find((g) => {
+                        const c = caixa(g);
+                        return c.top < log.bottom && c.bottom > log.top;
+                    });
+                    const t = grade.querySelector('.tabela');
+                    const cima = grade.querySelector('.rotulos');
+                    const visiveis = [...t.querySelectorAll('.rotulo')].filter((e) => {
+                        const c = caixa(e);
+                        return c.top >= caixa(cima).bottom - 1 && c.bottom <= log.bottom + 1;
+                    });
+                    return {
+                        log: log.toJSON(),
+                        barra: barra.toJSON(),
+                        cima: caixa(cima).toJSON(),
+                        tabela: caixa(t).toJSON(),
+                        esquerda: [t.scrollLeft, cima.scrollLeft],
+                        fontes: [getComputedStyle(t).fontSize, getComputedStyle(cima).fontSize],
+                        texto:
+                            cima.querySelector('.canto').dataset.texto + cima.querySelector('.colunas').dataset.texto,
+                        linhas: visiveis.map((e) => [e.textContent, caixa(e).left]),
+                    };
+                });
+                const nome = `${viewport.width}: ${JSON.stringify(r).slice(0, 600)}`;
+                // The label row: under the section bar, inside the console,
+                // scrolled with the grid, at its font.
+                assert.ok(r.cima.top >= r.barra.bottom - 1 && r.cima.bottom <= r.log.bottom, nome);
+                assert.ok(Math.abs(r.cima.left - r.tabela.left) < 1, nome);
+                assert.ok(r.esquerda[0] > 0 && r.esquerda[0] === r.esquerda[1], nome);
+                assert.equal(r.fontes[0], r.fontes[1], nome);
+                assert.ok(rotulos.startsWith(r.texto), nome);
+                // The rows in view, each with its label at the grid's left
+                // edge, in order.
+                assert.ok(r.linhas.length >= 10, nome);
+                for (const [texto, esquerda] of r.linhas) {
+                    assert.match(texto, /^(?:\| )? *\d+ \| $/, nome);
+                    assert.ok(esquerda >= r.tabela.left && esquerda <= r.tabela.left + 4, nome);
+                }
+                const numeros = r.linhas.map(([texto]) => Number(texto.replace(/\D/g, '')));
+                assert.ok(numeros[0] > 40, nome);
+                assert.deepEqual(
+                    numeros,
+                    numeros.map((_, i) => numeros[0] + i),
+                );
+            }
+        });
+
         test('options that cannot go together show the message and its status at once, and no run starts', async () => {
             await abrir({ width: 360, height: 740 });
             const p = await aba('tabelas_zn');

@@ -214,6 +214,92 @@ describe('the line index', () => {
     });
 });
 
+describe("a wide grid's labels", () => {
+    // Grids of Z_12 as the formats write them, each after a line of text.
+    const grade = (linha) => Array.from({ length: 12 }, (_, i) => linha(i)).join('\n');
+    const texto = (op, f) =>
+        `Tabela Z_12\n${(op + ' |').padStart(4)} ${grade((j) => String(j).padStart(2))
+            .split('\n')
+            .join(' ')}\n---+${'-'.repeat(36)}\n` +
+        Array.from(
+            { length: 12 },
+            (_, i) =>
+                `${String(i).padStart(2)} | ${grade((j) => String(f(i, j)).padStart(2))
+                    .split('\n')
+                    .join(' ')}`,
+        ).join('\n') +
+        '\n';
+    const markdown = (op, f) =>
+        `Tabela Z_12\n\n| ${op} | ${grade((j) => j)
+            .split('\n')
+            .join(' | ')} |\n|${'--:|'.repeat(13)}\n` +
+        Array.from(
+            { length: 12 },
+            (_, i) =>
+                `| ${i} | ${grade((j) => f(i, j))
+                    .split('\n')
+                    .join(' | ')} |`,
+        ).join('\n') +
+        '\n\n';
+    const csv = (op, f) =>
+        `Tabela Z_12\n${op},${grade((j) => j)
+            .split('\n')
+            .join(',')}\n` +
+        Array.from(
+            { length: 12 },
+            (_, i) =>
+                `${i},${grade((j) => f(i, j))
+                    .split('\n')
+                    .join(',')}`,
+        ).join('\n') +
+        '\n';
+    const soma = (i, j) => (i + j) % 12;
+    const produto = (i, j) => (i * j) % 12;
+
+    test("the label row of the table that holds a line, its corner, and each row's label", () => {
+        for (const [nome, forma, eCsv] of [
+            ['text', texto, false],
+            ['Markdown', markdown, false],
+            ['CSV', csv, true],
+        ]) {
+            const saida = forma('+', soma) + 'Um texto, sem tabela.\n' + forma('*', produto);
+            for (const cortes of [[], [3, 40, 41, 300, 301, 302]]) {
+                const s = executar('Digite um numero: ', '12', saida, { colunas: 20, cortes, fatia: 7, csv: eCsv });
+                const linhas = ('Digite um numero: 12\n' + saida).split('\n');
+                const k = (texto) => linhas.findIndex((l, i) => i > 0 && l.startsWith(texto));
+                const mult = linhas.findLastIndex((l) => /^ *\| ?\*|^ *\* \||^\*,/.test(l));
+                const primeira = v.rotulosDaTabela(s, mult + 5, 1000);
+                assert.ok(primeira, `${nome}: a label row`);
+                assert.equal(primeira.texto, linhas[mult], nome);
+                assert.equal(primeira.texto.slice(0, primeira.canto).replace(/[ |,]/g, ''), '*', nome);
+                // The first table's label row for its rows.
+                assert.equal(v.rotulosDaTabela(s, mult - 4, 1000).texto, linhas[k(linhas[mult].replace('*', '+'))]);
+                // Cut to the width asked.
+                assert.equal(v.rotulosDaTabela(s, mult + 5, 9).texto, linhas[mult].slice(0, 9));
+                // Indexed again for another width: the same.
+                v.reindexar(s, 33);
+                v.reindexar(s, 20);
+                assert.equal(v.rotulosDaTabela(s, mult - 4, 1000).texto, linhas[k(linhas[mult].replace('*', '+'))]);
+                assert.equal(v.rotulosDaTabela(s, mult + 5, 1000).texto, linhas[mult]);
+            }
+        }
+        for (const [fileira, rotulo] of [
+            [' 7 |  7  8', ' 7 | '],
+            ['10 | 10 11', '10 | '],
+            ['| 7 | 7 | 8 |', '| 7 | '],
+            ['| 10 | 0 | 1 |', '| 10 | '],
+            ['7,7,8', '7,'],
+            ['---+------', ''],
+            ['|--:|--:|', ''],
+        ]) {
+            assert.equal(fileira.slice(0, v.rotuloDaFileira(fileira)), rotulo, fileira);
+        }
+        // A table whose first row is numbers has no label row.
+        const s = executar(null, '', '1,2,3\n4,5,6\n7,8,9\n', { csv: true });
+        assert.equal(v.rotulosDaTabela(s, 2, 100), null);
+    });
+});
+
 describe('geometry', () => {
     const medidas = { fila: 20, tela: 400, alturaMaxima: 3e7 };
     test('a run that fits its share maps rows to px 1:1', () => {
