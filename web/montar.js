@@ -86,6 +86,20 @@ function montar() {
         .replace('/*@PROGRAMAS@*/', () => JSON.stringify(programas))
         .replace('/*@TRABALHADOR@*/', () => trabalhador)
         .replace('/*@PAGINA@*/', () => script);
+    // The files of a script share one scope: a name defined in two would
+    // be taken for the other.
+    for (const arquivos of [
+        ['visor.js', 'estado.js', 'pagina.js'],
+        ['wasi.js', 'visor.js', 'resumo.js', 'trabalhador.js'],
+    ]) {
+        const vistos = new Map();
+        for (const a of arquivos) {
+            for (const [, nome] of ler(a).matchAll(/^(?:function|const|let|class)\s+(\w+)/gm)) {
+                if (vistos.has(nome)) throw new Error(`${nome} is defined in ${vistos.get(nome)} and in ${a}`);
+                vistos.set(nome, a);
+            }
+        }
+    }
     // Text that would end or unsettle an inline script in HTML's parser.
     if (/<\/script|<!--/i.test(trabalhador + script)) {
         throw new Error('a script holds </script or <!--');

@@ -108,12 +108,16 @@ function elemento(tipo, classe, texto = '') {
 }
 
 // One run's worker, handed the program compiled once for the page (a
-// compiled module goes to a worker as it is). The workers alive are
-// counted in the body's data-trabalhadores, so that a test sees Parar end
-// one.
+// compiled module goes to a worker as it is). A worker takes some 15 ms to
+// start, so one is started ahead, idle, for the next run. The workers
+// that run are counted in the body's data-trabalhadores, so that a test
+// sees Parar end one.
 const vivos = new Set();
+let reserva = null;
 function iniciar(modulo, argumentos, entrada, sonda, aoReceber) {
-    const t = new Worker(urlDoTrabalhador);
+    const t = reserva ?? new Worker(urlDoTrabalhador);
+    reserva = null;
+    setTimeout(() => (reserva ??= new Worker(urlDoTrabalhador)));
     vivos.add(t);
     document.body.dataset.trabalhadores = vivos.size;
     t.terminate = () => {
@@ -215,11 +219,12 @@ function desenhar(s, saida, log) {
     const { fila, tela, total, altura } = g;
     const y = Math.min(Math.max(0, log.getBoundingClientRect().top - saida.getBoundingClientRect().top), altura);
     const topo = filaNoTopo(g, y, s.ancora);
-    const d = s.desenho;
-    if (d && d.total === total && d.altura === altura && topo >= d.de && topo + tela / fila <= d.ate) return;
-    s.ancora = { y, topo };
-    // A short output is drawn whole.
+    // A short output is drawn whole, once for its rows.
     const inteira = s.guardados <= INTEIRA;
+    const d = s.desenho;
+    if (d && d.total === total && d.altura === altura && (d.inteira || (topo >= d.de && topo + tela / fila <= d.ate)))
+        return;
+    s.ancora = { y, topo };
     const de = inteira ? 0 : Math.max(0, Math.floor(topo - (MARGEM * tela) / fila));
     const ate = inteira ? total : Math.min(total, Math.ceil(topo + ((1 + MARGEM) * tela) / fila));
     const visivel = inteira ? total : Math.ceil(topo + tela / fila);
@@ -347,7 +352,7 @@ function desenhar(s, saida, log) {
         c.scrollLeft = s.esquerda ?? 0;
         if (c.cima) c.cima.scrollLeft = c.scrollLeft;
     }
-    s.desenho = { de: primeira, ate: filas, total, altura, topo };
+    s.desenho = { de: primeira, ate: filas, total, altura, topo, inteira };
 }
 
 // Scrolls the transcript to row r of a run, `acima` px below the view's top.
@@ -630,10 +635,18 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             });
         };
         const mostrarSecoes = () => {
-            secoes.hidden = s.secoes.length === 0 || filasAoTodo(s) * medida.pxFila < log.clientHeight;
-            // A wide grid's label row stays under the bar.
-            const altura = () => artigo.style.setProperty('--secoes', `${secoes.hidden ? 0 : secoes.offsetHeight}px`);
-            if (secoes.childElementCount === s.secoes.length + 1) return altura();
+            const escondida = s.secoes.length === 0 || filasAoTodo(s) * medida.pxFila < log.clientHeight;
+            // A wide grid's label row stays under the bar: its height, read
+            // only when it changes (a read forces a layout).
+            const altura = () => {
+                const px = `${secoes.hidden ? 0 : secoes.offsetHeight}px`;
+                if (artigo.style.getPropertyValue('--secoes') !== px) artigo.style.setProperty('--secoes', px);
+            };
+            if (escondida !== secoes.hidden) {
+                secoes.hidden = escondida;
+                altura();
+            }
+            if (secoes.childElementCount === s.secoes.length + 1) return;
             secoes.textContent = '';
             for (const { linha: k, texto } of s.secoes) {
                 const b = elemento('button', 'secao', texto);

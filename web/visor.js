@@ -173,7 +173,7 @@ function celulas(s, inicio, fim) {
 // lengths; a grid's row (a "|" between its label and its cells) or rule
 // ("--+---"), by its length. Any other line has a shape of its own (NaN
 // equals nothing), so that lines that merely share a length are no table.
-function forma(s, inicio, fim, primeiro = byteEm(s, inicio)) {
+function forma(s, inicio, fim, primeiro = byteEm(s, inicio), c = undefined) {
     if (fim <= inicio) return 0;
     if (primeiro === 124) return -2;
     if (s.csv) {
@@ -185,7 +185,7 @@ function forma(s, inicio, fim, primeiro = byteEm(s, inicio)) {
         if (/^<tr/.test(inicioDaLinha)) return -3;
         if (/^-+\+/.test(inicioDaLinha)) return fim - inicio;
     }
-    const c = celulas(s, inicio, fim);
+    c ??= celulas(s, inicio, fim);
     if (c === 38) return -4;
     return c === 124 ? fim - inicio : NaN;
 }
@@ -292,13 +292,17 @@ function secaoDe(s, inicio, fim, primeiro) {
 // One complete line: its rows, the table rule (three lines of one shape in
 // a row are a table, of one row each, and so the two before it become rows of
 // one), its header, a new index entry every GRUPO lines.
-function fecharLinha(s, fim, comprimento, quebra, primeiro) {
-    const f = quebra ? forma(s, s.inicioLinha, fim, primeiro) : comprimento;
+function fecharLinha(s, fim, comprimento, quebra, primeiro, c) {
+    const f = quebra ? forma(s, s.inicioLinha, fim, primeiro, c) : comprimento;
     s.corrida = f === s.anterior ? s.corrida + 1 : 1;
     s.anterior = f;
-    const filas = quebra
-        ? filasDaLinha(s, s.inicioLinha, fim, comprimento)
-        : filasDaLinha(s, s.inicioLinha, fim, comprimento, true);
+    // A table's row from its third on takes one row, whatever its length.
+    let filas = 1;
+    if (s.corrida < 3) {
+        filas = quebra
+            ? filasDaLinha(s, s.inicioLinha, fim, comprimento)
+            : filasDaLinha(s, s.inicioLinha, fim, comprimento, true);
+    }
     if (s.corrida >= 3) {
         s.filas += 1;
         if (s.corrida === 3) {
@@ -334,6 +338,20 @@ function fecharEco(s) {
     s.anterior = -1;
 }
 
+// Where byte b lies in p at or after i, else past p's end.
+function proximoByte(p, b, i) {
+    const q = p.indexOf(b, i);
+    return q < 0 ? Infinity : q;
+}
+
+// The blank after the first " & " in p whose first blank is at or after i.
+function espacoDoE(p, i) {
+    for (let q = p.indexOf(38, i + 1); q >= 0; q = p.indexOf(38, q + 1)) {
+        if (p[q - 1] === 32 && p[q + 1] === 32) return q + 1;
+    }
+    return Infinity;
+}
+
 // Indexes up to `quantos` more bytes; says whether some are left.
 function indexar(s, quantos = Infinity) {
     const limite = Math.min(s.guardados, s.visto + quantos);
@@ -342,13 +360,26 @@ function indexar(s, quantos = Infinity) {
         const base = s.inicios[k];
         const fimDaParte = Math.min(p.length, limite - base);
         let i = Math.max(0, s.visto - base);
+        let barra = -1;
+        let e = -1;
         while (i < fimDaParte) {
             if (base + i === s.corte && !s.ecoFechado) fecharEco(s);
             const fim = s.corte > base + i && !s.ecoFechado ? Math.min(fimDaParte, s.corte - base) : fimDaParte;
             for (; i < fim; i++) {
                 if (p[i] !== 10) continue;
                 const inicio = s.inicioLinha;
-                fecharLinha(s, base + i, base + i - inicio, 1, inicio >= base ? p[inicio - base] : byteEm(s, inicio));
+                if (inicio < base) {
+                    fecharLinha(s, base + i, base + i - inicio, 1, byteEm(s, inicio));
+                    continue;
+                }
+                // What celulas reads, from where the next "|" and " & " of
+                // the part lie, each found once for the lines before it.
+                const ini = inicio - base;
+                const ate = Math.min(i, ini + INICIO);
+                if (barra < ini) barra = proximoByte(p, 124, ini);
+                if (e - 2 < ini) e = espacoDoE(p, ini);
+                const c = barra < ate && barra < e ? 124 : e < ate ? 38 : 0;
+                fecharLinha(s, base + i, i - ini, 1, p[ini], c);
             }
             s.visto = base + i;
         }
