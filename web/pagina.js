@@ -580,9 +580,18 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         secoes.hidden = true;
         artigo.append(elemento('div', 'comando', comando), secoes, saida, erro, estado);
         erro.hidden = true;
-        log.append(artigo);
-        aoFim();
-        emVista();
+        // The run goes into the transcript when it ends, or after a moment:
+        // a short run then shows whole in the frame after Enter, with no
+        // frame spent on it running.
+        let adiado = setTimeout(() => mostrarExecucao(), 40);
+        const mostrarExecucao = () => {
+            if (!adiado) return;
+            clearTimeout(adiado);
+            adiado = 0;
+            log.append(artigo);
+            aoFim();
+            emVista();
+        };
         anuncio.textContent = '';
         anunciar(comando);
         const decodificarErro = new TextDecoder();
@@ -673,6 +682,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             }
         };
         execucao.fim = (final) => {
+            mostrarExecucao();
             cancelAnimationFrame(pintura);
             execucao.trabalhador.terminate();
             execucao.final = final;

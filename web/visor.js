@@ -79,13 +79,27 @@ function novaSaida(colunas, csv = false, marca = (n) => `[... ${n} bytes ...]`) 
         csv,
         secoes: [],
         tabelas: [], // where each table starts: { linha, inicio }, the first TABELAS
+        // The page's view of the run.
+        ancora: null,
+        esquerda: 0,
+        redesenho: 0,
+        aoLiberar: null,
+        // Every field in this literal, the index's too, so that the object
+        // keeps its fast form: fields added one by one past a few dozen
+        // make it a dictionary, and the index runs at half its speed.
+        ...indiceVazio(colunas),
     };
-    zerarIndice(s, colunas);
     return s;
 }
 
 function zerarIndice(s, colunas) {
-    Object.assign(s, {
+    Object.assign(s, indiceVazio(colunas));
+    s.secoes.length = 0;
+    s.tabelas = [];
+}
+
+function indiceVazio(colunas) {
+    return {
         colunas,
         grupos: [0, 0], // line k*GRUPO starts at grupos[2k], rows above it grupos[2k+1]
         linhas: 0, // complete lines
@@ -98,12 +112,11 @@ function zerarIndice(s, colunas) {
         ultima: 0,
         inicioDaPenultima: 0, // where the last two lines start
         inicioDaUltima: 0,
+        celula: 0, // what celulas says of the line being read, so far
         ecoFechado: false,
         linhaDoEco: -1,
         desenho: null,
-    });
-    s.secoes.length = 0;
-    s.tabelas = [];
+    };
 }
 
 function parteDe(s, p) {
@@ -332,24 +345,11 @@ function fecharLinha(s, fim, comprimento, quebra, primeiro, c) {
 
 function fecharEco(s) {
     s.ecoFechado = true;
+    s.celula = 0;
     s.linhaDoEco = s.linhas;
     s.anterior = -1;
     fecharLinha(s, s.corte, s.corte - s.inicioLinha + s.eco.length - 1, 0);
     s.anterior = -1;
-}
-
-// Where byte b lies in p at or after i, else past p's end.
-function proximoByte(p, b, i) {
-    const q = p.indexOf(b, i);
-    return q < 0 ? Infinity : q;
-}
-
-// The blank after the first " & " in p whose first blank is at or after i.
-function espacoDoE(p, i) {
-    for (let q = p.indexOf(38, i + 1); q >= 0; q = p.indexOf(38, q + 1)) {
-        if (p[q - 1] === 32 && p[q + 1] === 32) return q + 1;
-    }
-    return Infinity;
 }
 
 // Indexes up to `quantos` more bytes; says whether some are left.
@@ -360,26 +360,76 @@ function indexar(s, quantos = Infinity) {
         const base = s.inicios[k];
         const fimDaParte = Math.min(p.length, limite - base);
         let i = Math.max(0, s.visto - base);
-        let barra = -1;
-        let e = -1;
+        // The bytes four at a time where they lie at a multiple of four.
+        const palavras = p.byteOffset % 4 === 0 ? new Uint32Array(p.buffer, p.byteOffset, p.length >> 2) : null;
         while (i < fimDaParte) {
             if (base + i === s.corte && !s.ecoFechado) fecharEco(s);
             const fim = s.corte > base + i && !s.ecoFechado ? Math.min(fimDaParte, s.corte - base) : fimDaParte;
             for (; i < fim; i++) {
-                if (p[i] !== 10) continue;
+                if (palavras !== null && (i & 3) === 0) {
+                    // Past the words with no line break, "|" or "&" (each a
+                    // zero byte of the word xor that byte four times).
+                    const ultima = fim >> 2;
+                    let w = i >> 2;
+                    while (w < ultima) {
+                        const x = palavras[w];
+                        const q = x ^ 0x0a0a0a0a;
+                        const b = x ^ 0x7c7c7c7c;
+                        const a = x ^ 0x26262626;
+                        if ((((q - 0x01010101) & ~q) | ((b - 0x01010101) & ~b) | ((a - 0x01010101) & ~a)) & 0x80808080)
+                            break;
+                        w++;
+                    }
+                    i = w << 2;
+                    if (i >= fim) break;
+                }
+                const byte = p[i];
+                // What celulas reads of a line, as the line goes by: its
+                // first "|", or the blank after its first " & ".
+                if (byte === 124) {
+                    if (s.celula === 0 && base + i < s.inicioLinha + INICIO) s.celula = 124;
+                    continue;
+                }
+                if (byte === 38) {
+                    const j = base + i;
+                    if (s.celula === 0 && j > s.inicioLinha && j + 1 < s.inicioLinha + INICIO) {
+                        if (i > 0 && p[i - 1] === 32 && i + 1 < p.length && p[i + 1] === 32) s.celula = 38;
+                    }
+                    continue;
+                }
+                if (byte !== 10) continue;
                 const inicio = s.inicioLinha;
+                const c = s.celula;
+                s.celula = 0;
                 if (inicio < base) {
                     fecharLinha(s, base + i, base + i - inicio, 1, byteEm(s, inicio));
                     continue;
                 }
-                // What celulas reads, from where the next "|" and " & " of
-                // the part lie, each found once for the lines before it.
                 const ini = inicio - base;
-                const ate = Math.min(i, ini + INICIO);
-                if (barra < ini) barra = proximoByte(p, 124, ini);
-                if (e - 2 < ini) e = espacoDoE(p, ini);
-                const c = barra < ate && barra < e ? 124 : e < ate ? 38 : 0;
-                fecharLinha(s, base + i, i - ini, 1, p[ini], c);
+                const primeiro = p[ini];
+                if (
+                    c === 0 &&
+                    !s.csv &&
+                    i > ini &&
+                    i - ini <= s.colunas &&
+                    (primeiro === 32 || (primeiro >= 48 && primeiro <= 57))
+                ) {
+                    // A line of text that fits, with no cells and no header
+                    // (a number or a blank first): what fecharLinha does for
+                    // it, in place.
+                    s.corrida = 1;
+                    s.anterior = NaN;
+                    s.filas++;
+                    s.penultima = s.ultima;
+                    s.ultima = 1;
+                    s.inicioDaPenultima = s.inicioDaUltima;
+                    s.inicioDaUltima = inicio;
+                    s.linhas++;
+                    s.inicioLinha = base + i + 1;
+                    if (s.linhas % GRUPO === 0) s.grupos.push(s.inicioLinha, s.filas);
+                    continue;
+                }
+                fecharLinha(s, base + i, i - ini, 1, primeiro, c);
             }
             s.visto = base + i;
         }

@@ -109,12 +109,13 @@ function aleatoria(semente) {
     let x = semente;
     const r = (n) => {
         x = (x * 1103515245 + 12345) % 2147483648;
-        return x % n;
+        return Math.floor((x / 2147483648) * n); // its high bits: the low ones repeat soon
     };
     const linhas = [];
     for (let k = 0; k < 400; k++) {
-        const tipo = r(10);
+        const tipo = r(11);
         const n = 1 + r(5);
+        const igual = `${'x'.repeat(40 + r(12))}${['a&amp;b', ' | ', ' & ', '&', ' &x'][r(5)]}${r(10)}`;
         for (let j = 0; j < n; j++) {
             if (tipo === 0) linhas.push(Array.from({ length: r(30) }, () => 'x'.repeat(r(12))).join(' '));
             if (tipo === 1) linhas.push(`${r(10)} | ${'9 '.repeat(30)}`);
@@ -124,6 +125,9 @@ function aleatoria(semente) {
             if (tipo === 5) linhas.push('');
             if (tipo === 6) linhas.push(`${r(10)} + ${r(10)} = ${r(10)}`);
             if (tipo === 9) linhas.push(`${r(10)} & ${r(10)} & ${r(10)} \\\\`);
+            // "&" with no blanks (an entity), "|" or " & " near a line's
+            // 48th byte: lines of one length, as a grid's would be.
+            if (tipo === 10) linhas.push(igual);
             // Wide Markdown and CSV rows: one shape, lengths that differ.
             if (tipo === 7) linhas.push(`| ${'10 | '.repeat(5 + r(40))}`);
             if (tipo === 8) linhas.push(`${r(100000)},${r(100000)}`.repeat(1 + r(12)).replace(/(\d)(\d)$/, '$1,$2'));
@@ -293,6 +297,12 @@ describe("a wide grid's labels", () => {
             ['|--:|--:|', ''],
         ]) {
             assert.equal(fileira.slice(0, v.rotuloDaFileira(fileira)), rotulo, fileira);
+        }
+        // A grid right after lines of numbers, with no header between.
+        const grade = texto('*', produto).split('\n').slice(1).join('\n');
+        for (const fatia of [Infinity, 5]) {
+            const s = executar(null, '', `0 + 0 = 0\n1 + 1 = 2\n${grade}`, { colunas: 80, fatia });
+            assert.equal(v.rotulosDaTabela(s, 6, 1000)?.texto, grade.split('\n')[0]);
         }
         // A table whose first row is numbers has no label row.
         const s = executar(null, '', '1,2,3\n4,5,6\n7,8,9\n', { csv: true });
