@@ -204,7 +204,9 @@ fi
 if [[ -f $pagina && -d $raiz/web/node_modules ]]; then
     read -r ms_prompt ms_clique ms_grade < <(node "$raiz/bench/pagina.js" "$pagina" "$vezes")
     read -r ms_mil mb_memoria ms_tecla ms_largura < <(node "$raiz/bench/pagina.js" "$pagina" "$vezes" n1000)
+    read -r ms_cinco < <(node "$raiz/bench/pagina.js" "$pagina" "$vezes" n5)
     printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: opened to prompt on screen" "$ms_prompt" "" ""
+    printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: n=5, Enter to status" "$ms_cinco" "" ""
     printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: n=1000, Enter to status" "$ms_mil" "" ""
     printf '| %-36s | %11d MB | %14s | %7s |\n' "web page: renderer after 12 n=1000" "$mb_memoria" "" ""
     printf '| %-36s | %11d ms | %14s | %7s |\n' "web page: a key after 12 n=1000" "$ms_tecla" "" ""
@@ -216,7 +218,7 @@ else
 fi
 echo "wasm/native for the WebAssembly build (lower is better); the page's"
 echo "times are in chromium: the median from the navigation's start to the prompt,"
-echo "the median from Enter on n = 1000 to its status line, the renderer's resident"
+echo "the medians from Enter on n = 5 and on n = 1000 to the status line, the renderer's resident"
 echo "memory after 12 such runs in one page, the slowest key typed then and the time"
 echo "to redraw when the window narrows from 1366 to 360 px, and the"
 echo "slowest of the clicks on a tab (two a run) until the tab is shown."
