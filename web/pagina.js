@@ -128,7 +128,7 @@ function iniciar(modulo, argumentos, entrada, sonda, aoReceber) {
     t.onmessage = ({ data }) => aoReceber(data);
     t.onerror = (e) => aoReceber({ tipo: 'falha', mensagem: e.message });
     modulo.then(
-        (m) => t.postMessage({ modulo: m, argumentos, entrada, sonda, limite: LIMITE_SALVAR + 1 }),
+        (m) => t.postMessage({ modulo: m, argumentos, entrada, sonda, limite: LIMITE_SALVAR }),
         (e) => aoReceber({ tipo: 'falha', mensagem: String(e) }),
     );
     return t;
@@ -222,8 +222,10 @@ function desenhar(s, saida, log) {
     // A short output is drawn whole, once for its rows.
     const inteira = s.guardados <= INTEIRA;
     const d = s.desenho;
-    if (d && d.total === total && d.altura === altura && (d.inteira || (topo >= d.de && topo + tela / fila <= d.ate)))
-        return;
+    // (drawn whole: unless a byte or the echo came since)
+    const mesma = d && d.total === total && d.altura === altura;
+    if (mesma && d.inteira && d.visto === s.visto && d.eco === s.ecoFechado) return;
+    if (mesma && !d.inteira && topo >= d.de && topo + tela / fila <= d.ate) return;
     s.ancora = { y, topo };
     const de = inteira ? 0 : Math.max(0, Math.floor(topo - (MARGEM * tela) / fila));
     const ate = inteira ? total : Math.min(total, Math.ceil(topo + ((1 + MARGEM) * tela) / fila));
@@ -352,7 +354,7 @@ function desenhar(s, saida, log) {
         c.scrollLeft = s.esquerda ?? 0;
         if (c.cima) c.cima.scrollLeft = c.scrollLeft;
     }
-    s.desenho = { de: primeira, ate: filas, total, altura, topo, inteira };
+    s.desenho = { de: primeira, ate: filas, total, altura, topo, inteira, visto: s.visto, eco: s.ecoFechado };
 }
 
 // Scrolls the transcript to row r of a run, `acima` px below the view's top.
@@ -556,7 +558,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     function trechos(s) {
         const partes = ['o começo'];
         if (s.secoes.length > 1) partes.push('o de cada seção');
-        if (s.fonte >= s.escritos) partes.push('o fim');
+        if (s.fimGuardado) partes.push('o fim');
         return partes.join(', ').replace(/, ([^,]*)$/, ' e $1');
     }
 
@@ -591,6 +593,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             log.append(artigo);
             aoFim();
             emVista();
+            pintar();
         };
         anuncio.textContent = '';
         anunciar(comando);
@@ -686,7 +689,9 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             cancelAnimationFrame(pintura);
             execucao.trabalhador.terminate();
             execucao.final = final;
-            // Where the output was cut: the bytes written but not kept.
+            // Where the output was cut: the bytes written but not kept (a
+            // run stopped past the limit never got its last screens).
+            s.fimGuardado = s.fonte >= s.escritos;
             marcarFalta(s, s.escritos);
             indexar(s);
             mostrarGuardados();

@@ -21,6 +21,8 @@ function novoResumo(limite, buscar = maiusculaEm) {
         buscar, // (bytes, i): the first capital at or after i, else bytes.length
         escritos: 0, // the output's bytes so far
         enviados: 0, // the end of the last piece taken
+        alem: 0, // the end of the last header's piece past the limit, closed
+        enviadoAlem: 0, // and of the last of those taken
         prontos: [], // pieces to send: { posicao, partes, bytes }
         aberto: null, // the piece being filled, as a piece with fim (its size at most) and julgar
         secoes: 0, // headers kept past the limit
@@ -51,7 +53,7 @@ function registrar(r, b) {
 // whole screen.
 function tomar(r) {
     if (r.aberto && r.aberto.fim === Infinity) fechar(r);
-    const lista = r.prontos.map(({ posicao, partes, bytes }) => {
+    const lista = r.prontos.map(({ posicao, partes, bytes, fim }) => {
         const bloco = new Uint8Array(bytes);
         let p = 0;
         for (const parte of partes) {
@@ -59,6 +61,7 @@ function tomar(r) {
             p += parte.length;
         }
         r.enviados = posicao + bytes;
+        if (fim !== Infinity) r.enviadoAlem = r.enviados;
         return { posicao, bloco };
     });
     r.prontos = [];
@@ -66,7 +69,9 @@ function tomar(r) {
 }
 
 // At the run's end: the piece being filled, then the last screens, from
-// the start of a line; pieces that they hold go in them.
+// the start of a line; headers' pieces that they hold go in them. The
+// last screens may repeat bytes of the start (sent whole, up to the limit):
+// the page keeps a byte once, and may have let the start go.
 function terminar(r) {
     if (r.aberto) fechar(r, false);
     if (r.escritos <= r.limite) return tomar(r);
@@ -74,10 +79,11 @@ function terminar(r) {
     const q = cauda.indexOf(10);
     if (q >= 0 && q + 1 < cauda.length && r.escritos > cauda.length) cauda = cauda.subarray(q + 1);
     let de = r.escritos - cauda.length;
-    while (r.prontos.length && r.prontos[r.prontos.length - 1].posicao >= de) r.prontos.pop();
-    const ultima = r.prontos[r.prontos.length - 1];
+    const ultimo = () => r.prontos[r.prontos.length - 1];
+    while (r.prontos.length && ultimo().fim !== Infinity && ultimo().posicao >= de) r.prontos.pop();
+    const antes = r.prontos.filter((a) => a.fim !== Infinity).pop();
     const lista = tomar(r);
-    const depois = Math.max(r.enviados, ultima ? ultima.posicao + ultima.bytes : 0);
+    const depois = Math.max(r.enviadoAlem, antes ? antes.posicao + antes.bytes : 0);
     if (depois > de) {
         cauda = cauda.subarray(Math.min(cauda.length, depois - de));
         de = depois;
@@ -100,13 +106,20 @@ function fechar(r, aparar = true) {
     r.aberto = null;
     if (a.julgar || !a.bytes) return;
     if (aparar && a.fim !== Infinity) {
-        const ultima = a.partes[a.partes.length - 1];
-        const q = ultima.lastIndexOf(10);
-        if (q >= 0 && a.bytes - (ultima.length - q - 1) >= a.fim / 2) {
-            a.bytes -= ultima.length - q - 1;
-            a.partes[a.partes.length - 1] = ultima.subarray(0, q + 1);
+        let fim = a.bytes;
+        for (let k = a.partes.length - 1; k >= 0; k--) {
+            fim -= a.partes[k].length;
+            const q = a.partes[k].lastIndexOf(10);
+            if (q < 0) continue;
+            if (fim + q + 1 >= a.fim / 2) {
+                a.partes.length = k + 1;
+                a.partes[k] = a.partes[k].subarray(0, q + 1);
+                a.bytes = fim + q + 1;
+            }
+            break;
         }
     }
+    if (a.fim !== Infinity) r.alem = a.posicao + a.bytes;
     r.prontos.push(a);
 }
 
@@ -117,7 +130,10 @@ function resumir(r, b, i) {
     while (i < b.length) {
         const a = r.aberto;
         if (a) {
-            const n = Math.min(b.length - i, a.fim - a.bytes);
+            // A line being judged takes a header's length at most, so that
+            // what follows a line that is none is read again.
+            const ate = a.julgar ? Math.max(0, LINHA_DO_CABECALHO - a.bytes) : a.fim - a.bytes;
+            const n = Math.min(b.length - i, ate);
             juntar(a, b.subarray(i, i + n));
             i += n;
             if (a.julgar) {
@@ -136,7 +152,11 @@ function resumir(r, b, i) {
                 }
                 r.secoes++;
             }
-            if (a.bytes >= a.fim) fechar(r);
+            if (a.bytes >= a.fim) {
+                // From where the screen was cut, which may hold a header.
+                fechar(r);
+                i = Math.min(i, Math.max(0, r.alem - base));
+            }
             continue;
         }
         if (r.pular) {
@@ -149,19 +169,17 @@ function resumir(r, b, i) {
         if (r.secoes >= SECOES) return;
         const q = r.buscar(b, i);
         if (q >= b.length) return;
-        // The capital's line: from its line break in b, else from the bytes
-        // kept of the last line of the writes before, where they hold its
-        // start (some may have been sent: the page keeps a byte once); else
-        // from i.
+        // The capital's line: from its line break in b, else from the
+        // bytes kept of the last line of the writes before, where they hold
+        // its start; never inside the last header's piece. Its start may
+        // have been sent whole, before the limit: the page keeps a byte once.
         const quebra = q > 0 ? b.lastIndexOf(10, q - 1) : -1;
-        const inicio = Math.max(i, quebra + 1);
-        const novo = { posicao: base + inicio, partes: [], bytes: 0, fim: TELA, julgar: true };
-        if (quebra < 0 && i === 0 && r.naLinha > 0) {
-            juntar(novo, r.linha.subarray(0, r.naLinha));
-            novo.posicao -= r.naLinha;
-        }
+        let de = quebra >= 0 ? base + quebra + 1 : base - Math.max(0, r.naLinha);
+        de = Math.max(de, r.alem);
+        const novo = { posicao: de, partes: [], bytes: 0, fim: TELA, julgar: true };
+        if (de < base) juntar(novo, r.linha.subarray(r.naLinha - (base - de), r.naLinha));
         r.aberto = novo;
-        i = inicio;
+        i = Math.max(0, de - base);
     }
 }
 
@@ -285,7 +303,9 @@ function buscaNaMemoria(memoria) {
     if (!WebAssembly.validate(BUSCA)) return maiusculaEm;
     const f = new WebAssembly.Instance(new WebAssembly.Module(BUSCA), { m: { m: memoria } }).exports.f;
     return (b, i) =>
-        b.buffer === memoria.buffer ? f(b.byteOffset + i, b.byteOffset + b.length) - b.byteOffset : maiusculaEm(b, i);
+        b.buffer === memoria.buffer
+            ? (f(b.byteOffset + i, b.byteOffset + b.length) >>> 0) - b.byteOffset
+            : maiusculaEm(b, i);
 }
 
 if (typeof module === 'object') {

@@ -74,6 +74,7 @@ function novaSaida(colunas, csv = false, marca = (n) => `[... ${n} bytes ...]`) 
         escritos: 0,
         liberada: '', // why the run's output was let go but for its pieces (see liberar)
         marca,
+        fimGuardado: true, // whether a freed run kept its last screens
         eco: null,
         corte: -1,
         csv,
@@ -152,6 +153,17 @@ function quebraDesde(s, p, ate) {
     return -1;
 }
 
+// The last line break at or after `de` and before `ate`, or -1.
+function ultimaQuebra(s, de, ate) {
+    for (let k = parteDe(s, Math.max(0, ate - 1)); k >= 0 && s.inicios[k] + s.partes[k].length > de; k--) {
+        const p = s.partes[k];
+        const i = s.inicios[k];
+        const q = p.subarray(0, Math.min(p.length, ate - i)).lastIndexOf(10);
+        if (q >= 0) return i + q >= de ? i + q : -1;
+    }
+    return -1;
+}
+
 function byteEm(s, p) {
     const k = parteDe(s, p);
     return s.partes[k][p - s.inicios[k]];
@@ -224,6 +236,8 @@ function rotulosDaTabela(s, k, largura) {
         if (s.tabelas[m].linha <= k) a = m;
         else b = m - 1;
     }
+    // Past the last table kept, a later one may hold line k.
+    if (a === TABELAS - 1) return null;
     const { inicio } = s.tabelas[a];
     const q = quebraDesde(s, inicio, Math.min(s.guardados, inicio + largura + 1));
     const texto = ler(s, inicio, q >= 0 ? q : Math.min(s.guardados, inicio + largura));
@@ -488,12 +502,14 @@ function marcarFalta(s, ate) {
 // its next pieces by `receber`.
 function liberar(s, motivo, ultimas = true) {
     if (s.liberada) return false;
+    // Its headers, from all that it kept.
+    indexar(s);
     const total = s.guardados;
     // To a line's end, unless the line is longer than half a screen.
     const aparar = (de, ate) => {
         if (ate >= total) return ate;
-        const q = ler(s, de, ate).lastIndexOf('\n');
-        return q >= (ate - de) / 2 ? de + q + 1 : ate;
+        const q = ultimaQuebra(s, de, ate);
+        return q - de >= (ate - de) / 2 ? q + 1 : ate;
     };
     const pedacos = [[0, aparar(0, Math.min(total, TELA))]];
     for (const { inicio } of s.secoes) pedacos.push([inicio, aparar(inicio, Math.min(total, inicio + TELA))]);

@@ -85,11 +85,12 @@ describe('what a run sends past the limit', () => {
             for (const [semente, dentro] of [[1], [2], [3], [4, 1], [5, 5], [6, 12]]) {
                 const cortes = dentro === undefined ? [] : todos.map((c) => c + dentro);
                 const pecas = resumir(saida, limite, semente, cortes);
-                // Every byte as in the output, in order, none twice; all
-                // of the start.
+                // Every byte as in the output, in order, none twice past
+                // the limit (a piece may repeat bytes sent whole before
+                // it: the page keeps a byte once); all of the start.
                 let fim = 0;
                 for (const { posicao, bloco } of pecas) {
-                    assert.ok(posicao >= fim, `a piece at ${posicao}, after ${fim}`);
+                    assert.ok(posicao >= fim || fim <= limite, `a piece at ${posicao}, after ${fim}`);
                     assert.ok(bloco.length > 0);
                     assert.ok(
                         Buffer.from(bloco).equals(saida.subarray(posicao, posicao + bloco.length)),
@@ -100,7 +101,7 @@ describe('what a run sends past the limit', () => {
                 const juntas = [];
                 for (const { posicao, bloco } of pecas) {
                     const ultima = juntas[juntas.length - 1];
-                    if (ultima && ultima[1] === posicao) ultima[1] += bloco.length;
+                    if (ultima && ultima[1] >= posicao) ultima[1] = Math.max(ultima[1], posicao + bloco.length);
                     else juntas.push([posicao, posicao + bloco.length]);
                 }
                 assert.deepEqual(juntas[0].slice(0, 1), [0]);
@@ -146,6 +147,126 @@ describe('what a run sends past the limit', () => {
         const inicios = pecas.map((p) => p.posicao).filter((p) => p > 100);
         assert.ok(inicios.length <= v.SECOES + 2, `${inicios.length} pieces`);
         assert.equal(pecas[pecas.length - 1].posicao + pecas[pecas.length - 1].bloco.length, saida.length);
+    });
+});
+
+// A run as the page has it: the worker's messages, the store freed once
+// the output passes the limit (its index left behind, as a busy page
+// leaves it), the gap after a stop or the end. Writes of the given sizes.
+function pela_pagina(saida, limite, tamanhos, { parado = false } = {}) {
+    const resumo = r.novoResumo(limite);
+    const s = v.novaSaida(80, false, (n) => `[... ${n} ...]`);
+    const receber = (pecas) => {
+        for (const { posicao, bloco } of pecas) {
+            s.escritos = resumo.escritos;
+            v.receber(s, bloco, posicao);
+        }
+        s.escritos = resumo.escritos;
+        if (s.escritos > limite) v.liberar(s, 'ao passar do limite', false);
+    };
+    for (let p = 0, k = 0; p < saida.length; k++) {
+        const n = tamanhos[k % tamanhos.length];
+        r.registrar(resumo, saida.subarray(p, p + n));
+        p += n;
+        receber(r.tomar(resumo));
+    }
+    if (!parado) receber(r.terminar(resumo));
+    s.fimGuardado = s.fonte >= s.escritos;
+    v.marcarFalta(s, s.escritos);
+    v.indexar(s);
+    return { s, texto: v.ler(s, 0, s.guardados) };
+}
+
+describe('a run past the limit, as the page keeps it', () => {
+    const linhas = (de, ate) => Array.from({ length: ate - de }, (_, k) => `${de + k} + 1 = ${de + k + 1}\n`).join('');
+    const cabecalho = (n) => `Tabela Z_${n} para adicao modular\n`;
+    test('just past the limit, its last screens to its last line', () => {
+        const saida = Buffer.from(cabecalho(5) + linhas(0, 5000));
+        for (const alem of [1, 100, 5000, v.ULTIMAS_TELAS + 5000]) {
+            const limite = saida.length - alem;
+            for (const tamanhos of [[65536], [7, 1000]]) {
+                const { s, texto } = pela_pagina(saida, limite, tamanhos);
+                const fim = saida.toString('latin1', saida.length - Math.min(alem, 8000));
+                assert.ok(texto.endsWith(fim), `${alem} past the limit: ends ${JSON.stringify(texto.slice(-60))}`);
+                assert.ok(texto.endsWith('4999 + 1 = 5000\n'));
+                assert.ok(s.fimGuardado);
+            }
+        }
+    });
+
+    test('every header kept: before the limit, across it, after a cut screen, after a long line with a capital', () => {
+        const casos = [
+            // Headers in the last writes before the limit, not yet indexed.
+            [
+                'before',
+                Buffer.from(cabecalho(5) + linhas(0, 3000) + cabecalho(6) + linhas(0, 3000)),
+                (b) => b.indexOf('Tabela Z_6') + 4000,
+                [50000],
+            ],
+            // The limit 5 bytes into a header's line, inside one write.
+            [
+                'across',
+                Buffer.from(cabecalho(5) + linhas(0, 3000) + cabecalho(7) + linhas(0, 3000)),
+                (b) => b.indexOf('Tabela Z_7') + 5,
+                [1 << 20],
+            ],
+            // A header whose line starts where a header's screen was cut.
+            [
+                'cut',
+                Buffer.from(
+                    cabecalho(5) +
+                        linhas(0, 3000) +
+                        cabecalho(8) +
+                        'x'.repeat(v.TELA - 42) +
+                        '\n' +
+                        cabecalho(9) +
+                        linhas(0, 3000),
+                ),
+                (b) => b.indexOf('Tabela Z_8') - 10,
+                [1 << 20],
+            ],
+            // A line longer than a header's, with a capital, then a header.
+            [
+                'long',
+                Buffer.from(
+                    cabecalho(5) +
+                        linhas(0, 3000) +
+                        'a X' +
+                        ' 1'.repeat(300) +
+                        '\n' +
+                        linhas(0, 40) +
+                        cabecalho(9) +
+                        linhas(0, 3000),
+                ),
+                (b) => b.indexOf('a X') - 10,
+                [1 << 20],
+            ],
+        ];
+        for (const [nome, saida, limite, tamanhos] of casos) {
+            const esperados = cabecalhos(saida).map((c) => saida.toString('latin1', c, saida.indexOf(10, c)));
+            for (const t of [tamanhos, [3], [997]]) {
+                const { s } = pela_pagina(saida, limite(saida), t);
+                assert.deepEqual(
+                    s.secoes.map((x) => x.texto),
+                    esperados,
+                    `${nome}, writes of ${t}`,
+                );
+            }
+        }
+    });
+
+    test("a header's screen ends at a line's end, whatever the writes; a stopped run did not keep its end", () => {
+        const saida = Buffer.from(cabecalho(5) + linhas(0, 3000) + cabecalho(6) + linhas(0, 3000));
+        const limite = 20000;
+        for (const tamanhos of [[3], [1, 2, 5], [65536]]) {
+            const { texto } = pela_pagina(saida, limite, tamanhos);
+            const pedaco = texto.split('[... ')[1];
+            const depois = pedaco.slice(pedaco.indexOf('\n') + 1);
+            assert.ok(depois.startsWith('Tabela Z_6'), JSON.stringify(depois.slice(0, 40)));
+            assert.match(depois, /\n\d+ \+ 1 = \d+\n$/, `writes of ${tamanhos}: ${JSON.stringify(depois.slice(-30))}`);
+        }
+        const { s } = pela_pagina(saida, limite, [4096], { parado: true });
+        assert.equal(s.fimGuardado, false);
     });
 });
 
