@@ -47,8 +47,9 @@ function memoriaDosRenderizadores() {
     return kb / 1024;
 }
 
-async function n1000(navegador) {
-    const tempos = [];
+// The page at 1366 x 740 on tabelas_zn's tab, the time of each Enter kept
+// in window.inicioDoEnter.
+async function tabelasComEnter(navegador) {
     const page = await (await navegador.newContext({ viewport: { width: 1366, height: 740 } })).newPage();
     await page.goto('file://' + path.resolve(pagina));
     await page.getByRole('tab', { name: 'tabelas_zn' }).click();
@@ -59,6 +60,12 @@ async function n1000(navegador) {
             true,
         );
     });
+    return page;
+}
+
+async function n1000(navegador) {
+    const tempos = [];
+    const page = await tabelasComEnter(navegador);
     const entrada = page.getByLabel('Entrada').last();
     for (let k = 0; k < Math.max(12, Number(vezes)); k++) {
         await page.locator('#entrada-tabelas_zn:visible').waitFor();
@@ -140,16 +147,7 @@ async function fim(navegador, largura, altura, sequencia) {
 // The fixed cost of a run: from Enter to the status line on screen for
 // tabelas_zn 5, the median of RUNS.
 async function n5(navegador) {
-    const page = await (await navegador.newContext({ viewport: { width: 1366, height: 740 } })).newPage();
-    await page.goto('file://' + path.resolve(pagina));
-    await page.getByRole('tab', { name: 'tabelas_zn' }).click();
-    await page.evaluate(() => {
-        document.addEventListener(
-            'keydown',
-            (e) => e.key === 'Enter' && (window.inicioDoEnter = performance.now()),
-            true,
-        );
-    });
+    const page = await tabelasComEnter(navegador);
     const tempos = [];
     for (let k = 0; k < Number(vezes); k++) {
         await page.locator('#entrada-tabelas_zn:visible').waitFor();

@@ -5,7 +5,8 @@
 // piece's first byte in the output, so that the page marks each gap.
 //
 // Map:
-//   novoResumo, registrar, tomar, terminar  the stream, in pieces
+//   novoResumo, registrar, cheio, tomar,    the stream, in pieces
+//   terminar
 //   the pieces past the limit               a header's line and its screen
 //   buscaNaMemoria                          capitals found at memory speed
 //
@@ -20,7 +21,6 @@ function novoResumo(limite, buscar = maiusculaEm) {
         limite,
         buscar, // (bytes, i): the first capital at or after i, else bytes.length
         escritos: 0, // the output's bytes so far
-        enviados: 0, // the end of the last piece taken
         alem: 0, // the end of the last header's piece past the limit, closed
         enviadoAlem: 0, // and of the last of those taken
         prontos: [], // pieces to send: { posicao, partes, bytes }
@@ -44,8 +44,16 @@ function registrar(r, b) {
         if (r.escritos + i === r.limite) fechar(r);
     }
     if (i < b.length) resumir(r, b, i);
-    lembrar(r, b);
+    // What the last screens and a header's look-back need: the writes
+    // from a screen's length before the limit on.
+    if (r.escritos + b.length > r.limite - r.cauda.length) lembrar(r, b);
+    else r.naLinha = -1;
     r.escritos += b.length;
+}
+
+// Whether pieces are ready, or `juntar` bytes of the start are waiting.
+function cheio(r, juntar) {
+    return r.prontos.length > 0 || (r.aberto !== null && r.aberto.fim === Infinity && r.aberto.bytes >= juntar);
 }
 
 // The pieces ready to send, and what the piece of every byte holds so far:
@@ -60,8 +68,7 @@ function tomar(r) {
             bloco.set(parte, p);
             p += parte.length;
         }
-        r.enviados = posicao + bytes;
-        if (fim !== Infinity) r.enviadoAlem = r.enviados;
+        if (fim !== Infinity) r.enviadoAlem = posicao + bytes;
         return { posicao, bloco };
     });
     r.prontos = [];
@@ -309,5 +316,5 @@ function buscaNaMemoria(memoria) {
 }
 
 if (typeof module === 'object') {
-    module.exports = { novoResumo, registrar, tomar, terminar, maiusculaEm, buscaNaMemoria };
+    module.exports = { novoResumo, registrar, cheio, tomar, terminar, maiusculaEm, buscaNaMemoria };
 }

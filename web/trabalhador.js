@@ -35,9 +35,7 @@ onmessage = ({ data: { modulo, argumentos, entrada, sonda, limite } }) => {
             return b.length;
         }
         registrar(resumo, b);
-        const a = resumo.aberto;
-        const juntos = a && a.fim === Infinity ? a.bytes : 0;
-        if (juntos >= JUNTAR || resumo.prontos.length || performance.now() - ultimo >= INTERVALO_MS) {
+        if (cheio(resumo, JUNTAR) || performance.now() - ultimo >= INTERVALO_MS) {
             enviar();
         }
         return b.length;
