@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The instructions that the programs execute in main for four fixed runs,
+# The instructions that the programs execute in main for six fixed runs,
 # counted by callgrind, against the figures kept for one compiler, version
 # and build type: the check that keeps the speed the code is shaped for.
 # Usage: instrucoes.sh verificar|gravar FIGURES TABELAS_ZN DIVISIBILIDADE
@@ -12,6 +12,18 @@
 # the program's path and on the environment, main's work does not, so the
 # counts are the same in any build directory, run after run, on any machine
 # with the same compiler and libraries.
+#
+# Programs built for WASI (files that begin with "\0asm") run under Node,
+# as the wasm tests run them, and their figures are kept for one compiler
+# and one Node: there the speed comes from a shape of its own (the
+# addition's rows in vectors, the row loop kept out of its caller for V8).
+# What V8 runs cannot be told from Node's own start-up, some 650 million
+# instructions, so each count is the whole process's less that of the same
+# command with its last operand 1. V8 is made to compile and collect
+# garbage the same way every time (--predictable, fixed seeds, its
+# optimising compiler only): the counts then agree to some thousands of
+# instructions. The runs of --inversos and --passos, whose work is below
+# that, are left out there.
 set -euo pipefail
 
 if (($# != 4)) || [[ $1 != verificar && $1 != gravar ]]; then
@@ -58,6 +70,33 @@ contar() {
     awk '/Collected :/ { print $NF }' <<<"$saida"
 }
 
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+e_wasm() {
+    [[ $(head -c 4 "$1" | od -An -c | tr -d ' ') == '\0asm' ]]
+}
+
+# Under Node, by the runner of the wasm tests, the arguments on descriptor 3.
+contar_no_node() {
+    local saida programa=$1
+    shift
+    saida=$(printf '%s\0' "$@" | env -i PATH="$PATH" "$valgrind" --tool=callgrind \
+        --callgrind-out-file=/dev/null node --single-threaded --predictable --hash-seed=1 \
+        --random-seed=1 --no-liftoff "$raiz/web/wasi_node.js" "" ignorado "$programa" \
+        2>&1 3<&0 >/dev/null </dev/null) ||
+        { echo "$saida" >&2; echo "$* failed under valgrind" >&2; return 1; }
+    awk '/Collected :/ { print $NF }' <<<"$saida"
+}
+
+contar_wasm() {
+    local programa=$1
+    shift
+    local argumentos=("$@")
+    local todo
+    todo=$(contar_no_node "$programa" "${argumentos[@]}")
+    argumentos[-1]=1
+    echo $((todo - $(contar_no_node "$programa" "${argumentos[@]}")))
+}
+
 # The figure kept for a name, or nothing.
 figura() {
     [[ -f $figuras ]] && awk -v n="$1" '$1 == n { print $2 }' "$figuras"
@@ -67,8 +106,16 @@ novas=()
 falhou=0
 for corrida in "${corridas[@]}"; do
     read -r nome programa argumentos <<<"$corrida"
-    # shellcheck disable=SC2086 # the arguments are words
-    n=$(contar "$programa" $argumentos)
+    if e_wasm "$programa"; then
+        if [[ $nome == inversos || $nome == passos ]]; then
+            continue
+        fi
+        # shellcheck disable=SC2086 # the arguments are words
+        n=$(contar_wasm "$programa" $argumentos)
+    else
+        # shellcheck disable=SC2086 # the arguments are words
+        n=$(contar "$programa" $argumentos)
+    fi
     novas+=("$nome $n")
     antiga=$(figura "$nome" || true)
     comando="$(basename "$programa") $argumentos"

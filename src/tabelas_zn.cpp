@@ -16,15 +16,17 @@
 //     when it reports a failed write;
 //   decimal digits (Digitos): the numbers of a row held as digits in a
 //     register, counted up or added in place, stored as text 8 bytes at once.
-// Sections, in this order: the block; decimal digits and the counter; lines;
-// the grid; powers; --inversos; orders and primitive roots; other formats
-// (--formato latex, markdown, csv, html), each a Descricao, data read by
-// one set of writers, through the same block and reservar; the program
-// (command line, messages, main). From main down:
+// Sections, in this order: the block; decimal digits and the counter; lines,
+// and under WebAssembly the rows of step 1 in vectors; the grid; powers;
+// --inversos; orders and primitive roots; other formats (--formato latex,
+// markdown, csv, html), each a Descricao, data read by one set of writers,
+// through the same block and reservar; the program (command line, messages,
+// main). From main down:
 //   tabela_adicao_modular, tabela_multiplicacao_modular -> escrever_tabela ->
 //     escrever_fileira -> the row loop, on the kinds of j (ColunaDigitos,
 //     ColunaConvertida) and of r (ResiduoContado, ResiduoSomado,
-//     ResiduoConvertido, ResiduoVazio, ResiduoPotencia);
+//     ResiduoConvertido, ResiduoVazio, ResiduoPotencia), or under
+//     WebAssembly, for a step of 1, escrever_fileira_de_passo_um;
 //   grade_adicao_modular, grade_multiplicacao_modular -> escrever_grade ->
 //     escrever_celulas -> its loop, on the kinds of cell (CelulaContada,
 //     CelulaSomada, CelulaConvertida, CelulaVazia, CelulaPotencia);
@@ -569,6 +571,183 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
     return true;
 }
 
+#if defined(__wasm_simd128__)
+// ---- The addition's rows in vectors, under WebAssembly ----
+
+// Under V8 the row loop above ran the addition at half its native speed: its
+// dozen live values do not fit the registers that V8 gives a function, and
+// WebAssembly has no byte swap. There the rows of step 1 are made in 128-bit
+// vectors, which V8 keeps in registers of their own. j and r are carried as
+// the two halves of one vector of Digitos, added to in one step; each line
+// is one byte shuffle of their digits into the text that the lines of a
+// stretch share, stored as 32 bytes from two vectors. The addition table of
+// Z_10000 took 0.11 s so, against 0.26 s in the row loop and 0.17 s natively.
+using Vetor = unsigned char __attribute__((vector_size(16)));
+using Indices = signed char __attribute__((vector_size(16)));
+using Metades = std::uint64_t __attribute__((vector_size(16)));
+using DoisDigitos = Metades; // j, then r
+
+// A line, bytes 0 to 15 and 16 to 31. Lines are stored whole, one after the
+// other: what a line's stores reach past its end, the next line overwrites,
+// and past the last one it lies in the slack.
+struct Linha {
+    Vetor lo;
+    Vetor hi;
+};
+
+constexpr int digitos_max = 8; // of a number below limite_digitos
+constexpr std::size_t bytes_da_linha = 2 * sizeof(Vetor);
+static_assert(digitos_max + comprimento(operador(false)) + digitos_max +
+                      comprimento(sinal_de_igual) + digitos_max + 1 <=
+                  bytes_da_linha,
+              "a line of the addition must fit in two vectors");
+static_assert(bytes_da_linha <= Saida::folga, "a line's stores must fit in the slack");
+
+constexpr Indices iota = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr signed char fora = -128; // a shuffle index out of range, which gives 0
+
+Indices espalhar(int x) {
+    return Indices{} + static_cast<signed char>(x);
+}
+
+Linha operator|(const Linha &a, const Linha &b) {
+    return {a.lo | b.lo, a.hi | b.hi};
+}
+
+// Line byte b is byte indices[b] of v, or 0 where that index is out of range.
+Linha embaralhar(Vetor v, const Linha &indices) {
+    return {(Vetor)__builtin_wasm_swizzle_i8x16((Indices)v, (Indices)indices.lo),
+            (Vetor)__builtin_wasm_swizzle_i8x16((Indices)v, (Indices)indices.hi)};
+}
+
+// The bytes of v placed from byte `inicio` of a line.
+Linha colocar(Vetor v, int inicio) {
+    const Indices lo = iota - espalhar(inicio);
+    return embaralhar(v, {(Vetor)lo, (Vetor)(lo + static_cast<signed char>(16))});
+}
+
+// The indices that put k digits, the units in byte `de` of a vector and the
+// others above them, as text that ends at byte `fim` of a line; out of range
+// on every other byte.
+Linha indices_dos_digitos(int fim, int k, int de) {
+    const auto metade = [&](Indices atras) { // fim - b, for each byte b
+        const Indices dentro = (Indices)((Vetor)atras < static_cast<unsigned char>(k));
+        return (Vetor)(((atras + static_cast<signed char>(de)) & dentro) | (fora & ~dentro));
+    };
+    const Indices lo = espalhar(fim) - iota;
+    return {metade(lo), metade(lo - static_cast<signed char>(16))};
+}
+
+// Where two sets of indices do not overlap, the index in range of the two:
+// any index in range is above `fora`.
+Linha juntar(const Linha &a, const Linha &b) {
+    return {(Vetor)__builtin_elementwise_max((Indices)a.lo, (Indices)b.lo),
+            (Vetor)__builtin_elementwise_max((Indices)a.hi, (Indices)b.hi)};
+}
+
+// What the lines of a stretch share, where j and r keep their numbers of
+// digits: the text of the line with zeros where the digits go, the shuffle
+// of j's and r's digits into their places, and the length.
+struct Trecho {
+    Linha texto;
+    Linha indices;
+    int comprimento;
+};
+
+Trecho trecho(const Prefixo &prefixo, int kj, int kr) {
+    constexpr Vetor igual = {' ', '=', ' '};
+    constexpr Vetor quebra = {'\n'};
+    const int fim_j = prefixo.k + kj - 1;
+    const int fim_r = fim_j + static_cast<int>(comprimento(sinal_de_igual)) + kr;
+    const Linha texto = Linha{(Vetor)Metades{prefixo.a, prefixo.b}, Vetor{}} |
+                        colocar(igual, fim_j + 1) | colocar(quebra, fim_r + 1);
+    return {texto,
+            juntar(indices_dos_digitos(fim_j, kj, 0),
+                   indices_dos_digitos(fim_r, kr, static_cast<int>(sizeof(Digitos)))),
+            fim_r + 2};
+}
+
+// j and r, each plus the same number below 10, digit by digit: every byte is
+// biased as in somar, and of each byte the smaller of it and it plus 10 is
+// the right digit, as corrigir takes 246 back from the bytes that did not
+// carry, in two vector instructions.
+DoisDigitos somar_aos_dois(DoisDigitos jr, int x) {
+    const Vetor t = (Vetor)(jr + (vies_em_cada_byte + static_cast<Digitos>(x)));
+    return (DoisDigitos)__builtin_elementwise_min(t, t + static_cast<unsigned char>(10));
+}
+
+char *escrever(char *p, const Trecho &t, DoisDigitos jr) {
+    const Linha linha =
+        t.texto | embaralhar((Vetor)jr | static_cast<unsigned char>('0'), t.indices);
+    std::memcpy(p, &linha.lo, sizeof linha.lo);
+    std::memcpy(p + sizeof linha.lo, &linha.hi, sizeof linha.hi);
+    return p + t.comprimento;
+}
+
+// k lines of a stretch, from the line of jr; returns the jr of the next. A
+// step of jr waits for the last, so the even and the odd lines are carried
+// apart, each stepping by 2, and one's step runs while the other's does.
+DoisDigitos escrever_linhas(char *p, const Trecho &t, DoisDigitos jr, int k) {
+    DoisDigitos seguinte = somar_aos_dois(jr, 1);
+    for (; k >= 2; k -= 2) {
+        p = escrever(p, t, jr);
+        p = escrever(p, t, seguinte);
+        jr = somar_aos_dois(jr, 2);
+        seguinte = somar_aos_dois(seguinte, 2);
+    }
+    if (k == 1) {
+        escrever(p, t, jr);
+        jr = seguinte;
+    }
+    return jr;
+}
+
+// The lines from x on until x, of k digits, gains a digit or reaches n.
+int antes_de_mais_um_digito(int x, int k, int n) {
+    int limite = 1;
+    for (; k > 0; --k) {
+        limite *= 10;
+    }
+    return (limite < n ? limite : n) - x;
+}
+
+// The lines "i op j = r" of row i where r starts at r0 and grows by 1 modulo
+// n (n < limite_digitos), as escrever_fileira writes them.
+[[gnu::noinline]] bool escrever_fileira_de_passo_um(Saida &s, const Prefixo &prefixo, int n,
+                                                    int r0) {
+    DoisDigitos jr = {0, para_digitos(r0)};
+    int j = 0;
+    int r = r0;
+    char *p = s.p;
+    while (j < n) {
+        const int kj = contar_digitos(jr[0]);
+        const int kr = contar_digitos(jr[1]);
+        const int ate_j = antes_de_mais_um_digito(j, kj, n);
+        const int ate_r = antes_de_mais_um_digito(r, kr, n);
+        const int fim = j + (ate_r < ate_j ? ate_r : ate_j);
+        const Trecho t = trecho(prefixo, kj, kr);
+        while (j < fim) {
+            if (!reservar(s, p)) {
+                return false;
+            }
+            // Every line that starts before the block's end.
+            const int cabem = static_cast<int>((s.dados + Saida::tamanho - p) / t.comprimento) + 1;
+            const int k = fim - j < cabem ? fim - j : cabem;
+            jr = escrever_linhas(p, t, jr, k);
+            p += k * t.comprimento;
+            j += k;
+            r += k;
+        }
+        if (r == n) {
+            r = 0;
+            jr[1] = 0;
+        }
+    }
+    s.p = p;
+    return true;
+}
+#endif
+
 // Writes the n lines "i op j = r" of row i, where r starts at r0 and grows by
 // passo modulo n from one line to the next (passo < n). Kept out of its
 // caller: a JIT such as WebAssembly's in V8 swaps in optimised code for a
@@ -581,8 +760,12 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
                                 ResiduoConvertido{r0, n - passo, passo});
     }
     if (passo == 1) {
+#if defined(__wasm_simd128__)
+        return escrever_fileira_de_passo_um(s, antes, n, r0);
+#else
         return escrever_fileira(s, antes, n, ColunaDigitos{},
                                 ResiduoContado{contador(r0), n - r0, n});
+#endif
     }
     return escrever_fileira(s, antes, n, ColunaDigitos{}, residuo_somado(r0, passo, n, 8));
 }
