@@ -581,7 +581,8 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
 // the two halves of one vector of Digitos, added to in one step; each line
 // is one byte shuffle of their digits into the text that the lines of a
 // stretch share, stored as 32 bytes from two vectors. The addition table of
-// Z_10000 took 0.11 s so, against 0.26 s in the row loop and 0.17 s natively.
+// Z_10000 took 0.12 s so, against 0.27 s in the row loop, and 0.17 to 0.22 s
+// natively.
 using Vetor = unsigned char __attribute__((vector_size(16)));
 using Indices = signed char __attribute__((vector_size(16)));
 using Metades = std::uint64_t __attribute__((vector_size(16)));
