@@ -75,12 +75,14 @@ e_wasm() {
     [[ $(head -c 4 "$1" | od -An -c | tr -d ' ') == '\0asm' ]]
 }
 
-# Under Node, by the runner of the wasm tests, the arguments on descriptor 3.
+# Under Node (NODE, or the first node on the PATH, as the figures name it),
+# by the runner of the wasm tests, the arguments on descriptor 3.
+node=${NODE:-node}
 contar_no_node() {
     local saida programa=$1
     shift
     saida=$(printf '%s\0' "$@" | env -i PATH="$PATH" "$valgrind" --tool=callgrind \
-        --callgrind-out-file=/dev/null node --single-threaded --predictable --hash-seed=1 \
+        --callgrind-out-file=/dev/null "$node" --single-threaded --predictable --hash-seed=1 \
         --random-seed=1 --no-liftoff "$raiz/web/wasi_node.js" "" ignorado "$programa" \
         2>&1 3<&0 >/dev/null </dev/null) ||
         { echo "$saida" >&2; echo "$* failed under valgrind" >&2; return 1; }
@@ -91,10 +93,11 @@ contar_wasm() {
     local programa=$1
     shift
     local argumentos=("$@")
-    local todo
+    local todo inicio
     todo=$(contar_no_node "$programa" "${argumentos[@]}")
     argumentos[-1]=1
-    echo $((todo - $(contar_no_node "$programa" "${argumentos[@]}")))
+    inicio=$(contar_no_node "$programa" "${argumentos[@]}")
+    echo $((todo - inicio))
 }
 
 # The figure kept for a name, or nothing.

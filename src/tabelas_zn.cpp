@@ -572,7 +572,7 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
 }
 
 #if defined(__wasm_simd128__)
-// ---- The addition's rows in vectors, under WebAssembly ----
+// ---- The rows of step 1 in vectors, under WebAssembly ----
 
 // Under V8 the row loop above ran the addition at half its native speed: its
 // dozen live values do not fit the registers that V8 gives a function, and
@@ -601,7 +601,7 @@ constexpr std::size_t bytes_da_linha = 2 * sizeof(Vetor);
 static_assert(digitos_max + comprimento(operador(false)) + digitos_max +
                       comprimento(sinal_de_igual) + digitos_max + 1 <=
                   bytes_da_linha,
-              "a line of the addition must fit in two vectors");
+              "a line of a row of step 1 must fit in two vectors");
 static_assert(bytes_da_linha <= Saida::folga, "a line's stores must fit in the slack");
 
 constexpr Indices iota = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
@@ -656,7 +656,7 @@ struct Trecho {
 };
 
 Trecho trecho(const Prefixo &prefixo, int kj, int kr) {
-    constexpr Vetor igual = {' ', '=', ' '};
+    const Vetor igual = (Vetor)Metades{em_registro(sinal_de_igual), 0};
     constexpr Vetor quebra = {'\n'};
     const int fim_j = prefixo.k + kj - 1;
     const int fim_r = fim_j + static_cast<int>(comprimento(sinal_de_igual)) + kr;
