@@ -15,8 +15,8 @@
 #
 # Programs built for WASI (files that begin with "\0asm") run under Node,
 # as the wasm tests run them, and their figures are kept for one compiler
-# and one Node: there the speed comes from a shape of its own (the
-# addition's rows in vectors, the row loop kept out of its caller for V8).
+# and one Node: there the speed comes from a shape of its own (the rows
+# of step 1 in vectors).
 # What V8 runs cannot be told from Node's own start-up, some 650 million
 # instructions, so each count is the whole process's less that of the same
 # command with its last operand 1. V8 is made to compile and collect

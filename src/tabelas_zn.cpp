@@ -236,13 +236,16 @@ bool little_endian() {
 // WebAssembly has none, and there the shifts and masks took a third of the
 // time of the multiplication table; with its 128-bit vectors one shuffle
 // does it.
+#if defined(__wasm_simd128__)
+using Vetor = unsigned char __attribute__((vector_size(16)));
+using Metades = std::uint64_t __attribute__((vector_size(16)));
+#endif
+
 std::uint64_t trocar_bytes(std::uint64_t a) {
 #if defined(__wasm_simd128__)
-    using Bytes = unsigned char __attribute__((vector_size(16)));
-    using Metades = std::uint64_t __attribute__((vector_size(16)));
     const Metades v = {a, 0};
-    const Bytes b = (Bytes)v;
-    const Bytes r =
+    const Vetor b = (Vetor)v;
+    const Vetor r =
         __builtin_shufflevector(b, b, 7, 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15);
     return ((Metades)r)[0];
 #else
@@ -582,10 +585,8 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
 // is one byte shuffle of their digits into the text that the lines of a
 // stretch share, stored as 32 bytes from two vectors. The addition table of
 // Z_10000 took 0.12 s so, against 0.27 s in the row loop, and 0.17 to 0.22 s
-// natively.
-using Vetor = unsigned char __attribute__((vector_size(16)));
+// natively. The vectors are the byte swap's Vetor and Metades, and:
 using Indices = signed char __attribute__((vector_size(16)));
-using Metades = std::uint64_t __attribute__((vector_size(16)));
 using DoisDigitos = Metades; // j, then r
 
 // A line, bytes 0 to 15 and 16 to 31. Lines are stored whole, one after the

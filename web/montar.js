@@ -78,8 +78,10 @@ function montar() {
     // The page's script: the viewer's model, the panel's state, the page;
     // the workers': WASI, the viewer's model (for its header rule), what a
     // run sends, the run.
-    const script = ler('visor.js') + ler('estado.js') + ler('pagina.js');
-    const trabalhador = ler('wasi.js') + ler('visor.js') + ler('resumo.js') + ler('trabalhador.js');
+    const arquivosDaPagina = ['visor.js', 'estado.js', 'pagina.js'];
+    const arquivosDoTrabalhador = ['wasi.js', 'visor.js', 'resumo.js', 'trabalhador.js'];
+    const script = arquivosDaPagina.map(ler).join('');
+    const trabalhador = arquivosDoTrabalhador.map(ler).join('');
     // A function as the replacement: no $ pattern in the inserted text applies.
     const pagina = ler('pagina.html')
         .replace('/*@ESTILO@*/', () => ler('pagina.css'))
@@ -88,10 +90,7 @@ function montar() {
         .replace('/*@PAGINA@*/', () => script);
     // The files of a script share one scope: a name defined in two would
     // be taken for the other.
-    for (const arquivos of [
-        ['visor.js', 'estado.js', 'pagina.js'],
-        ['wasi.js', 'visor.js', 'resumo.js', 'trabalhador.js'],
-    ]) {
+    for (const arquivos of [arquivosDaPagina, arquivosDoTrabalhador]) {
         const vistos = new Map();
         for (const a of arquivos) {
             for (const [, nome] of ler(a).matchAll(/^(?:function|const|let|class)\s+(\w+)/gm)) {

@@ -20,6 +20,11 @@ const raiz = path.join(__dirname, '..', '..');
 const pagina = path.resolve(process.env.PAGINA ?? path.join(raiz, 'build/web/divisibilidade-zn.html'));
 const nativo = path.resolve(process.env.NATIVO ?? path.join(raiz, 'build/default'));
 const capturas = path.join(path.dirname(pagina), 'capturas');
+// A phone's window and a laptop's, where most tests look at the page.
+const asDuasTelas = [
+    { width: 360, height: 740 },
+    { width: 1366, height: 768 },
+];
 
 // What the native program writes for this standard input.
 function executarNativo(programa, argumentos, entrada) {
@@ -250,10 +255,7 @@ for (const [origem, url] of Object.entries(origens)) {
         });
 
         test('n = 10000, past the Salvar limit: both tables among the sections, the real last line, the gaps marked', async () => {
-            for (const viewport of [
-                { width: 360, height: 740 },
-                { width: 1366, height: 768 },
-            ]) {
+            for (const viewport of asDuasTelas) {
                 await abrir(viewport);
                 const p = await aba('tabelas_zn');
                 await p.getByLabel('Entrada').fill('10000');
@@ -1005,10 +1007,7 @@ for (const [origem, url] of Object.entries(origens)) {
         }
 
         test('the end of every run in view: after 12 then 2000, at a phone and a laptop, and by End, wheel, bar', async () => {
-            for (const viewport of [
-                { width: 360, height: 740 },
-                { width: 1366, height: 768 },
-            ]) {
+            for (const viewport of asDuasTelas) {
                 await abrir(viewport);
                 const p = await aba('tabelas_zn');
                 await dialogo('tabelas_zn', [], '12');
@@ -1332,10 +1331,7 @@ for (const [origem, url] of Object.entries(origens)) {
 
         test('axe-core finds nothing at WCAG 2.2 AA and its best practices, at both sizes, after a wide grid', async () => {
             const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-            for (const viewport of [
-                { width: 360, height: 740 },
-                { width: 1366, height: 768 },
-            ]) {
+            for (const viewport of asDuasTelas) {
                 await abrir(viewport);
                 await dialogo('divisibilidade', ['--passos'], '-12 18');
                 await dialogo('tabelas_zn', ['--grade'], '40');
