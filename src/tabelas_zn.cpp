@@ -319,47 +319,55 @@ void avancar(Contador &c) {
 
 // ---- Lines ----
 
+// The table a writer writes: one of the two of the usual output, or the
+// powers' (its rows are powers rather than a step, but it has a grid too).
+enum class Tabela { adicao, multiplicacao, potencias };
+
+// The tables that --operacao keeps: both unless it is given.
+enum class Operacao { ambas, adicao, multiplicacao };
+
 // The header, "Tabela Z_n para adicao modular" or its multiplication, of the
 // lines and of the grids: the texts around n and the operation's name.
 constexpr const char *cabecalho_inicio = "Tabela Z_";
 constexpr const char *cabecalho_meio = " para ";
 constexpr const char *cabecalho_fim = " modular\n";
 
-constexpr const char *nome_da_operacao(bool multiplicacao) {
-    return multiplicacao ? "multiplicacao" : "adicao";
+constexpr const char *nome_da_operacao(Tabela t) {
+    return t == Tabela::multiplicacao ? "multiplicacao" : "adicao";
 }
 
 constexpr std::size_t cabecalho_max =
     comprimento(cabecalho_inicio) + 1 + numero_max + comprimento(cabecalho_meio) +
-    comprimento(nome_da_operacao(true)) + comprimento(cabecalho_fim);
+    comprimento(nome_da_operacao(Tabela::multiplicacao)) + comprimento(cabecalho_fim);
 static_assert(cabecalho_max <= Saida::folga, "a header must fit in the slack");
-static_assert(comprimento(nome_da_operacao(false)) <= comprimento(nome_da_operacao(true)),
+static_assert(comprimento(nome_da_operacao(Tabela::adicao)) <=
+                  comprimento(nome_da_operacao(Tabela::multiplicacao)),
               "cabecalho_max counts the longer name");
 
-bool escrever_cabecalho(Saida &s, int n, bool multiplicacao) {
+bool escrever_cabecalho(Saida &s, int n, Tabela t) {
     if (!reservar(s, s.p)) {
         return false;
     }
     s.p = escrever_em(s.p, cabecalho_inicio);
     s.p = escrever_em(s.p, n);
     s.p = escrever_em(s.p, cabecalho_meio);
-    s.p = escrever_em(s.p, nome_da_operacao(multiplicacao));
+    s.p = escrever_em(s.p, nome_da_operacao(t));
     s.p = escrever_em(s.p, cabecalho_fim);
     return true;
 }
 
 // Row i of either table, or of either grid, is the residues that start at
 // primeiro_residuo and grow by passo_do_residuo modulo n.
-int primeiro_residuo(bool multiplicacao, int i) {
-    return multiplicacao ? 0 : i;
+int primeiro_residuo(Tabela t, int i) {
+    return t == Tabela::multiplicacao ? 0 : i;
 }
 
-int passo_do_residuo(bool multiplicacao, int i) {
-    return multiplicacao ? i : 1;
+int passo_do_residuo(Tabela t, int i) {
+    return t == Tabela::multiplicacao ? i : 1;
 }
 
-constexpr const char *operador(bool multiplicacao) {
-    return multiplicacao ? " * " : " + ";
+constexpr const char *operador(Tabela t) {
+    return t == Tabela::multiplicacao ? " * " : " + ";
 }
 
 // The numbers of a row come in kinds that the row loops take as template
@@ -506,13 +514,13 @@ void virar_dezena(ColunaConvertida & /*j*/) {}
 // a run of ten, as j's last digit goes from 0 to 9.
 constexpr const char *sinal_de_igual = " = ";
 
-constexpr std::size_t linha_max = numero_max + comprimento(operador(true)) + numero_max +
-                                  comprimento(sinal_de_igual) + numero_max + 1;
+constexpr std::size_t linha_max = numero_max + comprimento(operador(Tabela::multiplicacao)) +
+                                  numero_max + comprimento(sinal_de_igual) + numero_max + 1;
 constexpr int linhas_por_vez = 10;
 static_assert(linhas_por_vez * linha_max + alem_do_texto <= Saida::folga,
               "a run of lines must fit in the slack");
 static_assert(linhas_por_vez == 10, "j is counted up in its last digit, 0 to 9, in each run");
-static_assert(comprimento(operador(false)) == comprimento(operador(true)),
+static_assert(comprimento(operador(Tabela::adicao)) == comprimento(operador(Tabela::multiplicacao)),
               "linha_max counts either operator");
 static_assert(comprimento(sinal_de_igual) <= sizeof(std::uint64_t),
               "\" = \" is stored from one register");
@@ -526,7 +534,7 @@ struct Prefixo {
 };
 
 constexpr std::size_t tamanho_do_prefixo = 2 * sizeof(std::uint64_t);
-static_assert(numero_max + comprimento(operador(true)) <= tamanho_do_prefixo,
+static_assert(numero_max + comprimento(operador(Tabela::multiplicacao)) <= tamanho_do_prefixo,
               "\"i op \" must fit in two registers");
 
 // Marked inline because the blank rows and the powers call it too: with
@@ -599,7 +607,7 @@ struct Linha {
 
 constexpr int digitos_max = 8; // of a number below limite_digitos
 constexpr std::size_t bytes_da_linha = 2 * sizeof(Vetor);
-static_assert(digitos_max + comprimento(operador(false)) + digitos_max +
+static_assert(digitos_max + comprimento(operador(Tabela::adicao)) + digitos_max +
                       comprimento(sinal_de_igual) + digitos_max + 1 <=
                   bytes_da_linha,
               "a line of a row of step 1 must fit in two vectors");
@@ -782,16 +790,15 @@ int antes_de_mais_um_digito(int x, int k, int n) {
 }
 
 // A table: its header and the n rows of n lines.
-void escrever_tabela(int n, bool multiplicacao, bool em_branco) {
+void escrever_tabela(int n, Tabela t, bool em_branco) {
     Saida s;
-    if (!escrever_cabecalho(s, n, multiplicacao)) {
+    if (!escrever_cabecalho(s, n, t)) {
         return;
     }
     for (int i = 0; i < n; ++i) {
-        if (em_branco ? !escrever_fileira_em_branco(s, operador(multiplicacao), i, n)
-                      : !escrever_fileira(s, operador(multiplicacao), i, n,
-                                          primeiro_residuo(multiplicacao, i),
-                                          passo_do_residuo(multiplicacao, i))) {
+        if (em_branco ? !escrever_fileira_em_branco(s, operador(t), i, n)
+                      : !escrever_fileira(s, operador(t), i, n, primeiro_residuo(t, i),
+                                          passo_do_residuo(t, i))) {
             return;
         }
     }
@@ -799,11 +806,11 @@ void escrever_tabela(int n, bool multiplicacao, bool em_branco) {
 }
 
 void tabela_adicao_modular(int n, bool em_branco) {
-    escrever_tabela(n, false, em_branco);
+    escrever_tabela(n, Tabela::adicao, em_branco);
 }
 
 void tabela_multiplicacao_modular(int n, bool em_branco) {
-    escrever_tabela(n, true, em_branco);
+    escrever_tabela(n, Tabela::multiplicacao, em_branco);
 }
 
 // ---- The grid ----
@@ -1082,21 +1089,20 @@ bool escrever_regua(Saida &s, int n, int w) {
 
 // A grid under its header: the corner and the column labels, the rule, then
 // for each i its label and the cells i op j for j from 0 to n - 1.
-void escrever_grade(int n, bool multiplicacao, bool em_branco) {
+void escrever_grade(int n, Tabela t, bool em_branco) {
     Saida s;
-    if (!escrever_cabecalho(s, n, multiplicacao)) {
+    if (!escrever_cabecalho(s, n, t)) {
         return;
     }
     if (n > 0) {
         const int w = largura(n);
-        if (!escrever_canto(s, w, operador(multiplicacao)[1]) ||
-            !escrever_celulas(s, n, w, 0, 1, false) || !escrever_regua(s, n, w)) {
+        if (!escrever_canto(s, w, operador(t)[1]) || !escrever_celulas(s, n, w, 0, 1, false) ||
+            !escrever_regua(s, n, w)) {
             return;
         }
         for (int i = 0; i < n; ++i) {
-            if (!escrever_rotulo(s, i, w) ||
-                !escrever_celulas(s, n, w, primeiro_residuo(multiplicacao, i),
-                                  passo_do_residuo(multiplicacao, i), em_branco)) {
+            if (!escrever_rotulo(s, i, w) || !escrever_celulas(s, n, w, primeiro_residuo(t, i),
+                                                               passo_do_residuo(t, i), em_branco)) {
                 return;
             }
         }
@@ -1105,11 +1111,11 @@ void escrever_grade(int n, bool multiplicacao, bool em_branco) {
 }
 
 void grade_adicao_modular(int n, bool em_branco) {
-    escrever_grade(n, false, em_branco);
+    escrever_grade(n, Tabela::adicao, em_branco);
 }
 
 void grade_multiplicacao_modular(int n, bool em_branco) {
-    escrever_grade(n, true, em_branco);
+    escrever_grade(n, Tabela::multiplicacao, em_branco);
 }
 
 // ---- Powers: --potencias ----
@@ -1425,13 +1431,14 @@ constexpr const char *fim_de_inverso = " = 1\n";
 constexpr const char *fim_de_divisor = " = 0\n";
 static_assert(comprimento(fim_de_inverso) == comprimento(fim_de_divisor) &&
                   comprimento(fim_de_inverso) <= sizeof(std::uint64_t) &&
-                  comprimento(operador(true)) <= sizeof(std::uint64_t),
+                  comprimento(operador(Tabela::multiplicacao)) <= sizeof(std::uint64_t),
               "a line's texts are stored from registers, each of one length");
 constexpr std::size_t maior_texto_dos_inversos =
     sizeof("Z_-2147483648: phi(-2147483648) = -2147483648 elementos invertiveis, "
            "-2147483648 divisores de zero\n");
-constexpr std::size_t linha_dos_inversos_max =
-    numero_max + comprimento(operador(true)) + numero_max + comprimento(fim_de_inverso);
+constexpr std::size_t linha_dos_inversos_max = numero_max +
+                                               comprimento(operador(Tabela::multiplicacao)) +
+                                               numero_max + comprimento(fim_de_inverso);
 static_assert(maior_texto_dos_inversos + alem_do_texto <= Saida::folga &&
                   2 * linha_dos_inversos_max + alem_do_texto <= Saida::folga,
               "the counts, or two lines of units, and the 8-byte store past their end, fit "
@@ -1481,7 +1488,7 @@ Cursor cursor(int n, int a0, const char *fim) {
             a_em_texto,
             f,
             restos(f, a0),
-            em_registro(operador(true)),
+            em_registro(operador(Tabela::multiplicacao)),
             em_registro(fim)};
 }
 
@@ -1516,7 +1523,7 @@ char *escrever_linha(char *p, const Cursor &c, int a, const Contador &x, int b) 
         p = escrever_em(p, a);
     }
     guardar(p, c.vezes);
-    p += comprimento(operador(true));
+    p += comprimento(operador(Tabela::multiplicacao));
     if constexpr (em_branco) {
         p = escrever_em(p, lacuna);
     } else {
@@ -2508,11 +2515,9 @@ template <typename Celula, typename Fazer>
 // rows take, fazer(r0, passo) giving the cells that start at r0 and grow
 // by passo modulo n, and whether they count up and must be started again
 // at 0 where they pass n - 1.
-enum class Tabela { adicao, multiplicacao, potencias };
-
 template <typename Com>
 bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com com) {
-    const bool multiplicacao = t != Tabela::adicao;
+    const bool contada = t == Tabela::adicao;
     const auto k_antes = static_cast<int>(std::strlen(d.antes_da_celula));
     const auto k_depois = static_cast<int>(std::strlen(d.depois_da_celula));
     const int campo = d.alinhados ? k_antes + w : k_antes;
@@ -2563,7 +2568,7 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com
                 },
                 false);
         }
-        if (!multiplicacao) {
+        if (contada) {
             return com(
                 [&](int r0, int) {
                     return solta(ResiduoContado{contador(r0), n - r0, n});
@@ -2580,7 +2585,7 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com
             },
             false);
     }
-    if (!multiplicacao) {
+    if (contada) {
         return com_fim([&](int r0, int) { return celula_contada(r0, campo, m); }, true);
     }
     return com_fim(
@@ -2599,21 +2604,19 @@ template <typename Celula> Fileira<Celula> fileira(Celula c, int ate_voltar, int
 }
 
 // Row i of a table, r0 first and each next one passo more modulo n.
-template <typename Fazer>
-auto fileira(Fazer fazer, bool contada, int i, int n, int w, bool multiplicacao) {
-    const int r0 = primeiro_residuo(multiplicacao, i);
-    return fileira(fazer(r0, passo_do_residuo(multiplicacao, i)),
+template <typename Fazer> auto fileira(Fazer fazer, bool contada, int i, int n, int w, Tabela t) {
+    const int r0 = primeiro_residuo(t, i);
+    return fileira(fazer(r0, passo_do_residuo(t, i)),
                    contada ? n - r0 : std::numeric_limits<int>::max(), i, w);
 }
 
 // One whole row of a grid in a format, label included: for the tests, which
 // reach rows that no whole run does.
 [[maybe_unused]] bool escrever_fileira_formatada(Saida &s, const Descricao &d, int i, int n, int w,
-                                                 bool multiplicacao, bool em_branco) {
+                                                 Tabela t, bool em_branco) {
     const Molde m = molde(d);
-    const Tabela t = multiplicacao ? Tabela::multiplicacao : Tabela::adicao;
     return com_celulas(d, n, w, t, em_branco, [&](auto fazer, bool contada) {
-        auto f = fileira(fazer, contada, i, n, w, multiplicacao);
+        auto f = fileira(fazer, contada, i, n, w, t);
         return escrever_fileira_formatada(s, m, f, n, w, fazer);
     });
 }
@@ -2783,21 +2786,20 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
 }
 
 // One table in a format: its header and, for n >= 1, its grid.
-bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, bool multiplicacao,
-                               bool em_branco) {
+bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bool em_branco) {
     if (!escrever_cabecalho_formatado(s, d, "Tabela ", n,
-                                      multiplicacao ? " para multiplica{c,}{a~}o modular"
-                                                    : " para adi{c,}{a~}o modular")) {
+                                      t == Tabela::multiplicacao
+                                          ? " para multiplica{c,}{a~}o modular"
+                                          : " para adi{c,}{a~}o modular")) {
         return false;
     }
     if (n >= 1) {
         const Geometria g = geometria(d, n);
         const int w = largura(n);
-        const Tabela t = multiplicacao ? Tabela::multiplicacao : Tabela::adicao;
         if (!com_celulas(d, n, w, t, em_branco, [&](auto fazer, bool contada) {
                 return escrever_grade_formatada(
-                    s, d, g, n, w, multiplicacao ? d.produto : d.soma, n, 0,
-                    [&](int i) { return fileira(fazer, contada, i, n, w, multiplicacao); }, fazer);
+                    s, d, g, n, w, t == Tabela::multiplicacao ? d.produto : d.soma, n, 0,
+                    [&](int i) { return fileira(fazer, contada, i, n, w, t); }, fazer);
             })) {
             return false;
         }
@@ -2833,12 +2835,14 @@ void potencias_formatadas(int n, Formato f, bool em_branco) {
 }
 
 // The tables asked for, each a part.
-void tabelas_formatadas(int n, Formato f, bool adicao, bool multiplicacao, bool em_branco) {
+void tabelas_formatadas(int n, Formato f, Operacao o, bool em_branco) {
     const Descricao &d = descricao(f);
+    const bool adicao = o != Operacao::multiplicacao;
+    const bool multiplicacao = o != Operacao::adicao;
     Saida s;
-    if ((!adicao || escrever_tabela_formatada(s, d, n, false, em_branco)) &&
+    if ((!adicao || escrever_tabela_formatada(s, d, n, Tabela::adicao, em_branco)) &&
         (!adicao || !multiplicacao || escrever_literal(s, d.entre_partes)) &&
-        (!multiplicacao || escrever_tabela_formatada(s, d, n, true, em_branco)) &&
+        (!multiplicacao || escrever_tabela_formatada(s, d, n, Tabela::multiplicacao, em_branco)) &&
         escrever_literal(s, d.fim_da_saida)) {
         despejar(s);
     }
@@ -3329,20 +3333,26 @@ int mostrar_ajuda() {
         "Manual completo: man tabelas_zn\n");
 }
 
+// The kind of output: the two tables, or, in their place, one of the
+// lists. The options that choose one cannot go together (incompativeis).
+enum class Tipo { tabelas, inversos, potencias, ordens };
+
 struct Comando {
     Pedido pedido = Pedido::dialogo;
+    Tipo tipo = Tipo::tabelas;
+    Operacao operacao = Operacao::ambas;
     bool grade = false;
-    bool inversos = false;
     bool em_branco = false;
-    bool potencias = false;
-    bool ordens = false;
-    bool operacao = false; // given: then one of the two below is false
-    bool adicao = true;
-    bool multiplicacao = true;
     Formato formato = Formato::texto;
+    unsigned dadas = 0; // a bit for each Chave given
     const char *operandos[operandos_max] = {};
     ErroDeUso erro;
 };
+
+constexpr unsigned bit(Chave chave) {
+    return 1U << static_cast<unsigned>(chave);
+}
+static_assert(static_cast<unsigned>(Chave::versao) < 32, "a bit for each option");
 
 // The options; --help and --version have no short name.
 // clang-format off
@@ -3357,14 +3367,38 @@ constexpr Opcao opcoes[] = {{"grade", 'g', false, Chave::grade},
                             {"version", '\0', false, Chave::versao}};
 // clang-format on
 
-// What an option asks for, given its value if it takes one.
+// The pairs of options that cannot go together, each with the words of
+// its message. Refused is the first pair in this order whose two options
+// were both given; some only without a format, where every output is laid
+// out as tables and --grade, allowed, changes nothing.
+struct Incompativel {
+    Chave a;
+    Chave b;
+    bool so_como_texto;
+    const char *texto;
+};
+constexpr Incompativel incompativeis[] = {
+    {Chave::grade, Chave::inversos, true, "--grade e --inversos"},
+    {Chave::operacao, Chave::inversos, false, "--operacao e --inversos"},
+    {Chave::potencias, Chave::inversos, false, "--potencias e --inversos"},
+    {Chave::potencias, Chave::operacao, false, "--potencias e --operacao"},
+    {Chave::ordens, Chave::inversos, false, "--ordens e --inversos"},
+    {Chave::ordens, Chave::operacao, false, "--ordens e --operacao"},
+    {Chave::ordens, Chave::potencias, false, "--ordens e --potencias"},
+    {Chave::ordens, Chave::grade, true, "--ordens e --grade"},
+};
+
+// What an option asks for, given its value if it takes one. Given again,
+// an option without a value changes nothing, and one with a value takes
+// the last.
 void aplicar(Comando &c, Chave chave, const char *valor) {
+    c.dadas |= bit(chave);
     switch (chave) {
     case Chave::grade:
         c.grade = true;
         break;
     case Chave::inversos:
-        c.inversos = true;
+        c.tipo = Tipo::inversos;
         break;
     case Chave::formato:
         if (!ler_formato(valor, c.formato)) {
@@ -3376,16 +3410,17 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
         c.em_branco = true;
         break;
     case Chave::potencias:
-        c.potencias = true;
+        c.tipo = Tipo::potencias;
         break;
     case Chave::ordens:
-        c.ordens = true;
+        c.tipo = Tipo::ordens;
         break;
     case Chave::operacao:
-        c.operacao = true;
-        c.adicao = std::strcmp(valor, "adicao") == 0;
-        c.multiplicacao = std::strcmp(valor, "multiplicacao") == 0;
-        if (!c.adicao && !c.multiplicacao) {
+        if (std::strcmp(valor, "adicao") == 0) {
+            c.operacao = Operacao::adicao;
+        } else if (std::strcmp(valor, "multiplicacao") == 0) {
+            c.operacao = Operacao::multiplicacao;
+        } else {
             c.pedido = Pedido::uso_errado;
             c.erro = {"operacao desconhecida: ", valor, " (adicao ou multiplicacao)"};
         }
@@ -3400,27 +3435,12 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
 }
 
 // What no single option decides, once they have all been read.
-// With a format every table is a grid, so --grade changes nothing there,
-// with --inversos too.
 ErroDeUso conferir(const Comando &c, int /*operandos*/) {
-    if (c.grade && c.inversos && c.formato == Formato::texto) {
-        return {"opcoes incompativeis: ", "--grade e --inversos"};
-    }
-    if (c.operacao && c.inversos) {
-        return {"opcoes incompativeis: ", "--operacao e --inversos"};
-    }
-    if (c.potencias && (c.inversos || c.operacao)) {
-        return {"opcoes incompativeis: ",
-                c.inversos ? "--potencias e --inversos" : "--potencias e --operacao"};
-    }
-    // With a format every output is laid out as tables, and --grade,
-    // allowed, changes nothing.
-    const bool grade = c.grade && c.formato == Formato::texto;
-    if (c.ordens && (c.inversos || c.operacao || c.potencias || grade)) {
-        return {"opcoes incompativeis: ", c.inversos    ? "--ordens e --inversos"
-                                          : c.operacao  ? "--ordens e --operacao"
-                                          : c.potencias ? "--ordens e --potencias"
-                                                        : "--ordens e --grade"};
+    for (const Incompativel &x : incompativeis) {
+        const unsigned par = bit(x.a) | bit(x.b);
+        if ((c.dadas & par) == par && (!x.so_como_texto || c.formato == Formato::texto)) {
+            return {"opcoes incompativeis: ", x.texto};
+        }
     }
     return {};
 }
@@ -3675,38 +3695,43 @@ int main(int argc, char **argv) {
     }
 
     const bool em_branco = comando.em_branco;
-    if (comando.ordens) {
-        if (comando.formato != Formato::texto) {
-            ordens_formatadas(n, comando.formato, em_branco);
-        } else {
+    const Formato f = comando.formato;
+    const bool texto = f == Formato::texto;
+    switch (comando.tipo) {
+    case Tipo::ordens:
+        if (texto) {
             ordens_modulares(n, em_branco);
+        } else {
+            ordens_formatadas(n, f, em_branco);
         }
-    } else if (comando.potencias) {
-        if (comando.formato != Formato::texto) {
-            potencias_formatadas(n, comando.formato, em_branco);
+        break;
+    case Tipo::potencias:
+        if (!texto) {
+            potencias_formatadas(n, f, em_branco);
         } else {
             (comando.grade ? grade_potencias_modulares : tabela_potencias_modulares)(n, em_branco);
         }
-    } else if (comando.formato != Formato::texto) {
-        if (comando.inversos) {
-            inversos_formatados(n, comando.formato, em_branco);
+        break;
+    case Tipo::inversos:
+        if (!texto) {
+            inversos_formatados(n, f, em_branco);
         } else {
-            tabelas_formatadas(n, comando.formato, comando.adicao, comando.multiplicacao,
-                               em_branco);
+            (em_branco ? inversos_modulares<true> : inversos_modulares<false>)(n);
         }
-    } else if (comando.inversos) {
-        (em_branco ? inversos_modulares<true> : inversos_modulares<false>)(n);
-    } else {
-        void (*const adicao)(int, bool) =
-            comando.grade ? grade_adicao_modular : tabela_adicao_modular;
-        void (*const multiplicacao)(int, bool) =
-            comando.grade ? grade_multiplicacao_modular : tabela_multiplicacao_modular;
-        if (comando.adicao) {
-            adicao(n, em_branco);
+        break;
+    case Tipo::tabelas:
+        if (!texto) {
+            tabelas_formatadas(n, f, comando.operacao, em_branco);
+            break;
         }
-        if (comando.multiplicacao && std::ferror(stdout) == 0) {
-            multiplicacao(n, em_branco);
+        if (comando.operacao != Operacao::multiplicacao) {
+            (comando.grade ? grade_adicao_modular : tabela_adicao_modular)(n, em_branco);
         }
+        if (comando.operacao != Operacao::adicao && std::ferror(stdout) == 0) {
+            (comando.grade ? grade_multiplicacao_modular : tabela_multiplicacao_modular)(n,
+                                                                                         em_branco);
+        }
+        break;
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         return falha_de_escrita();

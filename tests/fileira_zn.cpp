@@ -54,7 +54,7 @@ int main(int argc, char **argv) {
     const std::string_view op = argv[1];
     const int n = static_cast<int>(std::strtol(argv[2], nullptr, 10));
     const int i = static_cast<int>(std::strtol(argv[3], nullptr, 10));
-    const bool soma = op.back() == '+';
+    const Tabela t = op.back() == '+' ? Tabela::adicao : Tabela::multiplicacao;
     Formato formato = Formato::texto;
     char nome[16] = {};
     if (op.size() > 2 && op.size() <= sizeof nome) {
@@ -85,13 +85,13 @@ int main(int argc, char **argv) {
         escrito = op == "i" ? escrever_inversos<false>(s, n, i, quantos)
                             : escrever_divisores_de_zero<false>(s, n, i, quantos);
     } else if (formato != Formato::texto) {
-        escrito = escrever_fileira_formatada(s, descricao(formato), i, n, largura(n), !soma, false);
+        escrito = escrever_fileira_formatada(s, descricao(formato), i, n, largura(n), t, false);
     } else if (op == "+" || op == "*") {
-        escrito = escrever_fileira(s, operador(!soma), i, n, primeiro_residuo(!soma, i),
-                                   passo_do_residuo(!soma, i));
+        escrito =
+            escrever_fileira(s, operador(t), i, n, primeiro_residuo(t, i), passo_do_residuo(t, i));
     } else {
-        escrito = escrever_celulas(s, n, largura(n), primeiro_residuo(!soma, i),
-                                   passo_do_residuo(!soma, i), false);
+        escrito = escrever_celulas(s, n, largura(n), primeiro_residuo(t, i), passo_do_residuo(t, i),
+                                   false);
     }
     if (escrito) {
         despejar(s);
