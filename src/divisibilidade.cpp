@@ -370,6 +370,33 @@ bool ler_formato(const char *valor, Formato &f) {
     return false;
 }
 
+// The values that a message lists after an unknown one, in the same order.
+constexpr const char *valores_do_formato = " (texto, latex, markdown, csv ou html)";
+
+constexpr bool pular(const char *&p, const char *texto) {
+    for (; *texto != '\0'; ++p, ++texto) {
+        if (*p != *texto) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the list names texto and each format, as ler_formato reads them.
+constexpr bool nomeia_os_formatos(const char *p) {
+    if (!pular(p, " (texto")) {
+        return false;
+    }
+    const std::size_t k = std::size(formatos);
+    for (std::size_t i = 0; i < k; ++i) {
+        if (!pular(p, i + 1 == k ? " ou " : ", ") || !pular(p, formatos[i].nome)) {
+            return false;
+        }
+    }
+    return pular(p, ")") && *p == '\0';
+}
+static_assert(nomeia_os_formatos(valores_do_formato), "the message lists every format");
+
 const Descricao &descricao(Formato f) {
     const Descricao *d = std::find_if(std::begin(formatos), std::end(formatos),
                                       [f](const Descricao &x) { return x.formato == f; });
@@ -816,7 +843,8 @@ int mostrar_ajuda() {
         "entrada padrao e escreve as linhas \"MDC(a, b) = d\" e \"MMC(a, b) = m\".\n"
         "Com A e B na linha de comando, escreve as mesmas linhas sem perguntar\n"
         "nada e sem ler a entrada. Um numero negativo conta como operando, nao\n"
-        "como opcao; -- termina as opcoes.\n"
+        "como opcao; -- termina as opcoes. Repetir uma opcao nao muda nada, mas\n"
+        "de --formato vale o ultimo valor.\n"
         "\n"
         "Opcoes:\n"
         "  -p, --passos   mostra cada divisao do algoritmo; no fim, a identidade de\n"
@@ -880,7 +908,7 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     case Chave::formato:
         if (!ler_formato(valor, c.formato)) {
             c.pedido = Pedido::uso_errado;
-            c.erro = {"formato desconhecido: ", valor};
+            c.erro = {"formato desconhecido: ", valor, valores_do_formato};
         }
         break;
     case Chave::em_branco:

@@ -2051,6 +2051,33 @@ bool ler_formato(const char *valor, Formato &f) {
     return false;
 }
 
+// The values that a message lists after an unknown one, in the same order.
+constexpr const char *valores_do_formato = " (texto, latex, markdown, csv ou html)";
+
+constexpr bool pular(const char *&p, const char *texto) {
+    for (; *texto != '\0'; ++p, ++texto) {
+        if (*p != *texto) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the list names texto and each format, as ler_formato reads them.
+constexpr bool nomeia_os_formatos(const char *p) {
+    if (!pular(p, " (texto")) {
+        return false;
+    }
+    const std::size_t k = std::size(formatos);
+    for (std::size_t i = 0; i < k; ++i) {
+        if (!pular(p, i + 1 == k ? " ou " : ", ") || !pular(p, formatos[i].nome)) {
+            return false;
+        }
+    }
+    return pular(p, ")") && *p == '\0';
+}
+static_assert(nomeia_os_formatos(valores_do_formato), "the message lists every format");
+
 const Descricao &descricao(Formato f) {
     const Descricao *d = std::find_if(std::begin(formatos), std::end(formatos),
                                       [f](const Descricao &x) { return x.formato == f; });
@@ -3268,7 +3295,8 @@ int mostrar_ajuda() {
         "uma para cada par ordenado (i, j), sendo r o resto modulo n. Para n <= 0,\n"
         "apenas os cabecalhos. Com N na linha de comando, escreve as mesmas tabelas\n"
         "sem perguntar nada e sem ler a entrada. Um numero negativo conta como\n"
-        "operando, nao como opcao; -- termina as opcoes.\n"
+        "operando, nao como opcao; -- termina as opcoes. Repetir uma opcao nao\n"
+        "muda nada, mas de --formato e de --operacao vale o ultimo valor.\n"
         "\n"
         "Opcoes:\n"
         "  -g, --grade    escreve cada tabela como uma grade (tabua de Cayley): uma\n"
@@ -3326,7 +3354,7 @@ int mostrar_ajuda() {
         "  Z_12: phi(12) = 4 elementos invertiveis, 7 divisores de zero\n"
         "\n"
         "Status de saida:\n"
-        "  0  as tabelas ou os inversos foram escritos\n"
+        "  0  as tabelas, os inversos, as potencias ou as ordens foram escritos\n"
         "  1  entrada invalida, numero fora do intervalo, erro de leitura ou de escrita\n"
         "  2  linha de comando invalida\n"
         "\n"
@@ -3403,7 +3431,7 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     case Chave::formato:
         if (!ler_formato(valor, c.formato)) {
             c.pedido = Pedido::uso_errado;
-            c.erro = {"formato desconhecido: ", valor};
+            c.erro = {"formato desconhecido: ", valor, valores_do_formato};
         }
         break;
     case Chave::em_branco:

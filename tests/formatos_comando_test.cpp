@@ -154,19 +154,22 @@ TEST_P(UsoErrado, MensagemEStatus2) {
     }
 }
 
+// An unknown format's message lists the known ones.
+#define VALORES " (texto, latex, markdown, csv ou html)"
+
 INSTANTIATE_TEST_SUITE_P(
     Formato, UsoErrado,
-    testing::Values(teste::Uso{{"--formato", "xml", "5"}, "formato desconhecido: xml"},
-                    teste::Uso{{"-f", "LaTeX"}, "formato desconhecido: LaTeX"},
-                    teste::Uso{{"--formato=tex", "5"}, "formato desconhecido: tex"},
-                    teste::Uso{{"-fcsv,latex"}, "formato desconhecido: csv,latex"},
-                    teste::Uso{{"-f", "-2"}, "formato desconhecido: -2"},
-                    teste::Uso{{"-f", "--", "5"}, "formato desconhecido: --"},
-                    teste::Uso{{"-f", "latex", "-f", "pdf"}, "formato desconhecido: pdf"},
-                    teste::Uso{{"-fg", "7"}, "formato desconhecido: g"},
-                    teste::Uso{{"--formato="}, "formato desconhecido: ''"},
-                    teste::Uso{{"-f", ""}, "formato desconhecido: ''"},
-                    teste::Uso{{"--form", "latex,"}, "formato desconhecido: latex,"},
+    testing::Values(teste::Uso{{"--formato", "xml", "5"}, "formato desconhecido: xml" VALORES},
+                    teste::Uso{{"-f", "LaTeX"}, "formato desconhecido: LaTeX" VALORES},
+                    teste::Uso{{"--formato=tex", "5"}, "formato desconhecido: tex" VALORES},
+                    teste::Uso{{"-fcsv,latex"}, "formato desconhecido: csv,latex" VALORES},
+                    teste::Uso{{"-f", "-2"}, "formato desconhecido: -2" VALORES},
+                    teste::Uso{{"-f", "--", "5"}, "formato desconhecido: --" VALORES},
+                    teste::Uso{{"-f", "latex", "-f", "pdf"}, "formato desconhecido: pdf" VALORES},
+                    teste::Uso{{"-fg", "7"}, "formato desconhecido: g" VALORES},
+                    teste::Uso{{"--formato="}, "formato desconhecido: ''" VALORES},
+                    teste::Uso{{"-f", ""}, "formato desconhecido: ''" VALORES},
+                    teste::Uso{{"--form", "latex,"}, "formato desconhecido: latex," VALORES},
                     teste::Uso{{"5", "--formato"}, "a opcao --formato precisa de um valor"},
                     teste::Uso{{"--f"}, "a opcao --formato precisa de um valor"},
                     teste::Uso{{"-f"}, "a opcao -f precisa de um valor"},

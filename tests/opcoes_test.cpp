@@ -268,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
             tabelas_zn, {sessenta_mil}, fora + sessenta_mil.substr(0, 40) + "... (60000 bytes)", 1},
         Errada{
             tabelas_zn, {"--" + x40}, "opcao desconhecida: --" + x40.substr(2) + "... (42 bytes)"},
-        Errada{tabelas_zn, {"-f", x40 + x40}, "formato desconhecido: " + x40 + "... (80 bytes)"},
+        Errada{tabelas_zn,
+               {"-f", x40 + x40},
+               "formato desconhecido: " + x40 + "... (80 bytes)" +
+                   " (texto, latex, markdown, csv ou html)"},
         Errada{divisibilidade, {" ", "1"}, invalido + "' '", 1},
         Errada{divisibilidade, {"1", " 2"}, invalido + "' 2'", 1},
         Errada{divisibilidade, {" 12", "18"}, invalido + "' 12'", 1},
