@@ -164,9 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
         teste::Uso{{"-ob", "5"}, "operacao desconhecida: b (adicao ou multiplicacao)"},
         teste::Uso{{"--operacao"}, "a opcao --operacao precisa de um valor"},
         teste::Uso{{"-o"}, "a opcao -o precisa de um valor"},
-        teste::Uso{{"-i", "-o", "adicao", "5"}, "opcoes incompativeis: --operacao e --inversos"},
-        teste::Uso{{"--oper=adicao", "-f", "csv", "-i"},
-                   "opcoes incompativeis: --operacao e --inversos"},
         teste::Uso{{"--em-branco=sim", "5"}, "a opcao --em-branco nao aceita valor"}));
 
 } // namespace

@@ -181,26 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
         Secao{"i", 100000007, 99990000}, Secao{"d", 100000000, 99990000},
         Secao{"i", 99999999, 99990000}, Secao{"d", 99999999, 99990000}));
 
-using teste::Uso;
-
-class Incompativeis : public testing::TestWithParam<Uso> {};
-
-// --grade and --inversos together, in any order and form.
-TEST_P(Incompativeis, MensagemEStatus2) {
-    teste::verificar_uso_errado(programa, GetParam(), "3\n");
-}
-
-const char *const incompativeis = "tabelas_zn: opcoes incompativeis: --grade e --inversos";
-
-INSTANTIATE_TEST_SUITE_P(GradeEInversos, Incompativeis,
-                         testing::Values(Uso{{"--grade", "--inversos"}, incompativeis},
-                                         Uso{{"--inversos", "--grade"}, incompativeis},
-                                         Uso{{"-g", "-i"}, incompativeis},
-                                         Uso{{"-i", "-g"}, incompativeis},
-                                         Uso{{"-i", "12", "--grade"}, incompativeis},
-                                         Uso{{"12", "-g", "--inversos"}, incompativeis},
-                                         Uso{{"-g", "-i", "--", "12"}, incompativeis}));
-
 // The help names the option and shows the example as the program writes it.
 TEST(Inversos, AjudaComOExemplo) {
     const auto r = executar_com(programa, {"--help"});

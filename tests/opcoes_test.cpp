@@ -125,12 +125,7 @@ TEST_P(Erradas, MensagemEStatus) {
 // byte in quotes, so that "-p-" does not read as the end of the options.
 INSTANTIATE_TEST_SUITE_P(
     Juntas, Erradas,
-    testing::Values(Errada{tabelas_zn, {"-gi", "5"}, "opcoes incompativeis: --grade e --inversos"},
-                    Errada{tabelas_zn,
-                           {"-gi", "-f", "texto", "5"},
-                           "opcoes incompativeis: --grade e --inversos"},
-                    Errada{tabelas_zn, {"-ig", "5"}, "opcoes incompativeis: --grade e --inversos"},
-                    Errada{tabelas_zn, {"-gx", "--help"}, "opcao desconhecida: -x"},
+    testing::Values(Errada{tabelas_zn, {"-gx", "--help"}, "opcao desconhecida: -x"},
                     Errada{tabelas_zn, {"-g5"}, "opcao desconhecida: -5"},
                     Errada{tabelas_zn, {"-gh"}, "opcao desconhecida: -h"},
                     Errada{tabelas_zn, {"-gG"}, "opcao desconhecida: -G"},

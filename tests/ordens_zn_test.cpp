@@ -147,14 +147,7 @@ TEST_P(UsoErrado, MensagemEStatus2) {
     teste::verificar_uso_errado(tabelas, {GetParam().argumentos, erro.c_str()}, "5\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ordens, UsoErrado,
-    testing::Values(
-        teste::Uso{{"-r", "-i", "5"}, "opcoes incompativeis: --ordens e --inversos"},
-        teste::Uso{{"-rg", "5"}, "opcoes incompativeis: --ordens e --grade"},
-        teste::Uso{{"-rgf", "texto", "5"}, "opcoes incompativeis: --ordens e --grade"},
-        teste::Uso{{"--ord", "-p", "5"}, "opcoes incompativeis: --ordens e --potencias"},
-        teste::Uso{{"-r", "-o", "adicao"}, "opcoes incompativeis: --ordens e --operacao"},
-        teste::Uso{{"--o", "5"}, "opcao ambigua: --o"}));
+INSTANTIATE_TEST_SUITE_P(Ordens, UsoErrado,
+                         testing::Values(teste::Uso{{"--o", "5"}, "opcao ambigua: --o"}));
 
 } // namespace

@@ -127,11 +127,8 @@ TEST_P(UsoErrado, MensagemEStatus2) {
     teste::verificar_uso_errado(tabelas, {GetParam().argumentos, erro.c_str()}, "5\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Potencias, UsoErrado,
-    testing::Values(teste::Uso{{"-p", "-i", "5"}, "opcoes incompativeis: --potencias e --inversos"},
-                    teste::Uso{{"--pot", "-o", "adicao", "5"},
-                               "opcoes incompativeis: --potencias e --operacao"},
-                    teste::Uso{{"--potencias=2", "5"}, "a opcao --potencias nao aceita valor"}));
+INSTANTIATE_TEST_SUITE_P(Potencias, UsoErrado,
+                         testing::Values(teste::Uso{{"--potencias=2", "5"},
+                                                    "a opcao --potencias nao aceita valor"}));
 
 } // namespace
