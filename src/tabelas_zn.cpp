@@ -2035,6 +2035,18 @@ constexpr Descricao html() {
 
 constexpr Descricao formatos[] = {latex(), markdown(), csv(), html()};
 
+// Whether every format passes a check of its texts' lengths: each bound is
+// checked over this list, so that a format added to it whose texts do not
+// fit the slack does not compile.
+constexpr bool todos(bool (*conferir)(const Descricao &)) {
+    for (const Descricao &d : formatos) {
+        if (!conferir(d)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The values of --formato, in the order that --help lists them: texto, the
 // lines and grids of the console, then the formats above.
 bool ler_formato(const char *valor, Formato &f) {
@@ -2109,7 +2121,19 @@ constexpr bool cabe(const Descricao &d) {
                                   d.abrir_texto,
                                   d.fechar_texto,
                                   d.entre_partes,
-                                  d.fim_da_saida};
+                                  d.fim_da_saida,
+                                  d.z,
+                                  d.z_fim,
+                                  d.menos,
+                                  d.rotulo_a,
+                                  d.rotulo_inverso,
+                                  d.rotulo_b,
+                                  d.rotulo_ordem,
+                                  d.rotulo_raiz,
+                                  d.lambda,
+                                  d.phi,
+                                  d.phi_fim,
+                                  d.lacuna};
     for (const char *t : textos) {
         // A template holds at most 6 values of at most numero_max bytes.
         if (comprimento(t) + 6 * numero_max > texto_max / 2) {
@@ -2119,7 +2143,7 @@ constexpr bool cabe(const Descricao &d) {
     return comprimento(d.antes_da_celula) <= sizeof(std::uint64_t) &&
            comprimento(d.depois_da_celula) <= sizeof(std::uint64_t);
 }
-static_assert(cabe(latex()) && cabe(markdown()) && cabe(csv()) && cabe(html()),
+static_assert(todos(cabe),
               "each text of a format fits in half of texto_max, a cell's in a register");
 
 // How a LaTeX grid is laid out, from n: the columns and rows of each piece,
@@ -2483,8 +2507,7 @@ constexpr bool curtos(const Descricao &d) {
            preenchido_max(d.antes_do_rotulo) < curto_max &&
            preenchido_max(d.depois_do_rotulo) < curto_max;
 }
-static_assert(curtos(latex()) && curtos(markdown()) && curtos(csv()) && curtos(html()),
-              "a row's texts, and a label's, fit in four registers");
+static_assert(todos(curtos), "a row's texts, and a label's, fit in four registers");
 static_assert(2 * curto_max + numero_max <= Saida::folga && curto_max <= Saida::folga,
               "a row's start, and its end, fit in the slack");
 
@@ -2719,8 +2742,7 @@ constexpr bool abre(const Descricao &d) {
                comprimento(d.produto) + comprimento(d.soma) <=
            texto_max;
 }
-static_assert(abre(latex()) && abre(markdown()) && abre(csv()) && abre(html()) &&
-                  texto_max + alem_do_texto <= Saida::folga,
+static_assert(todos(abre) && texto_max + alem_do_texto <= Saida::folga,
               "a piece's opening fits in its buffer and in the slack");
 static_assert(2 * curto_max + numero_max + alem_do_texto <= Saida::folga,
               "a column label and its texts fit in the slack");
@@ -3060,12 +3082,10 @@ bool escrever_linha_das_ordens(Saida &s, const Descricao &d, int n, const char *
 }
 
 constexpr std::size_t phi_de_phi_max = 32;
-static_assert(comprimento(latex().phi) + comprimento(latex().phi_dentro) < phi_de_phi_max &&
-                  comprimento(markdown().phi) + comprimento(markdown().phi_dentro) <
-                      phi_de_phi_max &&
-                  comprimento(csv().phi) + comprimento(csv().phi_dentro) < phi_de_phi_max &&
-                  comprimento(html().phi) + comprimento(html().phi_dentro) < phi_de_phi_max,
-              "phi(phi( fits its buffer in every format");
+constexpr bool phi_de_phi_cabe(const Descricao &d) {
+    return comprimento(d.phi) + comprimento(d.phi_dentro) < phi_de_phi_max;
+}
+static_assert(todos(phi_de_phi_cabe), "phi(phi( fits its buffer in every format");
 
 // --ordens in a format: the orders, a list of pairs (a, ord(a)) under its
 // title; lambda(n); then the primitive roots, a list of one column, and
