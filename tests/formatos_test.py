@@ -594,6 +594,10 @@ class StrictHTML(html.parser.HTMLParser):
                 self.blocks.pop()
 
     def handle_data(self, data):
+        # A minus sign is &minus;, which reads back as "-": a hyphen before
+        # a digit in the text itself is a minus sign written as a hyphen.
+        hyphen = re.search(r".{0,20}-\d.{0,20}", data)
+        assert not hyphen, f"a hyphen where a minus sign belongs: {hyphen.group(0)!r}"
         if self.text is not None:
             self.text += data
         else:
