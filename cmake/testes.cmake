@@ -125,6 +125,11 @@ add_test(NAME linha_de_comando.igual_nos_dois
          COMMAND ${CMAKE_COMMAND} -DA=${CMAKE_CURRENT_SOURCE_DIR}/src/divisibilidade.cpp
                  -DB=${CMAKE_CURRENT_SOURCE_DIR}/src/tabelas_zn.cpp
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/comparar_linhas_de_comando.cmake)
+# And the frame of their formats.
+add_test(NAME moldura_dos_formatos.igual_nos_dois
+         COMMAND ${CMAKE_COMMAND} -DA=${CMAKE_CURRENT_SOURCE_DIR}/src/divisibilidade.cpp
+                 -DB=${CMAKE_CURRENT_SOURCE_DIR}/src/tabelas_zn.cpp -DPARTE=moldura
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/comparar_linhas_de_comando.cmake)
 
 # The manual pages must render without a single warning.
 find_program(GROFF_EXECUTABLE groff REQUIRED)

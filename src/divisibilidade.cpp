@@ -181,6 +181,9 @@ void escrever_em_branco(int a, int b, bool passos, Divisao divisao) {
 // row. A blank sheet (--em-branco) has the same table and lines with the
 // operands given and every result left blank, laid out as its answer key.
 
+// The formats' frame is written the same way in both programs, but for the
+// part marked [own]: a test compares the two copies.
+
 enum class Formato { texto, latex, markdown, csv, html };
 
 // CSV's records end in CR LF. Where the C library writes standard output
@@ -190,6 +193,35 @@ enum class Formato { texto, latex, markdown, csv, html };
 #else
 #define TEORIA_FIM_DE_REGISTRO "\r\n"
 #endif
+
+// A LaTeX table fits the text of a plain article, 345 pt wide and at least
+// 550 pt tall (A4 or letter, 10 pt); the absolute font sizes keep it so
+// with the 11 and 12 pt options. Its rows are 17 pt tall, and a piece of
+// 26 rows and its label row, 459 pt, fits a page. A cell is at least 14 pt
+// wide: room for two handwritten digits.
+constexpr int largura_do_texto = 345;
+constexpr int altura_da_fileira = 17;
+constexpr int fileiras_por_pagina = 26;
+constexpr int celula_minima = 14;
+
+// A digit's printed width in thousandths of a point, rounded up, in the
+// fonts a table takes (Computer Modern, cmr6 to cmr9): below 10 pt a digit
+// is wider than half an em (cmr6's is 0.61 em), so that a digit's room of
+// less than 5 pt must not be less than the digit itself.
+int milesimos_do_algarismo(int fonte) {
+    switch (fonte) {
+    case 6:
+        return 3667;
+    case 7:
+        return 3987;
+    case 8:
+        return 4251;
+    default:
+        return 4625;
+    }
+}
+
+// [own: the formats, each a Descricao]
 
 struct Descricao {
     Formato formato = Formato::texto;
@@ -352,10 +384,24 @@ constexpr Descricao html() {
     return d;
 }
 
+// [end own]
+
 constexpr Descricao formatos[] = {latex(), markdown(), csv(), html()};
 
+// Whether every format passes a check of its texts' lengths: each bound is
+// checked over this list, so that a format added to it whose texts do not
+// fit the slack does not compile.
+constexpr bool todos(bool (*conferir)(const Descricao &)) {
+    for (const Descricao &d : formatos) {
+        if (!conferir(d)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The values of --formato, in the order that --help lists them: texto, the
-// lines of the console, then the formats above.
+// console's text, then the formats above.
 bool ler_formato(const char *valor, Formato &f) {
     if (std::strcmp(valor, "texto") == 0) {
         f = Formato::texto;
@@ -402,7 +448,7 @@ const Descricao &descricao(Formato f) {
                                       [f](const Descricao &x) { return x.formato == f; });
     return d != std::end(formatos) ? *d : formatos[0];
 }
-
+// (end of the formats' frame)
 // The two tables: the caption, the labels, and the column before which
 // LaTeX draws a double rule, between the operands' part and the results'.
 constexpr int colunas_max = 6;
@@ -460,40 +506,15 @@ struct Geometria {
     int larguras[colunas_max];
 };
 
-constexpr int largura_do_texto = 345;
-constexpr int altura_da_fileira = 17;
-// A piece of 26 rows and its label row, 459 pt, fits the text of a page, at
-// least 550 pt tall.
-constexpr int fileiras_por_pagina = 26;
-// A cell at least 14 pt wide: room for two handwritten digits.
-constexpr int celula_minima = 14;
-
 // A number's width in digits, half an em each; a minus sign in math mode,
-// some three quarters of an em, is counted as two.
+// some three quarters of an em, is counted as two (in the fonts of a table
+// it is narrower than two digits).
 int algarismos(long long v) {
     int k = v < 0 ? 3 : 1;
     for (long long m = v < 0 ? -v : v; m >= 10; m /= 10) {
         ++k;
     }
     return k;
-}
-
-// A digit's printed width in thousandths of a point, in the fonts a table
-// takes (Computer Modern, cmr6 to cmr9): below 10 pt a digit is wider than
-// half an em, so that a digit's room of less than 5 pt must not be less
-// than the digit itself. A minus sign in those sizes is narrower than two
-// digits.
-int milesimos_do_algarismo(int fonte) {
-    switch (fonte) {
-    case 6:
-        return 3667;
-    case 7:
-        return 3987;
-    case 8:
-        return 4251;
-    default:
-        return 4625;
-    }
 }
 
 Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {

@@ -1826,6 +1826,9 @@ void ordens_modulares(int n, bool em_branco) {
 // pieces that fit a page (Geometria), each with its row labels and its part
 // of the label row.
 
+// The formats' frame is written the same way in both programs, but for the
+// part marked [own]: a test compares the two copies.
+
 enum class Formato { texto, latex, markdown, csv, html };
 
 // CSV's records end in CR LF. Where the C library writes standard output
@@ -1835,6 +1838,35 @@ enum class Formato { texto, latex, markdown, csv, html };
 #else
 #define TEORIA_FIM_DE_REGISTRO "\r\n"
 #endif
+
+// A LaTeX table fits the text of a plain article, 345 pt wide and at least
+// 550 pt tall (A4 or letter, 10 pt); the absolute font sizes keep it so
+// with the 11 and 12 pt options. Its rows are 17 pt tall, and a piece of
+// 26 rows and its label row, 459 pt, fits a page. A cell is at least 14 pt
+// wide: room for two handwritten digits.
+constexpr int largura_do_texto = 345;
+constexpr int altura_da_fileira = 17;
+constexpr int fileiras_por_pagina = 26;
+constexpr int celula_minima = 14;
+
+// A digit's printed width in thousandths of a point, rounded up, in the
+// fonts a table takes (Computer Modern, cmr6 to cmr9): below 10 pt a digit
+// is wider than half an em (cmr6's is 0.61 em), so that a digit's room of
+// less than 5 pt must not be less than the digit itself.
+int milesimos_do_algarismo(int fonte) {
+    switch (fonte) {
+    case 6:
+        return 3667;
+    case 7:
+        return 3987;
+    case 8:
+        return 4251;
+    default:
+        return 4625;
+    }
+}
+
+// [own: the formats, each a Descricao]
 
 // How a format sets an accented letter. The texts with accents are written
 // here with each such letter as a brace pair, the letter and its mark:
@@ -2033,6 +2065,8 @@ constexpr Descricao html() {
     return d;
 }
 
+// [end own]
+
 constexpr Descricao formatos[] = {latex(), markdown(), csv(), html()};
 
 // Whether every format passes a check of its texts' lengths: each bound is
@@ -2048,7 +2082,7 @@ constexpr bool todos(bool (*conferir)(const Descricao &)) {
 }
 
 // The values of --formato, in the order that --help lists them: texto, the
-// lines and grids of the console, then the formats above.
+// console's text, then the formats above.
 bool ler_formato(const char *valor, Formato &f) {
     if (std::strcmp(valor, "texto") == 0) {
         f = Formato::texto;
@@ -2095,7 +2129,7 @@ const Descricao &descricao(Formato f) {
                                       [f](const Descricao &x) { return x.formato == f; });
     return d != std::end(formatos) ? *d : formatos[0];
 }
-
+// (end of the formats' frame)
 // Every text of a format is written after its own call of reservar, alone
 // or with a few others: a header with its texts, a label with the two
 // around it. Each, with the numbers that a template takes, fits in half of
@@ -2162,12 +2196,6 @@ struct Geometria {
     int esticar;
 };
 
-constexpr int largura_do_texto = 345;
-constexpr int fileiras_por_pagina = 26;
-constexpr int altura_da_fileira = 17;
-// A cell at least 14 pt wide: room for two handwritten digits.
-constexpr int celula_minima = 14;
-
 // k parts of about the same size, of at most `maximo` each.
 int por_parte(int n, int maximo) {
     const int partes = (n - 1) / maximo + 1;
@@ -2181,9 +2209,7 @@ Geometria geometria(const Descricao &d, int n) {
     const int w = largura(n);
     const int fonte = w <= 3 ? 9 : w == 4 ? 8 : w == 5 ? 7 : 6;
     const int entrelinha = fonte + 2;
-    // A digit's width in thousandths of a pt in Computer Modern at that
-    // size: more than half an em in the small sizes (cmr6's is 0.61 em).
-    const int digito = fonte == 9 ? 4625 : fonte == 8 ? 4250 : fonte == 7 ? 3986 : 3667;
+    const int digito = milesimos_do_algarismo(fonte);
     const int celula = std::max(celula_minima, (w * digito + 999) / 1000 + 1);
     const int separacao = w <= 3 ? 3 : 2;
     // Each column, the labels' too, is the cell, its two separations and a
