@@ -79,6 +79,7 @@ teste_gtest(documentacao_test)
 teste_gtest(potencias_zn_test)
 teste_gtest(ordens_zn_test)
 teste_gtest(incompativeis_test)
+teste_gtest(documento_test)
 # Minutes of output each: run on request with the "longo" label.
 teste_gtest(tabelas_zn_longo_test PROPERTIES LABELS longo TIMEOUT 7200)
 
@@ -96,7 +97,7 @@ target_compile_options(documentacao_test PRIVATE
 # parser, LaTeX and pdftotext), and rows of large grids in each format
 # against their model; each says when its reader is missing.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-foreach(formato IN ITEMS csv markdown latex html fileiras)
+foreach(formato IN ITEMS csv markdown latex html documentos fileiras)
     add_test(NAME formatos.${formato}
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/formatos_test.py
                      ${formato} ${sob_teste_tabelas_zn} ${sob_teste_divisibilidade}

@@ -2129,6 +2129,143 @@ const Descricao &descricao(Formato f) {
                                       [f](const Descricao &x) { return x.formato == f; });
     return d != std::end(formatos) ? *d : formatos[0];
 }
+
+// A whole document around the output (--documento), in LaTeX or HTML: the
+// head, the teacher's title (--titulo) as its heading, a line for the
+// student's name and class on a blank sheet, and after the output the end.
+// LaTeX's is a plain article on A4, whose text is the 345 pt that the
+// tables are laid out for; HTML's has its charset and a style sheet for
+// print in cm. The title is UTF-8: each character outside ASCII is written
+// as the format sets it, an accented letter of Latin-1 by TeX's accent
+// commands, any one as an HTML character reference; the markup characters
+// are escaped.
+bool tem_documento(Formato f) {
+    return f == Formato::latex || f == Formato::html;
+}
+
+// The code point of the UTF-8 sequence at p, p moved past it; -1 for bytes
+// that are not UTF-8, a control character included.
+long ler_utf8(const unsigned char *&p) {
+    const unsigned char c = *p++;
+    if (c < 0x80) {
+        return c < 0x20 || c == 0x7F ? -1 : c;
+    }
+    const int k = c >= 0xF0 && c < 0xF5 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : 0;
+    if (k == 0 || c >= 0xF5) {
+        return -1;
+    }
+    long x = c & (0x3F >> k);
+    for (int i = 0; i < k; ++i, ++p) {
+        if ((*p & 0xC0) != 0x80) {
+            return -1;
+        }
+        x = (x << 6) | (*p & 0x3F);
+    }
+    const long menor[] = {0, 0x80, 0x800, 0x10000};
+    return x < menor[k] || x > 0x10FFFF || (x >= 0xD800 && x < 0xE000) ? -1 : x;
+}
+
+// TeX's accent and letter for U+00C0 to U+00FF, two bytes each, blanks
+// where a letter has no accent command of plain LaTeX.
+constexpr const char *acentos_latinos = "`A'A^A~A\"A    cC`E'E^E\"E`I'I^I\"I"
+                                        "  ~N`O'O^O~O\"O    `U'U^U\"U'Y    "
+                                        "`a'a^a~a\"a    cc`e'e^e\"e`i'i^i\"i"
+                                        "  ~n`o'o^o~o\"o    `u'u^u\"u'y  \"y";
+
+// Whether `titulo` is text that format f can set.
+bool titulo_valido(const char *titulo, Formato f) {
+    for (auto p = reinterpret_cast<const unsigned char *>(titulo); *p != '\0';) {
+        const long x = ler_utf8(p);
+        if (x < 0 || (f == Formato::latex && x >= 0x80 &&
+                      (x < 0xC0 || x > 0xFF || acentos_latinos[2 * (x - 0xC0)] == ' '))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void escrever_titulo(const char *titulo, Formato f) {
+    for (auto p = reinterpret_cast<const unsigned char *>(titulo); *p != '\0';) {
+        const long x = ler_utf8(p);
+        const char *marcado = nullptr;
+        if (f == Formato::html) {
+            marcado = x == '&' ? "&amp;" : x == '<' ? "&lt;" : x == '>' ? "&gt;" : nullptr;
+            if (x >= 0x80) {
+                std::printf("&#x%lX;", static_cast<unsigned long>(x));
+                continue;
+            }
+        } else if (x >= 0xC0) {
+            const char *const a = acentos_latinos + 2 * (x - 0xC0);
+            if (a[1] == 'i') {
+                std::printf("\\%c{\\i}", a[0]);
+            } else {
+                std::printf(a[0] == 'c' ? "\\c{%c}" : "\\%c{%c}", a[0], a[1]);
+            }
+            continue;
+        } else {
+            // Plain LaTeX's own fonts have no <, > or | in text, and its $ in
+            // text comes from a font that it would make first.
+            constexpr const char *simbolos = "\\{}#$%&_~^<>|";
+            constexpr const char *especiais[] = {"$\\backslash$", "\\{", "\\}", "\\#",   "$\\$$",
+                                                 "\\%",           "\\&", "\\_", "\\~{}", "\\^{}",
+                                                 "$<$",           "$>$", "$|$"};
+            const char *const k = std::strchr(simbolos, static_cast<int>(x));
+            marcado = x != 0 && k != nullptr ? especiais[k - simbolos] : nullptr;
+        }
+        if (marcado != nullptr) {
+            std::fputs(marcado, stdout);
+        } else {
+            std::putchar(static_cast<int>(x));
+        }
+    }
+}
+
+void abrir_documento(Formato f, const char *titulo, bool em_branco) {
+    if (f == Formato::latex) {
+        std::fputs("\\documentclass[a4paper]{article}\n"
+                   "\\pagestyle{empty}\n"
+                   "\\begin{document}\n"
+                   "{\\noindent\\Large\\bfseries ",
+                   stdout);
+        escrever_titulo(titulo, f);
+        std::fputs("\\par}\\medskip\n", stdout);
+        if (em_branco) {
+            std::fputs(
+                "\\noindent Nome: \\rule{9cm}{0.4pt}\\hfill Turma: \\rule{3cm}{0.4pt}\\par\n",
+                stdout);
+        }
+        return;
+    }
+    std::fputs("<!DOCTYPE html>\n"
+               "<html lang=\"pt-BR\">\n"
+               "<head>\n"
+               "<meta charset=\"utf-8\">\n"
+               "<title>",
+               stdout);
+    escrever_titulo(titulo, f);
+    std::fputs("</title>\n"
+               "<style>\n"
+               "body { font-family: serif; margin: 2cm; }\n"
+               "table { break-inside: avoid; margin-bottom: 0.5cm; }\n"
+               "p.nome { margin: 0.5cm 0 1cm; }\n"
+               "@page { size: A4; margin: 2cm; }\n"
+               "@media print { body { margin: 0; } }\n"
+               "</style>\n"
+               "</head>\n"
+               "<body>\n"
+               "<h1>",
+               stdout);
+    escrever_titulo(titulo, f);
+    std::fputs("</h1>\n", stdout);
+    if (em_branco) {
+        std::fputs("<p class=\"nome\">Nome: ______________________________ Turma: __________</p>\n",
+                   stdout);
+    }
+}
+
+void fechar_documento(Formato f) {
+    std::fputs(f == Formato::latex ? "\\end{document}\n" : "</body>\n</html>\n", stdout);
+}
 // (end of the formats' frame)
 // Every text of a format is written after its own call of reservar, alone
 // or with a few others: a header with its texts, a label with the two
@@ -3208,9 +3345,14 @@ enum class Chave {
     operacao,
     potencias,
     ordens,
+    documento,
+    titulo,
     ajuda,
     versao
 };
+// The heading of a document without --titulo.
+constexpr const char *titulo_padrao = "Aritm\xc3\xa9"
+                                      "tica modular";
 // [end own]
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -3329,6 +3471,23 @@ struct Opcao {
     Chave chave;
 };
 
+// --documento wants a format that has documents, and --titulo a document
+// whose format can set it.
+ErroDeUso conferir_documento(bool documento, const char *titulo, Formato f) {
+    if (documento && !tem_documento(f)) {
+        return {"a opcao --documento pede --formato latex ou html", "", "", 0};
+    }
+    if (titulo != nullptr && !documento) {
+        return {"a opcao --titulo pede --documento", "", "", 0};
+    }
+    if (titulo != nullptr && !titulo_valido(titulo, f)) {
+        return {f == Formato::latex ? "titulo com caracteres que o LaTeX nao escreve: "
+                                    : "titulo que nao e texto UTF-8: ",
+                titulo};
+    }
+    return {};
+}
+
 // [own: the help, what the command line asks for, the options]
 int mostrar_ajuda() {
     return mostrar(
@@ -3372,6 +3531,14 @@ int mostrar_ajuda() {
         "                 existem, ou a linha que diz que nao existem; nao se\n"
         "                 combina com --inversos, --operacao nem --potencias, nem,\n"
         "                 sem um formato, com --grade\n"
+        "  -d, --documento\n"
+        "                 escreve um documento inteiro, com --formato latex ou\n"
+        "                 html: o titulo, na folha do aluno uma linha para o nome\n"
+        "                 e a turma, e a saida; sem ela, um trecho que se junta a\n"
+        "                 outros\n"
+        "  -t, --titulo=TITULO\n"
+        "                 o titulo do documento (texto UTF-8), em vez de\n"
+        "                 \"Aritmetica modular\"\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
@@ -3417,6 +3584,8 @@ struct Comando {
     Operacao operacao = Operacao::ambas;
     bool grade = false;
     bool em_branco = false;
+    bool documento = false;
+    const char *titulo = nullptr;
     Formato formato = Formato::texto;
     unsigned dadas = 0; // a bit for each Chave given
     const char *operandos[operandos_max] = {};
@@ -3437,6 +3606,8 @@ constexpr Opcao opcoes[] = {{"grade", 'g', false, Chave::grade},
                             {"operacao", 'o', true, Chave::operacao},
                             {"potencias", 'p', false, Chave::potencias},
                             {"ordens", 'r', false, Chave::ordens},
+                            {"documento", 'd', false, Chave::documento},
+                            {"titulo", 't', true, Chave::titulo},
                             {"help", '\0', false, Chave::ajuda},
                             {"version", '\0', false, Chave::versao}};
 // clang-format on
@@ -3489,6 +3660,12 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     case Chave::ordens:
         c.tipo = Tipo::ordens;
         break;
+    case Chave::documento:
+        c.documento = true;
+        break;
+    case Chave::titulo:
+        c.titulo = valor;
+        break;
     case Chave::operacao:
         if (std::strcmp(valor, "adicao") == 0) {
             c.operacao = Operacao::adicao;
@@ -3516,7 +3693,7 @@ ErroDeUso conferir(const Comando &c, int /*operandos*/) {
             return {"opcoes incompativeis: ", x.texto};
         }
     }
-    return {};
+    return conferir_documento(c.documento, c.titulo, c.formato);
 }
 // [end own]
 
@@ -3771,6 +3948,9 @@ int main(int argc, char **argv) {
     const bool em_branco = comando.em_branco;
     const Formato f = comando.formato;
     const bool texto = f == Formato::texto;
+    if (comando.documento) {
+        abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao, em_branco);
+    }
     switch (comando.tipo) {
     case Tipo::ordens:
         if (texto) {
@@ -3806,6 +3986,9 @@ int main(int argc, char **argv) {
                                                                                          em_branco);
         }
         break;
+    }
+    if (comando.documento && std::ferror(stdout) == 0) {
+        fechar_documento(f);
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         return falha_de_escrita();

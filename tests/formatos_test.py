@@ -926,6 +926,57 @@ def check_fileiras(fileira):
     return 0
 
 
+# Whole documents (--documento): the LaTeX as it comes, compiled by
+# pdflatex, with every cell on the page, its title first; the HTML a page
+# with its doctype, its head and its body, every element closed, the body
+# read by the strict reader.
+def check_documentos(t, d):
+    pdflatex = shutil.which("pdflatex")
+    pdftotext = shutil.which("pdftotext")
+    if pdflatex is None or pdftotext is None:
+        print("skipped: no pdflatex or pdftotext (Debian's texlive-latex-base and poppler-utils)")
+        return SKIP
+    title = "Lista de exerc\u00edcios: Z_n & {a} 100%"
+    cases = [(t, [*form, *blank, "--", "12"]) for form in ([], ["-i"], ["-p"], ["-r"], ["-g"])
+             for blank in ([], ["-b"])]
+    cases += [(t, ["-b", "30"]), (d, ["-p", "252", "198"]), (d, ["-pb", "252", "198"]),
+              (d, ["-pe", "--", "-4", "6"])]
+    with tempfile.TemporaryDirectory() as tmp:
+        for program, args in cases:
+            out = run(program, ["-d", "-f", "latex", "-t", title] + args, EMULATOR)
+            with open(f"{tmp}/d.tex", "w") as f:
+                f.write(out)
+            r = subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "d.tex"],
+                               cwd=tmp, capture_output=True, stdin=subprocess.DEVNULL)
+            log = r.stdout.decode(errors="replace")
+            assert r.returncode == 0, f"latex -d {args}: {log[log.find(chr(10) + '!'):][:1500]}"
+            with open(f"{tmp}/d.log", errors="replace") as f:
+                over = re.search(r"Overfull \\hbox.*", f.read())
+            assert not over, f"latex -d {args}: {over.group(0)}"
+            text = subprocess.run([pdftotext, f"{tmp}/d.pdf", "-"], capture_output=True,
+                                  check=True).stdout.decode()
+            text = unicodedata.normalize("NFC", text.replace("\u0131\u0301", "\u00ed"))
+            first = text.lstrip().split("\n")[0]
+            assert first == title.replace("_", " "), f"latex -d {args}: title {first!r}"
+            assert ("Nome:" in text) == ("-b" in args or "-pb" in args), f"latex -d {args}"
+
+            out = run(program, ["-d", "-f", "html", "-t", title] + args, EMULATOR)
+            head, sep, rest = out.partition("<body>\n")
+            assert out.startswith("<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n") and sep, \
+                f"html -d {args}: {out[:200]!r}"
+            assert '<meta charset="utf-8">' in head and re.search(r"@page \{[^}]*cm", head), \
+                f"html -d {args}: {head!r}"
+            body, sep, tail = rest.partition("</body>\n</html>\n")
+            assert sep and tail == "", f"html -d {args}: {rest[-60:]!r}"
+            heading = re.match(r"<h1>(.*)</h1>\n", body)
+            assert heading and html.unescape(heading.group(1)) == title, f"html -d {args}"
+            p = StrictHTML()
+            p.feed(body[heading.end():].replace('<p class="nome">', "<p>"))
+            p.close()
+            assert not p.stack, f"html -d {args}: <{p.stack}> not closed"
+    return 0
+
+
 if __name__ == "__main__":
     fmt, t, d, fileira = sys.argv[1:5]
     EMULATOR = sys.argv[5] if len(sys.argv) > 5 else ""
@@ -933,7 +984,7 @@ if __name__ == "__main__":
         status = check_fileiras(fileira)
     else:
         status = {"csv": check_csv, "markdown": check_markdown, "latex": check_latex,
-                  "html": check_html}[fmt](t, d)
+                  "html": check_html, "documentos": check_documentos}[fmt](t, d)
     if not status:
         print(f"{fmt}: every case as the model gives it")
     sys.exit(status or 0)

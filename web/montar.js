@@ -31,12 +31,17 @@ function ajuda(modulo, nome) {
 // description on the same line or the next ones), each with the values that
 // its description lists after "VALOR:", the default first: "VALOR: b, a (o
 // padrao) ou c; ..." gives a, b, c. With no value marked as the default,
-// the list starts with "": the option left out.
+// the list starts with "": the option left out. An option whose description
+// lists no values takes any text: null.
 function valores(texto, nome) {
     const r = {};
     for (const m of texto.matchAll(/^ {1,8}(?:-\w, +)?(--[a-z][a-z-]*)=([A-Z]+)(.*\n(?: {9,}.*\n)*)/gm)) {
         const descricao = m[3].replace(/\s+/g, ' ');
-        const lista = descricao.split(`${m[2]}: `)[1]?.split(/[;.]/)[0] ?? '';
+        const lista = descricao.split(`${m[2]}: `)[1]?.split(/[;.]/)[0];
+        if (lista === undefined) {
+            r[m[1]] = null;
+            continue;
+        }
         const itens = lista
             .split(/,| ou /)
             .map((x) => x.trim())

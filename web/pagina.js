@@ -51,6 +51,9 @@ const textos = {
                 'usa a divisão euclidiana, com 0 ≤ r < |b|, como na escola: o MDC e o MMC nunca são negativos, e com --passos cada divisão e a identidade de Bézout seguem essa convenção',
             '--em-branco': 'deixa os resultados em branco: a folha do aluno, com o mesmo leiaute do gabarito',
             '--formato': 'os resultados (e os passos) numa tabela para um documento',
+            '--documento':
+                'um documento inteiro, em LaTeX ou HTML: o título, na folha do aluno uma linha para o nome e a turma, e os resultados',
+            '--titulo': 'o título do documento',
         },
     },
     tabelas_zn: {
@@ -64,6 +67,9 @@ const textos = {
             '--ordens':
                 'em vez das tabelas, a ordem de cada elemento invertível, o expoente λ(n) e as raízes primitivas',
             '--formato': 'as tabelas (ou os inversos) para um documento',
+            '--documento':
+                'um documento inteiro, em LaTeX ou HTML: o título, na folha do aluno uma linha para o nome e a turma, e as tabelas',
+            '--titulo': 'o título do documento',
         },
         // The choice of an option with no default that leaves it out.
         semValor: { '--operacao': 'as duas' },
@@ -424,6 +430,12 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     // with no default ("" first) is left out by its first choice.
     const escolhas = Object.entries(valores).map(([o, lista]) => {
         const rotulo = elemento('label', 'opcao', `${o} `);
+        // Any text, left out when empty.
+        if (lista === null) {
+            const campo = Object.assign(document.createElement('input'), { type: 'text', name: o });
+            rotulo.append(campo);
+            return opcao(o, rotulo, campo);
+        }
         const escolha = Object.assign(document.createElement('select'), { name: o });
         for (const v of lista) escolha.append(new Option(v || `(${texto.semValor?.[o] ?? 'nenhum'})`, v));
         rotulo.append(escolha);
@@ -460,7 +472,9 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     const argumentos = () => [
         nome,
         ...caixas.filter((c) => c.checked).map((c) => c.value),
-        ...escolhas.filter((e) => e.selectedIndex > 0).map((e) => `${e.name}=${e.value}`),
+        ...escolhas
+            .filter((e) => (e.type === 'text' ? e.value !== '' : e.selectedIndex > 0))
+            .map((e) => `${e.name}=${e.value}`),
     ];
 
     // A probe's message: its text with each option kept on one line, its
