@@ -6,6 +6,35 @@
 // step before them and Bezout's identity after them; with --formato latex,
 // markdown, csv or html, the same as a table for a document; --em-branco
 // leaves every result blank for the students' copy, laid out as the answers.
+// Sections, in this order:
+//   Euclid's algorithm: euclides, the one run of the divisions, which
+//     carries Bezout's coefficients and hands each step to its caller; mdc
+//     and mmc from it.
+//   Forms of output: each form is data, a Descricao: texto, the console's
+//     lines, then latex, markdown, csv and html; the reader of --formato.
+//   Documents: one set of writers reads a Descricao. A document is the
+//     table, rows given by percorrer_fileiras (with --passos the divisions,
+//     without them a, b, MDC and MMC), and with --passos the MDC, MMC and
+//     Bezout lines after it. The console writes no table: each row is a
+//     line or two of text instead. A blank sheet is the same document with
+//     its blank cells: celulas_dadas says how many numbers of a row are
+//     given, and each writer leaves the rest blank.
+//   Program: command line, messages, main; written as tabelas_zn writes
+//     its own (a test compares the two copies).
+// From main down:
+//   escrever_documento, for the form that forma gives ->
+//     on the console escrever_fileiras_em_linhas -> escrever_divisao, or
+//       escrever_mdc_e_mmc -> escrever_resultado;
+//     in a document escrever_tabela -> escrever_inicio_do_pedaco ->
+//       escrever_modelo, and escrever_celulas;
+//     with --passos, then escrever_mdc_e_mmc and escrever_identidade;
+//   every number through escrever_numero or escrever_termo ->
+//     escrever_inteiro, or a blank through escrever_numero_ou_lacuna and
+//     escrever_termo_ou_lacuna; every number from euclides, through
+//     percorrer_fileiras, mdc and mmc, and for Bezout's line directly.
+// The writers write to stdout and return nothing: main checks stdout once,
+// at the end. The functions of the messages (mostrar*, falha*, uso_errado,
+// operando_errado) return exit statuses.
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +51,8 @@
 #endif
 
 namespace {
+
+// ---- Euclid's algorithm ----
 
 // The two conventions: the signed one, q truncated toward zero and the
 // results signed as the algorithm leaves them; and the usual one, the
@@ -109,7 +140,9 @@ long long mmc(int a, int b, Divisao divisao) {
     return divisao == Divisao::euclidiana && m < 0 ? -m : m;
 }
 
-// ---- Forms of output: the console and --formato ----
+// ---- end of Euclid's algorithm ----
+
+// ---- Forms of output ----
 
 // The console's lines (texto) and the tables for documents: --formato latex,
 // markdown, csv or html. A form is data (Descricao): the texts around a
@@ -333,6 +366,10 @@ constexpr Descricao console = texto();
 const Descricao &forma(Formato f) {
     return f == Formato::texto ? console : descricao(f);
 }
+
+// ---- end of forms of output ----
+
+// ---- Documents ----
 
 // The two tables: the caption, the labels, and the column before which
 // LaTeX draws a double rule, between the operands' part and the results'.
@@ -724,7 +761,9 @@ void escrever_documento(const Descricao &d, int a, int b, bool passos, bool em_b
     escrever_cadeia(d.fim_da_saida);
 }
 
-// ---- The program: command line, messages, main ----
+// ---- end of documents ----
+
+// ---- Program: command line, messages, main ----
 
 // The command line and the messages are written the same way in both
 // programs, but for the parts marked [own]: a test compares the two copies.
@@ -1220,3 +1259,5 @@ int main(int argc, char **argv) {
     }
     return 0;
 }
+
+// ---- end of the program ----
