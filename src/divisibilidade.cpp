@@ -6,6 +6,35 @@
 // step before them and Bezout's identity after them; with --formato latex,
 // markdown, csv or html, the same as a table for a document; --em-branco
 // leaves every result blank for the students' copy, laid out as the answers.
+// Sections, in this order:
+//   Euclid's algorithm: euclides, the one run of the divisions, which
+//     carries Bezout's coefficients and hands each step to its caller; mdc
+//     and mmc from it.
+//   Forms of output: each form is data, a Descricao: texto, the console's
+//     lines, then latex, markdown, csv and html; the reader of --formato.
+//   Documents: one set of writers reads a Descricao. A document is the
+//     table, rows given by percorrer_fileiras (with --passos the divisions,
+//     without them a, b, MDC and MMC), and with --passos the MDC, MMC and
+//     Bezout lines after it. The console writes no table: each row is a
+//     line or two of text instead. A blank sheet is the same document with
+//     its blank cells: celulas_dadas says how many numbers of a row are
+//     given, and each writer leaves the rest blank.
+//   Program: command line, messages, main; written as tabelas_zn writes
+//     its own (a test compares the two copies).
+// From main down:
+//   escrever_documento, for the form that forma gives ->
+//     on the console escrever_fileiras_em_linhas -> escrever_divisao, or
+//       escrever_mdc_e_mmc -> escrever_resultado;
+//     in a document escrever_tabela -> escrever_inicio_do_pedaco ->
+//       escrever_modelo, and escrever_celulas;
+//     with --passos, then escrever_mdc_e_mmc and escrever_identidade;
+//   every number through escrever_numero or escrever_termo ->
+//     escrever_inteiro, or a blank through escrever_numero_ou_lacuna and
+//     escrever_termo_ou_lacuna; every number from euclides, through
+//     percorrer_fileiras, mdc and mmc, and for Bezout's line directly.
+// The writers write to stdout and return nothing: main checks stdout once,
+// at the end. The functions of the messages (mostrar*, falha*, uso_errado,
+// operando_errado) return exit statuses.
 
 #include <algorithm>
 #include <cctype>
@@ -23,25 +52,55 @@
 
 namespace {
 
+// ---- Euclid's algorithm ----
+
 // The two conventions: the signed one, q truncated toward zero and the
 // results signed as the algorithm leaves them; and the usual one, the
 // Euclidean division with 0 <= r < |b| and results >= 0.
 enum class Divisao { truncada, euclidiana };
 
-// Euclid's algorithm: while b is not 0, a = q * b + r, and (a, b) becomes
-// (b, r). Each step is handed to passo(a, b, q, r); the result is the last
-// a. The quotient is formed in 64 bits, since -2147483648 / -1 is
-// 2147483648, and the remainder by -1, always 0, is taken as such because
-// -2147483648 % -1 overflows. The Euclidean division moves a negative
-// remainder up by |b|, into 0 < r < |b| <= 2^31, where it fits in an int,
-// and the quotient one away from b's sign. Its remainders are never
-// negative, so from the third step on the run is Euclid's on r1 > r2 >= 0,
-// where k steps need r1 >= F(k+2) (Fibonacci numbers, F(1) = F(2) = 1).
-// A b >= 0 adds one step to k <= 44 (F(46) <= 2^31 - 1 < F(47)); a b < 0 is
-// r2 - m * r1 with m >= 2, so |b| >= F(k+2) + F(k) and k <= 43 two steps
-// later. Either way at most 45 steps, as the signed run: (1134903170,
-// 1836311903) and (-433494437, -1568397607) take them.
-template <typename Passo> int euclides(int a, int b, Divisao divisao, Passo passo) {
+// One division a = q * b + r, with the coefficients that give its remainder
+// from the operands a0 and b0: r = x * a0 + y * b0.
+struct Passo {
+    int a;
+    int b;
+    long long q;
+    int r;
+    long long x;
+    long long y;
+};
+
+// Bezout's identity d = x * a0 + y * b0, d the MDC.
+struct Bezout {
+    long long d;
+    long long x;
+    long long y;
+};
+
+// Euclid's algorithm, extended: while b is not 0, a = q * b + r, and (a, b)
+// becomes (b, r); each step, with r's coefficients, is handed to
+// cada_passo(const Passo &). The result is the last a and its coefficients.
+// The quotient is formed in 64 bits, since -2147483648 / -1 is 2147483648,
+// and the remainder by -1, always 0, is taken as such because
+// -2147483648 % -1 overflows. Every coefficient stays at most 2^31 in
+// magnitude, and every quotient times one below 2^63, so no product here
+// overflows. The Euclidean division moves a negative remainder up by |b|,
+// into 0 < r < |b| <= 2^31, where it fits in an int, and the quotient one
+// away from b's sign. Its remainders are never negative, so from the third
+// step on the run is Euclid's on r1 > r2 >= 0, where k steps need
+// r1 >= F(k+2) (Fibonacci numbers, F(1) = F(2) = 1). A b >= 0 adds one step
+// to k <= 44 (F(46) <= 2^31 - 1 < F(47)); a b < 0 is r2 - m * r1 with
+// m >= 2, so |b| >= F(k+2) + F(k) and k <= 43 two steps later. Either way
+// at most 45 steps, as the signed run: (1134903170, 1836311903) and
+// (-433494437, -1568397607) take them. The last a of the Euclidean run is
+// negative only when it is an operand (no step, or one that divides it
+// exactly): its magnitude, up to 2^31, is the MDC, and the coefficients
+// change sign with it.
+template <typename CadaPasso> Bezout euclides(int a, int b, Divisao divisao, CadaPasso cada_passo) {
+    long long x0 = 1;
+    long long y0 = 0;
+    long long x1 = 0;
+    long long y1 = 1;
     while (b != 0) {
         long long q = static_cast<long long>(a) / b;
         int r = b == -1 ? 0 : a % b;
@@ -49,19 +108,24 @@ template <typename Passo> int euclides(int a, int b, Divisao divisao, Passo pass
             q += b < 0 ? 1 : -1;
             r = b < 0 ? r - b : r + b;
         }
-        passo(a, b, q, r);
+        const long long x2 = x0 - q * x1;
+        const long long y2 = y0 - q * y1;
+        cada_passo(Passo{a, b, q, r, x2, y2});
+        x0 = x1;
+        y0 = y1;
+        x1 = x2;
+        y1 = y2;
         a = b;
         b = r;
     }
-    return a;
+    if (divisao == Divisao::euclidiana && a < 0) {
+        return {-static_cast<long long>(a), -x0, -y0};
+    }
+    return {a, x0, y0};
 }
 
-// The last a of the Euclidean run is negative only when it is an operand
-// (no step, or one that divides it exactly): its magnitude, up to 2^31, is
-// the MDC, and Bezout's coefficients change sign with it.
 long long mdc(int a, int b, Divisao divisao) {
-    const long long d = euclides(a, b, divisao, [](int, int, long long, int) {});
-    return divisao == Divisao::euclidiana && d < 0 ? -d : d;
+    return euclides(a, b, divisao, [](const Passo &) {}).d;
 }
 
 // The product is formed in 64 bits, so the result is exact even where it
@@ -76,110 +140,16 @@ long long mmc(int a, int b, Divisao divisao) {
     return divisao == Divisao::euclidiana && m < 0 ? -m : m;
 }
 
-// Bezout's identity d = x * a + y * b, with the coefficients that the
-// extended algorithm carries along the same remainder sequence as mdc.
-struct Bezout {
-    long long d;
-    long long x;
-    long long y;
-};
+// ---- end of Euclid's algorithm ----
 
-// Every coefficient stays at most 2^31 in magnitude, and every quotient
-// times one below 2^63, so no product here overflows.
-Bezout bezout(int a, int b, Divisao divisao) {
-    long long x0 = 1;
-    long long y0 = 0;
-    long long x1 = 0;
-    long long y1 = 1;
-    const long long d = euclides(a, b, divisao, [&](int, int, long long q, int) {
-        const long long x2 = x0 - q * x1;
-        const long long y2 = y0 - q * y1;
-        x0 = x1;
-        y0 = y1;
-        x1 = x2;
-        y1 = y2;
-    });
-    if (divisao == Divisao::euclidiana && d < 0) {
-        return {-d, -x0, -y0};
-    }
-    return {d, x0, y0};
-}
+// ---- Forms of output ----
 
-// A number that does not start its line: a negative one in parentheses.
-void escrever_termo(long long v) {
-    std::printf(v < 0 ? "(%lld)" : "%lld", v);
-}
-
-// One line "a = q * b + r" for each division step of mdc.
-void escrever_passos(int a, int b, Divisao divisao) {
-    euclides(a, b, divisao, [](int x, int y, long long q, int r) {
-        std::printf("%d = ", x);
-        escrever_termo(q);
-        std::fputs(" * ", stdout);
-        escrever_termo(y);
-        std::fputs(" + ", stdout);
-        escrever_termo(r);
-        std::fputs("\n", stdout);
-    });
-}
-
-void escrever_bezout(int a, int b, Divisao divisao) {
-    const Bezout e = bezout(a, b, divisao);
-    std::printf("Bezout: %lld = ", e.d);
-    escrever_termo(e.x);
-    std::fputs(" * ", stdout);
-    escrever_termo(a);
-    std::fputs(" + ", stdout);
-    escrever_termo(e.y);
-    std::fputs(" * ", stdout);
-    escrever_termo(b);
-    std::fputs("\n", stdout);
-}
-
-// The same lines with the results left blank, for the students' copy: the
-// operands given, each number to be found inside a line a blank, and
-// nothing after the "=" that ends the MDC and MMC lines. The first division
-// keeps its a and b; there are as many lines as the division takes.
-constexpr const char *lacuna = "____";
-
-void escrever_em_branco(int a, int b, bool passos, Divisao divisao) {
-    if (passos) {
-        bool primeira = true;
-        euclides(a, b, divisao, [&](int x, int y, long long, int) {
-            if (primeira) {
-                std::printf("%d = %s * ", x, lacuna);
-                escrever_termo(y);
-                std::printf(" + %s\n", lacuna);
-                primeira = false;
-            } else {
-                std::printf("%s = %s * %s + %s\n", lacuna, lacuna, lacuna, lacuna);
-            }
-        });
-    }
-    std::printf("MDC(%d, %d) = \n", a, b);
-    std::printf("MMC(%d, %d) = \n", a, b);
-    if (passos) {
-        std::printf("Bezout: %s = %s * ", lacuna, lacuna);
-        escrever_termo(a);
-        std::printf(" + %s * ", lacuna);
-        escrever_termo(b);
-        std::fputs("\n", stdout);
-    }
-}
-
-// ---- Other formats: --formato ----
-
-// Tables for documents: --formato latex, markdown, csv or html. Without
-// --passos one row a | b | MDC | MMC; with it the extended Euclid table, one
-// row per division a = q * b + r with x and y such that r = x * a0 + y * b0,
-// then the MDC, MMC and Bezout lines as the text form gives them. A format
-// is data (Descricao): the texts around a table and its caption, its label
-// row, a row, a cell and a blank cell, a line of text, between the parts
-// and at the end of the output; and how it sets a minus sign, a product
-// and Bezout's name, all in ASCII. One set of writers reads it. LaTeX alone
-// splits a long table into pieces that fit a page, each with its label
-// row. A blank sheet (--em-branco) has the same table and lines with the
-// operands given and every result left blank, laid out as its answer key.
+// The console's lines (texto) and the tables for documents: --formato latex,
+// markdown, csv or html. A form is data (Descricao): the texts around a
+// table and its caption, its label row, a row, a cell and a blank cell, a
+// line of text, between the parts and at the end of the output; and how it
+// sets a minus sign, a product, Bezout's name and a number left blank, all
+// in ASCII. The writers in Documents read it.
 
 // The formats' frame is written the same way in both programs, but for the
 // part marked [own]: a test compares the two copies.
@@ -265,18 +235,31 @@ struct Descricao {
     const char *antes_do_negativo = "";
     const char *depois_do_negativo = "";
     // A line of text: before and after it, around its mathematics, its
-    // product, Bezout's name, a number left blank, and between two lines.
+    // product, Bezout's name, a number left blank inside it and one left
+    // blank at its end, and between two lines.
     const char *abrir_texto = "";
     const char *fechar_texto = "";
     const char *matematica = "";
     const char *vezes = " * ";
-    const char *bezout = "Bezout";
+    const char *nome_de_bezout = "Bezout";
     const char *lacuna = "____";
+    const char *lacuna_no_fim = "____";
     const char *entre_linhas = "";
     // Between the table and the lines, and at the end of the output.
     const char *entre_partes = "";
     const char *fim_da_saida = "";
 };
+
+// The console: no table (see escrever_fileiras_em_linhas), each line ended
+// by a line break; on a blank sheet a result that ends its line, as the
+// MDC's and the MMC's do, is left to the line's end.
+constexpr Descricao texto() {
+    Descricao d;
+    d.nome = "texto";
+    d.fechar_texto = "\n";
+    d.lacuna_no_fim = "";
+    return d;
+}
 
 // LaTeX for a plain article: the table at the left margin, in a group with
 // a font and column widths chosen from its numbers (Geometria), with rules
@@ -308,8 +291,9 @@ constexpr Descricao latex() {
     d.fechar_texto = "\\par\n";
     d.matematica = "$";
     d.vezes = " \\cdot ";
-    d.bezout = "B\\'ezout";
+    d.nome_de_bezout = "B\\'ezout";
     d.lacuna = "\\rule{2em}{0.4pt}";
+    d.lacuna_no_fim = "\\rule{2em}{0.4pt}";
     d.entre_partes = "\\medskip\n";
     d.fim_da_saida = "\n";
     return d;
@@ -330,7 +314,7 @@ constexpr Descricao markdown() {
     d.entre_celulas = " | ";
     d.fim_da_fileira = " |\n";
     d.fechar_texto = "\n";
-    d.bezout = "B&eacute;zout";
+    d.nome_de_bezout = "B&eacute;zout";
     d.entre_linhas = "\n";
     d.entre_partes = "\n";
     d.fim_da_saida = "\n";
@@ -380,7 +364,7 @@ constexpr Descricao html() {
     d.abrir_texto = "<p>";
     d.fechar_texto = "</p>\n";
     d.vezes = " &middot; ";
-    d.bezout = "B&eacute;zout";
+    d.nome_de_bezout = "B&eacute;zout";
     return d;
 }
 
@@ -586,6 +570,18 @@ void fechar_documento(Formato f) {
     std::fputs(f == Formato::latex ? "\\end{document}\n" : "</body>\n</html>\n", stdout);
 }
 // (end of the formats' frame)
+
+// The form that --formato names: the console's, or a document's.
+constexpr Descricao console = texto();
+
+const Descricao &forma(Formato f) {
+    return f == Formato::texto ? console : descricao(f);
+}
+
+// ---- end of forms of output ----
+
+// ---- Documents ----
+
 // The two tables: the caption, the labels, and the column before which
 // LaTeX draws a double rule, between the operands' part and the results'.
 constexpr int colunas_max = 6;
@@ -601,30 +597,27 @@ constexpr Tabela tabela_mdc = {"MDC e MMC", {"a", "b", "MDC", "MMC"}, 4, 2};
 constexpr Tabela tabela_euclides = {"Algoritmo de Euclides", {"a", "b", "q", "r", "x", "y"}, 6, 4};
 
 // The rows of the table, each handed to fileira as its numbers: with
-// --passos one for each division, its coefficients carried as in bezout
+// --passos one for each division, a, b, q, r and r's coefficients x and y
 // (with b = 0 there is none, and the table is its label row alone, so that
 // every run with --passos has the same shape); without, a, b, MDC and MMC.
 template <typename Fileira>
-void fileiras(int a, int b, bool passos, Divisao divisao, Fileira fileira) {
+void percorrer_fileiras(int a, int b, bool passos, Divisao divisao, Fileira fileira) {
     if (!passos) {
         const long long v[] = {a, b, mdc(a, b, divisao), mmc(a, b, divisao)};
         fileira(v);
         return;
     }
-    long long x0 = 1;
-    long long y0 = 0;
-    long long x1 = 0;
-    long long y1 = 1;
-    euclides(a, b, divisao, [&](int u, int v, long long q, int r) {
-        const long long x2 = x0 - q * x1;
-        const long long y2 = y0 - q * y1;
-        const long long f[] = {u, v, q, r, x2, y2};
-        fileira(f);
-        x0 = x1;
-        y0 = y1;
-        x1 = x2;
-        y1 = y2;
+    euclides(a, b, divisao, [&](const Passo &p) {
+        const long long v[] = {p.a, p.b, p.q, p.r, p.x, p.y};
+        fileira(v);
     });
+}
+
+// How many numbers of row k are given, from the first: all of them but on
+// a blank sheet (--em-branco), which gives the operands alone, the first
+// row's a and b.
+int celulas_dadas(const Tabela &t, int k, bool em_branco) {
+    return !em_branco ? t.colunas : k == 0 ? 2 : 0;
 }
 
 // How a LaTeX table is laid out: the font and its line height, the
@@ -715,23 +708,68 @@ void escrever_modelo(const char *modelo, const Geometria &g, const Tabela &t, in
     }
 }
 
-// A number in the format's minus sign; a term, a negative one in
-// parentheses where it does not start its line, as the text form writes it.
-void escrever_numero(const Descricao &d, long long v) {
-    if (v < 0) {
-        std::fputs(d.menos, stdout);
+// A text of the form; on the console most are empty, and a call for
+// nothing would cost more than the line's arithmetic.
+void escrever_cadeia(const char *s) {
+    if (*s != '\0') {
+        std::fputs(s, stdout);
     }
-    std::printf("%lld", v < 0 ? -v : v);
+}
+
+// A number in the form's minus sign; a term, a negative one in parentheses
+// where it does not start its line. Each is made here and written in one
+// call: printf's conversion would cost more than the line's arithmetic.
+// Where a sheet leaves it to be found, the form's blank stands for either.
+void escrever_inteiro(const Descricao &d, long long v, bool entre_parenteses) {
+    char cifras[48];
+    char *p = std::end(cifras);
+    *--p = '\0';
+    if (v < 0 && entre_parenteses) {
+        *--p = ')';
+    }
+    unsigned long long m =
+        v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do {
+        *--p = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    if (v < 0) {
+        const std::size_t menos = std::strlen(d.menos);
+        p -= menos;
+        std::memcpy(p, d.menos, menos);
+        if (entre_parenteses) {
+            *--p = '(';
+        }
+    }
+    std::fputs(p, stdout);
+}
+
+void escrever_numero(const Descricao &d, long long v) {
+    escrever_inteiro(d, v, false);
 }
 
 void escrever_termo(const Descricao &d, long long v) {
-    std::fputs(v < 0 ? "(" : "", stdout);
-    escrever_numero(d, v);
-    std::fputs(v < 0 ? ")" : "", stdout);
+    escrever_inteiro(d, v, true);
+}
+
+void escrever_numero_ou_lacuna(const Descricao &d, long long v, bool dado) {
+    if (dado) {
+        escrever_numero(d, v);
+    } else {
+        std::fputs(d.lacuna, stdout);
+    }
+}
+
+void escrever_termo_ou_lacuna(const Descricao &d, long long v, bool dado) {
+    if (dado) {
+        escrever_termo(d, v);
+    } else {
+        std::fputs(d.lacuna, stdout);
+    }
 }
 
 // A piece's start and its label row.
-void abrir_pedaco(const Descricao &d, const Tabela &t, const Geometria &g) {
+void escrever_inicio_do_pedaco(const Descricao &d, const Tabela &t, const Geometria &g) {
     escrever_modelo(d.abrir_pedaco, g, t, 0);
     std::fputs(d.inicio_dos_rotulos, stdout);
     for (int c = 0; c < t.colunas; ++c) {
@@ -752,8 +790,9 @@ void abrir_pedaco(const Descricao &d, const Tabela &t, const Geometria &g) {
     }
 }
 
-// A row: its first `dados` cells given, the rest blank.
-void escrever_fileira(const Descricao &d, const long long *v, int k, int dados) {
+// A row of a table, its k numbers as cells: the first `dados` given, the
+// rest blank.
+void escrever_celulas(const Descricao &d, const long long *v, int k, int dados) {
     std::fputs(d.inicio_da_fileira, stdout);
     for (int c = 0; c < k; ++c) {
         std::fputs(c == 0 ? "" : d.entre_celulas, stdout);
@@ -772,91 +811,145 @@ void escrever_fileira(const Descricao &d, const long long *v, int k, int dados) 
     std::fputs(d.fim_da_fileira, stdout);
 }
 
-// "MDC(a, b) = d" or "MMC(a, b) = m" as a line of text, the value blank on
-// a blank sheet; from the parenthesis on in the format's mathematics.
-void escrever_linha(const Descricao &d, const char *nome, int a, int b, long long v,
-                    bool em_branco) {
-    std::printf("%s%s%s(", d.abrir_texto, nome, d.matematica);
-    escrever_numero(d, a);
-    std::fputs(", ", stdout);
-    escrever_numero(d, b);
-    std::fputs(") = ", stdout);
-    if (em_branco) {
-        std::fputs(d.lacuna, stdout);
-    } else {
-        escrever_numero(d, v);
-    }
-    std::printf("%s%s", d.matematica, d.fechar_texto);
-}
-
-// The MDC, MMC and Bezout lines, signed as the text form writes them; on a
-// blank sheet with the operands alone given.
-void escrever_linhas_formatadas(const Descricao &d, int a, int b, bool em_branco, Divisao divisao) {
-    escrever_linha(d, "MDC", a, b, mdc(a, b, divisao), em_branco);
-    std::fputs(d.entre_linhas, stdout);
-    escrever_linha(d, "MMC", a, b, mmc(a, b, divisao), em_branco);
-    std::fputs(d.entre_linhas, stdout);
-    const Bezout z = bezout(a, b, divisao);
-    std::printf("%s%s: %s", d.abrir_texto, d.bezout, d.matematica);
-    if (em_branco) {
-        std::printf("%s = %s%s", d.lacuna, d.lacuna, d.vezes);
-    } else {
-        escrever_numero(d, z.d);
-        std::fputs(" = ", stdout);
-        escrever_termo(d, z.x);
-        std::fputs(d.vezes, stdout);
-    }
-    escrever_termo(d, a);
-    std::fputs(" + ", stdout);
-    if (em_branco) {
-        std::printf("%s%s", d.lacuna, d.vezes);
-    } else {
-        escrever_termo(d, z.y);
-        std::fputs(d.vezes, stdout);
-    }
-    escrever_termo(d, b);
-    std::printf("%s%s", d.matematica, d.fechar_texto);
-}
-
-void escrever_formatado(int a, int b, bool passos, bool em_branco, Divisao divisao, Formato f) {
-    const Descricao &d = descricao(f);
+// The table: its caption, and its rows in pieces of about the same size,
+// each of at most a page's rows where the form has pages, each piece with
+// its label row. The columns' widths come from the answers, so a first
+// pass over the rows measures them, and a blank sheet has its key's layout.
+void escrever_tabela(const Descricao &d, int a, int b, bool passos, bool em_branco,
+                     Divisao divisao) {
     const Tabela &t = passos ? tabela_euclides : tabela_mdc;
     int larguras[colunas_max] = {};
     int quantas = 0;
-    fileiras(a, b, passos, divisao, [&](const long long *v) {
+    percorrer_fileiras(a, b, passos, divisao, [&](const long long *v) {
         ++quantas;
         for (int c = 0; c < t.colunas; ++c) {
             larguras[c] = std::max(larguras[c], algarismos(v[c]));
         }
     });
     const Geometria g = geometria(t, larguras);
-    // Pieces of about the same size, each of at most a page's rows.
     const int pedacos = d.paginas ? (quantas - 1) / fileiras_por_pagina + 1 : 1;
     const int por_pedaco = std::max(1, (quantas - 1) / std::max(1, pedacos) + 1);
     std::fputs(d.abrir_tabela, stdout);
     if (d.legenda) {
         std::printf("%s%s%s", d.antes_da_legenda, t.legenda, d.depois_da_legenda);
     }
-    abrir_pedaco(d, t, g);
+    escrever_inicio_do_pedaco(d, t, g);
     int k = 0;
-    fileiras(a, b, passos, divisao, [&](const long long *v) {
+    percorrer_fileiras(a, b, passos, divisao, [&](const long long *v) {
         if (k > 0 && k % por_pedaco == 0) {
             std::printf("%s%s", d.fechar_pedaco, d.entre_pedacos);
-            abrir_pedaco(d, t, g);
+            escrever_inicio_do_pedaco(d, t, g);
         }
-        // A blank sheet gives the operands, the first row's a and b.
-        escrever_fileira(d, v, t.colunas, !em_branco ? t.colunas : k == 0 ? 2 : 0);
+        escrever_celulas(d, v, t.colunas, celulas_dadas(t, k, em_branco));
         ++k;
     });
     std::printf("%s%s", d.fechar_pedaco, d.fechar_tabela);
-    if (passos) {
-        std::fputs(d.entre_partes, stdout);
-        escrever_linhas_formatadas(d, a, b, em_branco, divisao);
-    }
-    std::fputs(d.fim_da_saida, stdout);
 }
 
-// ---- The program: command line, messages, main ----
+// "MDC(a, b) = d" or "MMC(a, b) = m" as a line of text, from the
+// parenthesis on in the form's mathematics; the value blank where it is
+// not given.
+void escrever_resultado(const Descricao &d, const char *nome, long long a, long long b, long long v,
+                        bool dado) {
+    escrever_cadeia(d.abrir_texto);
+    std::fputs(nome, stdout);
+    escrever_cadeia(d.matematica);
+    std::fputs("(", stdout);
+    escrever_numero(d, a);
+    std::fputs(", ", stdout);
+    escrever_numero(d, b);
+    std::fputs(") = ", stdout);
+    if (dado) {
+        escrever_numero(d, v);
+    } else {
+        escrever_cadeia(d.lacuna_no_fim);
+    }
+    escrever_cadeia(d.matematica);
+    std::fputs(d.fechar_texto, stdout);
+}
+
+// The MDC and MMC lines from a row of the MDC table, a, b, MDC and MMC: the
+// numbers past its first `dados` left blank.
+void escrever_mdc_e_mmc(const Descricao &d, const long long *v, int dados) {
+    escrever_resultado(d, "MDC", v[0], v[1], v[2], dados > 2);
+    escrever_cadeia(d.entre_linhas);
+    escrever_resultado(d, "MMC", v[0], v[1], v[3], dados > 3);
+}
+
+// Bezout's identity, "d = x * a + y * b", as a line of text: d, x and y
+// blank where they are not given, the operands always.
+void escrever_identidade(const Descricao &d, int a, int b, const Bezout &z, bool dado) {
+    std::printf("%s%s: %s", d.abrir_texto, d.nome_de_bezout, d.matematica);
+    escrever_numero_ou_lacuna(d, z.d, dado);
+    std::fputs(" = ", stdout);
+    escrever_termo_ou_lacuna(d, z.x, dado);
+    std::fputs(d.vezes, stdout);
+    escrever_termo(d, a);
+    std::fputs(" + ", stdout);
+    escrever_termo_ou_lacuna(d, z.y, dado);
+    std::fputs(d.vezes, stdout);
+    escrever_termo(d, b);
+    escrever_cadeia(d.matematica);
+    std::fputs(d.fechar_texto, stdout);
+}
+
+// A row of the Euclid table as a line of text, its division
+// "a = q * b + r": the numbers past the first `dados` of the row blank.
+void escrever_divisao(const Descricao &d, const long long *v, int dados) {
+    escrever_cadeia(d.abrir_texto);
+    escrever_cadeia(d.matematica);
+    escrever_numero_ou_lacuna(d, v[0], dados > 0);
+    std::fputs(" = ", stdout);
+    escrever_termo_ou_lacuna(d, v[2], dados > 2);
+    std::fputs(d.vezes, stdout);
+    escrever_termo_ou_lacuna(d, v[1], dados > 1);
+    std::fputs(" + ", stdout);
+    escrever_termo_ou_lacuna(d, v[3], dados > 3);
+    escrever_cadeia(d.matematica);
+    std::fputs(d.fechar_texto, stdout);
+}
+
+// The console writes no table: each row of the Euclid table is its
+// division, and the row of the MDC table its MDC and MMC lines.
+void escrever_fileiras_em_linhas(const Descricao &d, int a, int b, bool passos, bool em_branco,
+                                 Divisao divisao) {
+    const Tabela &t = passos ? tabela_euclides : tabela_mdc;
+    int k = 0;
+    percorrer_fileiras(a, b, passos, divisao, [&](const long long *v) {
+        const int dados = celulas_dadas(t, k++, em_branco);
+        if (passos) {
+            escrever_divisao(d, v, dados);
+        } else {
+            escrever_mdc_e_mmc(d, v, dados);
+        }
+    });
+}
+
+// The whole output in the form d: the table, or on the console its rows as
+// lines; with --passos, then the MDC, MMC and Bezout lines, given as the
+// MDC table's row would give them.
+void escrever_documento(const Descricao &d, int a, int b, bool passos, bool em_branco,
+                        Divisao divisao) {
+    if (d.formato == Formato::texto) {
+        escrever_fileiras_em_linhas(d, a, b, passos, em_branco, divisao);
+    } else {
+        escrever_tabela(d, a, b, passos, em_branco, divisao);
+    }
+    if (passos) {
+        escrever_cadeia(d.entre_partes);
+        const Bezout z = euclides(a, b, divisao, [](const Passo &) {});
+        const long long v[] = {a, b, z.d, mmc(a, b, divisao)};
+        const int dados = celulas_dadas(tabela_mdc, 0, em_branco);
+        escrever_mdc_e_mmc(d, v, dados);
+        escrever_cadeia(d.entre_linhas);
+        escrever_identidade(d, a, b, z, dados == tabela_mdc.colunas);
+    }
+    escrever_cadeia(d.fim_da_saida);
+}
+
+// ---- end of documents ----
+
+// ---- Program: command line, messages, main ----
 
 // The command line and the messages are written the same way in both
 // programs, but for the parts marked [own]: a test compares the two copies.
@@ -1381,26 +1474,12 @@ int main(int argc, char **argv) {
     }
     }
 
-    const Divisao divisao = comando.divisao;
     const Formato f = comando.formato;
     if (comando.documento) {
         abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao,
                         comando.em_branco);
     }
-    if (comando.formato != Formato::texto) {
-        escrever_formatado(a, b, comando.passos, comando.em_branco, divisao, comando.formato);
-    } else if (comando.em_branco) {
-        escrever_em_branco(a, b, comando.passos, divisao);
-    } else {
-        if (comando.passos) {
-            escrever_passos(a, b, divisao);
-        }
-        std::printf("MDC(%d, %d) = %lld\n", a, b, mdc(a, b, divisao));
-        std::printf("MMC(%d, %d) = %lld\n", a, b, mmc(a, b, divisao));
-        if (comando.passos) {
-            escrever_bezout(a, b, divisao);
-        }
-    }
+    escrever_documento(forma(f), a, b, comando.passos, comando.em_branco, comando.divisao);
     if (comando.documento && std::ferror(stdout) == 0) {
         fechar_documento(f);
     }
@@ -1409,3 +1488,5 @@ int main(int argc, char **argv) {
     }
     return 0;
 }
+
+// ---- end of the program ----

@@ -401,6 +401,99 @@ TEST(EmBranco, ComoAChaveEmParesAleatorios) {
     }
 }
 
+// Every form's blank sheet is laid out as its key: as many lines, each the
+// same but where the sheet leaves a number blank, and there the same text
+// around the numbers. A line of the sheet that is not the key's shows a
+// blank of its form: a blank text, an empty cell, or nothing after a line's
+// "=". The pairs give negative numbers in every column, the widest numbers
+// and a table of 45 rows, which LaTeX splits into pieces.
+struct FormaDaFolha {
+    const char *nome;
+    std::vector<std::string> lacunas; // what stands for a number
+    std::vector<std::string> vazias;  // a line where a number was left out
+};
+
+// The line's text without its numbers (digits, minus signs, HTML's among
+// them, the math and the parentheses around them) and without the blanks
+// in `lacunas`.
+std::string sem_numeros(std::string linha, std::vector<std::string> lacunas) {
+    lacunas.emplace_back("&minus;");
+    for (const std::string &tirar : lacunas) {
+        for (std::size_t k = linha.find(tirar); k != std::string::npos; k = linha.find(tirar, k)) {
+            linha.erase(k, tirar.size());
+        }
+    }
+    std::string resto;
+    for (const char c : linha) {
+        if (std::string("0123456789-$()").find(c) == std::string::npos) {
+            resto += c;
+        }
+    }
+    return resto;
+}
+
+std::vector<std::string> linhas_de(const std::string &saida) {
+    std::vector<std::string> linhas;
+    std::size_t inicio = 0;
+    for (std::size_t fim = saida.find('\n'); fim != std::string::npos;
+         inicio = fim + 1, fim = saida.find('\n', inicio)) {
+        linhas.push_back(saida.substr(inicio, fim + 1 - inicio));
+    }
+    if (inicio < saida.size()) {
+        linhas.push_back(saida.substr(inicio));
+    }
+    return linhas;
+}
+
+TEST(EmBranco, CadaFormaComOLeiauteDaChave) {
+    const FormaDaFolha formas[] = {
+        {"texto", {"____"}, {"= \n"}},    {"latex", {"\\rule{2em}{0.4pt}"}, {"&  &", "&  \\\\"}},
+        {"markdown", {"____"}, {"|  |"}}, {"csv", {"____"}, {",,", ",\r\n"}},
+        {"html", {"____", "&nbsp;"}, {}},
+    };
+    const std::vector<std::vector<std::string>> pares = {{"252", "198"},
+                                                         {"-252", "198"},
+                                                         {"-2147483648", "-1"},
+                                                         {"2147483647", "-2147483648"},
+                                                         {"1836311903", "1134903170"},
+                                                         {"0", "0"},
+                                                         {"5", "0"}};
+    const std::vector<std::vector<std::string>> opcoes = {{}, {"-p"}, {"-e"}, {"-e", "-p"}};
+    for (const FormaDaFolha &f : formas) {
+        for (const auto &par : pares) {
+            for (const auto &o : opcoes) {
+                std::vector<std::string> chave = {"-f", f.nome};
+                chave.insert(chave.end(), o.begin(), o.end());
+                chave.push_back("--");
+                chave.insert(chave.end(), par.begin(), par.end());
+                std::vector<std::string> folha = chave;
+                folha.insert(folha.begin(), "-b");
+                const auto k = executar_com(programa, chave);
+                const auto s = executar_com(programa, folha);
+                ASSERT_EQ(k.status, 0);
+                ASSERT_EQ(s.status, 0);
+                const std::vector<std::string> lk = linhas_de(k.saida);
+                const std::vector<std::string> ls = linhas_de(s.saida);
+                SCOPED_TRACE(std::string(f.nome) + " " + testing::PrintToString(folha));
+                ASSERT_EQ(ls.size(), lk.size());
+                for (std::size_t i = 0; i < lk.size(); ++i) {
+                    if (ls[i] == lk[i]) {
+                        continue;
+                    }
+                    std::vector<std::string> sinais = f.lacunas;
+                    sinais.insert(sinais.end(), f.vazias.begin(), f.vazias.end());
+                    EXPECT_TRUE(std::any_of(
+                        sinais.begin(), sinais.end(),
+                        [&](const std::string &x) { return ls[i].find(x) != std::string::npos; }))
+                        << "line " << i << " differs with no blank: " << ls[i];
+                    EXPECT_EQ(sem_numeros(ls[i], f.lacunas), sem_numeros(lk[i], f.lacunas))
+                        << "line " << i;
+                }
+            }
+        }
+    }
+}
+
 // ---- The usual convention: --euclidiana ----
 
 // Each form of the option, with a table of cases where the two conventions
