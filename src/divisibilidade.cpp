@@ -43,6 +43,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 
 // The build sets the version; a program compiled on its own says that it
 // does not know it.
@@ -957,8 +958,8 @@ void escrever_documento(const Descricao &d, int a, int b, bool passos, bool em_b
 // [own: the name, what the dialogue reads, the operands and the options]
 constexpr const char *programa = "divisibilidade";
 constexpr const char *o_que_digitar = "digite dois numeros inteiros";
-constexpr int operandos_max = 2;
-enum class Chave { passos, euclidiana, formato, em_branco, documento, titulo, ajuda, versao };
+constexpr int operandos_max = std::numeric_limits<int>::max(); // in pairs
+enum class Chave { passos, euclidiana, formato, em_branco, documento, titulo, lote, ajuda, versao };
 // The heading of a document without --titulo.
 constexpr const char *titulo_padrao = "MDC e MMC";
 // [end own]
@@ -1112,9 +1113,10 @@ int mostrar_ajuda() {
         "Sem A e B, escreve \"Digite dois numeros: \", le os dois numeros da\n"
         "entrada padrao e escreve as linhas \"MDC(a, b) = d\" e \"MMC(a, b) = m\".\n"
         "Com A e B na linha de comando, escreve as mesmas linhas sem perguntar\n"
-        "nada e sem ler a entrada. Um numero negativo conta como operando, nao\n"
-        "como opcao; -- termina as opcoes. Repetir uma opcao nao muda nada, mas\n"
-        "de --formato vale o ultimo valor.\n"
+        "nada e sem ler a entrada; com mais pares de operandos, responde a cada\n"
+        "par por sua vez. Um numero negativo conta como operando, nao como\n"
+        "opcao; -- termina as opcoes. Repetir uma opcao nao muda nada, mas de\n"
+        "--formato vale o ultimo valor.\n"
         "\n"
         "Opcoes:\n"
         "  -p, --passos   mostra cada divisao do algoritmo; no fim, a identidade de\n"
@@ -1134,6 +1136,10 @@ int mostrar_ajuda() {
         "                 outros\n"
         "  -t, --titulo=TITULO\n"
         "                 o titulo do documento (texto UTF-8), em vez de \"MDC e MMC\"\n"
+        "  -l, --lote     le os pares da entrada padrao, um por linha, sem\n"
+        "                 perguntar, e responde a cada um assim que o le; uma\n"
+        "                 linha errada tem sua mensagem, com o seu numero, e as\n"
+        "                 outras seguem\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
@@ -1163,9 +1169,11 @@ struct Comando {
     bool em_branco = false;
     bool documento = false;
     const char *titulo = nullptr;
+    bool lote = false;
     Divisao divisao = Divisao::truncada;
     Formato formato = Formato::texto;
-    const char *operandos[operandos_max] = {};
+    char **operandos = nullptr; // quantos of them
+    int quantos = 0;
     ErroDeUso erro;
 };
 
@@ -1174,7 +1182,8 @@ constexpr Opcao opcoes[] = {
     {"passos", 'p', false, Chave::passos},       {"euclidiana", 'e', false, Chave::euclidiana},
     {"formato", 'f', true, Chave::formato},      {"em-branco", 'b', false, Chave::em_branco},
     {"documento", 'd', false, Chave::documento}, {"titulo", 't', true, Chave::titulo},
-    {"help", '\0', false, Chave::ajuda},         {"version", '\0', false, Chave::versao}};
+    {"lote", 'l', false, Chave::lote},           {"help", '\0', false, Chave::ajuda},
+    {"version", '\0', false, Chave::versao}};
 
 // What an option asks for, given its value if it takes one.
 void aplicar(Comando &c, Chave chave, const char *valor) {
@@ -1200,6 +1209,9 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     case Chave::titulo:
         c.titulo = valor;
         break;
+    case Chave::lote:
+        c.lote = true;
+        break;
     case Chave::ajuda:
         c.pedido = Pedido::ajuda;
         break;
@@ -1209,13 +1221,18 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     }
 }
 
-// What no single option decides, once they have all been read. A lone
-// operand that is not a number is no usage error here: main finds it
-// invalid before it looks for the second one, and says so first.
+// What no single option decides, once they have all been read: the
+// operands come in pairs, and --lote takes none. A last operand without its
+// pair that is not a number is no usage error here: main finds it invalid,
+// and says so first.
 ErroDeUso conferir(const Comando &c, int operandos) {
     int a = 0;
-    if (operandos == 1 && converter_operando(c.operandos[0], a) == Leitura::ok) {
-        return {"falta o segundo numero depois de ", c.operandos[0]};
+    const char *ultimo = operandos > 0 ? c.operandos[operandos - 1] : "";
+    if (operandos % 2 == 1 && converter_operando(ultimo, a) == Leitura::ok) {
+        return {"falta o segundo numero depois de ", ultimo};
+    }
+    if (c.lote && operandos > 0) {
+        return {"a opcao --lote le os pares da entrada, sem operandos: ", c.operandos[0]};
     }
     return conferir_documento(c.documento, c.titulo, c.formato);
 }
@@ -1339,7 +1356,9 @@ Comando ler_comando(int argc, char **argv) {
                 return c;
             }
         } else if (contados < operandos_max) {
-            c.operandos[contados++] = arg;
+            // Gathered at the start of argv, over arguments already read,
+            // so that any number of them takes no room of its own.
+            argv[1 + contados++] = argv[k];
         } else if (a_mais == nullptr) {
             a_mais = arg;
         }
@@ -1347,6 +1366,8 @@ Comando ler_comando(int argc, char **argv) {
     if (a_mais != nullptr) {
         return erro_de_uso({"operando a mais: ", a_mais});
     }
+    c.operandos = argv + 1;
+    c.quantos = contados;
     const ErroDeUso erro = conferir(c, contados);
     if (erro.antes != nullptr) {
         return erro_de_uso(erro);
@@ -1433,12 +1454,85 @@ int falha_de_leitura(Leitura l) {
     return 0;
 }
 
+// [own: the pairs of --lote]
+// A line of standard input as a pair: blanks, a number, blanks, a number,
+// blanks and the line's end (a CR before it is a blank). The rest of a
+// line that is not a pair is skipped.
+enum class Linha { par, vazia, errada, fim };
+
+Linha ler_linha(int &a, int &b, Leitura &l) {
+    int c = std::getchar();
+    if (c == EOF) {
+        return Linha::fim;
+    }
+    const auto proximo = [] { return std::getchar(); };
+    const auto pular = [&c, proximo] {
+        while (c == ' ' || c == '\t' || c == '\r') {
+            c = proximo();
+        }
+    };
+    pular();
+    Linha linha = Linha::vazia;
+    if (c != '\n' && c != EOF) {
+        l = ler_numero(c, proximo, a);
+        if (l == Leitura::ok) {
+            pular();
+            l = ler_numero(c, proximo, b);
+        }
+        pular();
+        if (l == Leitura::ok && c != '\n' && c != EOF) {
+            l = Leitura::invalida;
+        }
+        linha = l == Leitura::ok ? Linha::par : Linha::errada;
+    }
+    while (c != '\n' && c != EOF) {
+        c = proximo();
+    }
+    if (std::ferror(stdin) != 0) {
+        l = Leitura::erro_de_leitura;
+        return Linha::errada;
+    }
+    return linha;
+}
+
+// --lote: each pair answered as soon as its line is read, for a program at
+// the other end of two pipes; empty lines are skipped. A line that is not a
+// pair gets its message, with its number, and the others go on: status 1
+// at the end. A failed read ends the run.
+int responder_em_lote(const Comando &c) {
+    int status = 0;
+    int a = 0;
+    int b = 0;
+    Leitura l = Leitura::ok;
+    for (long long numero = 1;; ++numero) {
+        const Linha linha = ler_linha(a, b, l);
+        if (linha == Linha::fim) {
+            return std::ferror(stdin) != 0 ? falha_de_leitura(Leitura::erro_de_leitura) : status;
+        }
+        if (linha == Linha::errada) {
+            if (l == Leitura::erro_de_leitura) {
+                return falha_de_leitura(l);
+            }
+            std::fprintf(stderr, "%s: linha %lld: ", programa, numero);
+            std::fputs(l == Leitura::invalida
+                           ? "entrada invalida: digite dois numeros inteiros\n"
+                           : "numero fora do intervalo de -2147483648 a 2147483647\n",
+                       stderr);
+            status = 1;
+        } else if (linha == Linha::par) {
+            escrever_documento(forma(c.formato), a, b, c.passos, c.em_branco, c.divisao);
+            if (std::fflush(stdout) != 0) {
+                return status;
+            }
+        }
+    }
+}
+// [end own]
+
 } // namespace
 
 int main(int argc, char **argv) {
     const Comando comando = ler_comando(argc, argv);
-    int a = 0;
-    int b = 0;
     switch (comando.pedido) {
     case Pedido::ajuda:
         return mostrar_ajuda();
@@ -1446,18 +1540,22 @@ int main(int argc, char **argv) {
         return mostrar_versao();
     case Pedido::uso_errado:
         return uso_errado(comando.erro);
-    case Pedido::operandos: {
-        Leitura l = converter_operando(comando.operandos[0], a);
-        if (l != Leitura::ok) {
-            return operando_errado(l, comando.operandos[0]);
-        }
-        l = converter_operando(comando.operandos[1], b);
-        if (l != Leitura::ok) {
-            return operando_errado(l, comando.operandos[1]);
-        }
+    case Pedido::operandos:
+    case Pedido::dialogo:
         break;
     }
-    case Pedido::dialogo: {
+
+    // Every operand is read before any pair is answered.
+    int a = 0;
+    int b = 0;
+    for (int k = 0; k < comando.quantos; ++k) {
+        int x = 0;
+        const Leitura l = converter_operando(comando.operandos[k], x);
+        if (l != Leitura::ok) {
+            return operando_errado(l, comando.operandos[k]);
+        }
+    }
+    if (comando.pedido == Pedido::dialogo && !comando.lote) {
         // The prompt has no line break, so it is flushed to stand on the
         // console while the program waits for the numbers.
         if (mostrar("Digite dois numeros: ") != 0) {
@@ -1470,23 +1568,30 @@ int main(int argc, char **argv) {
         if (l != Leitura::ok) {
             return falha_de_leitura(l);
         }
-        break;
-    }
     }
 
     const Formato f = comando.formato;
+    const Descricao &d = forma(f);
     if (comando.documento) {
         abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao,
                         comando.em_branco);
     }
-    escrever_documento(forma(f), a, b, comando.passos, comando.em_branco, comando.divisao);
+    int status = 0;
+    if (comando.lote) {
+        status = responder_em_lote(comando);
+    } else if (comando.pedido == Pedido::dialogo) {
+        escrever_documento(d, a, b, comando.passos, comando.em_branco, comando.divisao);
+    }
+    for (int k = 0; k + 1 < comando.quantos && std::ferror(stdout) == 0; k += 2) {
+        converter_operando(comando.operandos[k], a);
+        converter_operando(comando.operandos[k + 1], b);
+        escrever_documento(d, a, b, comando.passos, comando.em_branco, comando.divisao);
+    }
     if (comando.documento && std::ferror(stdout) == 0) {
         fechar_documento(f);
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         return falha_de_escrita();
     }
-    return 0;
+    return status;
 }
-
-// ---- end of the program ----

@@ -3587,8 +3587,9 @@ struct Comando {
     bool documento = false;
     const char *titulo = nullptr;
     Formato formato = Formato::texto;
-    unsigned dadas = 0; // a bit for each Chave given
-    const char *operandos[operandos_max] = {};
+    unsigned dadas = 0;         // a bit for each Chave given
+    char **operandos = nullptr; // quantos of them
+    int quantos = 0;
     ErroDeUso erro;
 };
 
@@ -3815,7 +3816,9 @@ Comando ler_comando(int argc, char **argv) {
                 return c;
             }
         } else if (contados < operandos_max) {
-            c.operandos[contados++] = arg;
+            // Gathered at the start of argv, over arguments already read,
+            // so that any number of them takes no room of its own.
+            argv[1 + contados++] = argv[k];
         } else if (a_mais == nullptr) {
             a_mais = arg;
         }
@@ -3823,6 +3826,8 @@ Comando ler_comando(int argc, char **argv) {
     if (a_mais != nullptr) {
         return erro_de_uso({"operando a mais: ", a_mais});
     }
+    c.operandos = argv + 1;
+    c.quantos = contados;
     const ErroDeUso erro = conferir(c, contados);
     if (erro.antes != nullptr) {
         return erro_de_uso(erro);
@@ -3908,6 +3913,9 @@ int falha_de_leitura(Leitura l) {
     }
     return 0;
 }
+
+// [own: what the program reads besides: nothing here]
+// [end own]
 
 } // namespace
 

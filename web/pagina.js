@@ -54,6 +54,7 @@ const textos = {
             '--documento':
                 'um documento inteiro, em LaTeX ou HTML: o título, na folha do aluno uma linha para o nome e a turma, e os resultados',
             '--titulo': 'o título do documento',
+            '--lote': 'lê os pares da entrada, um por linha, sem perguntar, e responde a cada um',
         },
     },
     tabelas_zn: {
