@@ -10,10 +10,10 @@ set(TEORIA_BENCH_PAGINA "" CACHE FILEPATH
     "The web page whose times the benchmark takes; empty leaves those rows out")
 add_custom_target(bench
     COMMAND ${CMAKE_COMMAND} -E env TABELAS_ZN_WASM=${TEORIA_BENCH_WASM}
-            PAGINA_WEB=${TEORIA_BENCH_PAGINA}
+            PAGINA_WEB=${TEORIA_BENCH_PAGINA} DIVISIBILIDADE=$<TARGET_FILE:divisibilidade>
             ${CMAKE_CURRENT_SOURCE_DIR}/bench/medir.sh $<TARGET_FILE:tabelas_zn>
             $<TARGET_FILE:tabelas_zn_printf> ${TEORIA_BENCH_PACOTE}
-    DEPENDS tabelas_zn tabelas_zn_printf
+    DEPENDS tabelas_zn tabelas_zn_printf divisibilidade
     USES_TERMINAL
     VERBATIM)
 
