@@ -1,8 +1,9 @@
 // ESLint's rules for the web code and the page's benchmark: its recommended
 // set, with each file's globals. Its paths are from the repository's root,
-// where `npm run lint` runs it. The page's script is visor.js then pagina.js in one inline
-// script, so pagina.js sees what visor.js defines; the workers' script is
-// wasi.js, visor.js, resumo.js then trabalhador.js.
+// where `npm run lint` runs it. The page's script is contrato.js, visor.js,
+// estado.js then pagina.js in one inline script, so that each file sees what
+// those before it define; the workers' script is wasi.js, contrato.js,
+// visor.js, resumo.js then trabalhador.js.
 'use strict';
 const js = require('@eslint/js');
 const globals = require('globals');
@@ -33,7 +34,8 @@ module.exports = [
         rules: { 'no-regex-spaces': 'off' },
     },
 
-    { files: ['web/visor.js', 'web/estado.js'], languageOptions: { globals: { ...globals.browser } } },
+    { files: ['web/contrato.js', 'web/estado.js'], languageOptions: { globals: { ...globals.browser } } },
+    { files: ['web/visor.js'], languageOptions: { globals: { ...globals.browser, ...globaisDe('./contrato.js') } } },
     { files: ['web/resumo.js'], languageOptions: { globals: { ...globals.worker, ...globaisDe('./visor.js') } } },
     {
         files: ['web/pagina.js'],

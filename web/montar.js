@@ -75,11 +75,12 @@ function montar() {
         const opcoes = opcoesDe(texto).filter((o) => !(o in v));
         programas[nome] = { opcoes, valores: v, wasm: bytes.toString('base64') };
     }
-    // The page's script: the viewer's model, the panel's state, the page;
-    // the workers': WASI, the viewer's model (for its header rule), what a
+    // The page's script: what the page knows of the programs' output, the
+    // viewer's model, the panel's state, the page; the workers': WASI, the
+    // output's contract and the viewer's model (for the header rule), what a
     // run sends, the run.
-    const arquivosDaPagina = ['visor.js', 'estado.js', 'pagina.js'];
-    const arquivosDoTrabalhador = ['wasi.js', 'visor.js', 'resumo.js', 'trabalhador.js'];
+    const arquivosDaPagina = ['contrato.js', 'visor.js', 'estado.js', 'pagina.js'];
+    const arquivosDoTrabalhador = ['wasi.js', 'contrato.js', 'visor.js', 'resumo.js', 'trabalhador.js'];
     const script = arquivosDaPagina.map(ler).join('');
     const trabalhador = arquivosDoTrabalhador.map(ler).join('');
     // A function as the replacement: no $ pattern in the inserted text applies.
