@@ -89,7 +89,6 @@ function novaSaida(colunas, csv = false, marca = (n) => `[... ${n} bytes ...]`) 
         ancora: null,
         esquerda: 0,
         redesenho: 0,
-        aoLiberar: null,
         // Every field in this literal, the index's too, so that the object
         // keeps its fast form: fields added one by one past a few dozen
         // make it a dictionary, and the index runs at half its speed.
