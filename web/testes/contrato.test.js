@@ -6,8 +6,10 @@
 // their labels; so must the store fed only the pieces that a worker sends
 // past the Salvar limit (resumo.js). The bodies of the tables and lists
 // must hold no capital, so that past the limit the worker reads only the
-// headers' lines. NATIVO: the directory of the native programs
-// (build/default).
+// headers' lines. The page draws as tables exactly the rows that each
+// format marks as a table's, and a grid scrolled sideways keeps in view its
+// operator and each row's element. NATIVO: the directory of the native
+// programs (build/default).
 'use strict';
 const { test, describe } = require('node:test');
 const assert = require('node:assert/strict');
@@ -104,6 +106,60 @@ function alemDoLimite(documento, csv) {
 
 const linhas = (b) => b.toString('latin1').split('\n');
 
+// The lines that a format marks as a table's rows, each with what the rows
+// of one table share (a grid's rows and rule their length, a CSV table's
+// rows their number of cells), else null.
+const fileira = {
+    texto: (l) => (/ \| |^-+\+-*$/.test(l) ? l.length : null),
+    markdown: (l) => (l.startsWith('|') ? 0 : null),
+    csv: (l) => (l.includes(',') ? l.split(',').length : null),
+    html: (l) => (l.startsWith('<tr') ? 0 : null),
+    latex: (l) => (/ & /.test(l) ? 0 : null),
+};
+// Three or more of them in a row, which share it, are a table: their lines,
+// as ranges "first-last".
+function tabelasEsperadas(documento, formato) {
+    const chaves = linhas(documento).map(fileira[formato]);
+    const faixas = [];
+    for (let i = 0; i < chaves.length;) {
+        let j = i + 1;
+        while (chaves[i] !== null && j < chaves.length && chaves[j] === chaves[i]) j++;
+        if (j - i >= 3) faixas.push(`${i}-${j - 1}`);
+        i = j;
+    }
+    return faixas;
+}
+// The lines that the page draws as a table's rows, as ranges [first, last],
+// and its store.
+function tabelasDaPagina(documento, csv) {
+    const s = v.novaSaida(80, csv);
+    v.acrescentar(s, documento);
+    v.indexar(s);
+    const faixas = [];
+    for (const [i, l] of v.linhasDesde(s, 0, 0, s.linhas).entries()) {
+        if (!l.tabela) continue;
+        const ultima = faixas[faixas.length - 1];
+        if (ultima && ultima[1] === i - 1) ultima[1] = i;
+        else faixas.push([i, i]);
+    }
+    return { s, faixas };
+}
+const emTexto = (faixas) => faixas.map(([a, b]) => `${a}-${b}`);
+
+// What a wide grid keeps in view as it scrolls: its label row's corner, the
+// table's operator, and each row's label, its element: 0, 1, ..., n - 1
+// (a rule, "--+--" or Markdown's "|--:|", has none).
+function rotulosDaGrade(s, documento, [a, b]) {
+    const texto = linhas(documento);
+    const celula = (t) => t.replace(/[|,\s]/g, '');
+    const cima = v.rotulosDaTabela(s, a, 1e6);
+    const fileiras = texto.slice(a + 1, b + 1).filter((l) => !/^-+\+|^\|[-:|]+$/.test(l));
+    return {
+        canto: cima && celula(cima.texto.slice(0, cima.canto)),
+        rotulos: fileiras.map((l) => celula(l.slice(0, v.rotuloDaFileira(l)))),
+    };
+}
+
 for (const programa of Object.keys(secoes)) {
     describe(`${programa}: the section headers of every output`, () => {
         const ajuda = rodar(programa, ['--help']).stdout.toString('latin1');
@@ -141,6 +197,26 @@ for (const programa of Object.keys(secoes)) {
                         esperadas,
                         `${onde}: the headers past the limit`,
                     );
+                    const { s: so, faixas } = tabelasDaPagina(documento, csv);
+                    assert.deepEqual(
+                        emTexto(faixas),
+                        tabelasEsperadas(documento, formato),
+                        `${onde}: the lines drawn as a table's rows`,
+                    );
+                    // The tables of tabelas_zn as grids, with their labels.
+                    const grade = formato === 'markdown' || formato === 'csv' || argumentos.includes('--grade');
+                    const tabelas = !['--inversos', '--ordens'].some((o) => argumentos.includes(o));
+                    if (programa === 'tabelas_zn' && grade && tabelas && formato !== 'latex' && formato !== 'html') {
+                        for (const faixa of faixas) {
+                            const { canto, rotulos } = rotulosDaGrade(so, documento, faixa);
+                            assert.match(canto ?? '', /^[+*^]$/, `${onde}: a grid's corner`);
+                            assert.deepEqual(
+                                rotulos,
+                                rotulos.map((_, i) => String(i)),
+                                `${onde}: a grid's row labels`,
+                            );
+                        }
+                    }
                     // A capital outside the headers: a few lines, not one a row.
                     const fora = linhas(documento).filter(
                         (l) => v.maiusculaEm(Buffer.from(l, 'latin1'), 0) < l.length && v.secaoDoTexto(l) === null,
