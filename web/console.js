@@ -74,7 +74,7 @@ function redesenhar(p) {
     e.quadro ||= requestAnimationFrame(() => {
         e.quadro = 0;
         for (const ex of e.execucoes) {
-            if (ex.vista.artigo.parentNode === p.el.log) desenhar(ex.s, ex.vista.saida, p.el.log);
+            if (ex.vista.artigo.parentNode === p.el.log) desenhar(ex);
         }
     });
 }

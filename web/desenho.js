@@ -2,7 +2,8 @@
 // screen and a screen above and below are in the document, a table's rows
 // in one box that keeps its columns (shrunk to fit, else scrolled sideways
 // with its labels kept in view), the rest as padding. The console's
-// measures are the page's (pagina.medida), one for both tabs.
+// measures are the page's (pagina.medida), one for both tabs; what was
+// drawn of a run, and where, is in its record (estado.js).
 'use strict';
 
 const MARGEM = 1; // screens drawn above and below the one in view
@@ -43,8 +44,11 @@ function emDia(s) {
     if (s.colunas !== pagina.medida.colunas) reindexar(s, pagina.medida.colunas);
 }
 
-function desenhar(s, saida, log) {
+function desenhar(ex) {
     const { medida } = pagina;
+    const { s } = ex;
+    const { saida } = ex.vista;
+    const { log } = ex.painel.el;
     if (!medir(saida)) return;
     if (s.colunas !== medida.colunas) {
         const r = saida.getBoundingClientRect();
@@ -55,36 +59,47 @@ function desenhar(s, saida, log) {
     const g = geometriaDe(s, log);
     const { fila, tela, total, altura } = g;
     const y = Math.min(Math.max(0, log.getBoundingClientRect().top - saida.getBoundingClientRect().top), altura);
-    const topo = filaNoTopo(g, y, s.ancora);
+    const topo = filaNoTopo(g, y, ex.ancora);
     // A short output is drawn whole, once for its rows.
     const inteira = s.guardados <= INTEIRA;
-    const d = s.desenho;
-    // (drawn whole: unless a byte or the echo came since)
-    const mesma = d && d.total === total && d.altura === altura;
+    const d = ex.desenho;
+    // (drawn whole: unless a byte or the echo came since; indexed again for
+    // a new width, it is drawn again)
+    const mesma = d && d.total === total && d.altura === altura && d.colunas === s.colunas;
     if (mesma && d.inteira && d.visto === s.visto && d.eco === s.ecoFechado) return;
     if (mesma && !d.inteira && topo >= d.de && topo + tela / fila <= d.ate) return;
-    s.ancora = { y, topo };
+    ex.ancora = { y, topo };
     const de = inteira ? 0 : Math.max(0, Math.floor(topo - (MARGEM * tela) / fila));
     const ate = inteira ? total : Math.min(total, Math.ceil(topo + ((1 + MARGEM) * tela) / fila));
     const visivel = inteira ? total : Math.ceil(topo + tela / fila);
     // A table's rows are drawn as far as a few screens right of where they
     // are scrolled to (a grid's rows can be 280 KB long), and a spacer
     // keeps their width; a scroll near that edge draws them again.
-    const largo = Math.ceil((s.esquerda ?? 0) / medida.letra) + 3 * medida.colunas + 64;
+    const largo = Math.ceil(ex.esquerda / medida.letra) + 3 * medida.colunas + 64;
     const { mostradas, primeira, filas, linha } = janela(s, de, ate, visivel, largo);
     // Built apart and put in at once, with the padding: the transcript's
     // height never drops in between, so its scroll position holds.
-    const { novo, caixas } = linhasDoDesenho(s, saida, log, mostradas, linha - mostradas.length, largo);
+    const { novo, caixas } = linhasDoDesenho(ex, mostradas, linha - mostradas.length, largo);
     const acima = Math.max(0, Math.round(y - (topo - primeira) * fila));
     saida.style.paddingTop = `${acima}px`;
     saida.style.paddingBottom = `${Math.max(0, Math.round(altura - acima - (filas - primeira) * fila))}px`;
     saida.replaceChildren(novo);
     saida.dataset.filas = total; // the rows by the index, for the tests
     for (const { caixa, cima } of caixas) {
-        caixa.scrollLeft = s.esquerda ?? 0;
+        caixa.scrollLeft = ex.esquerda;
         if (cima) cima.scrollLeft = caixa.scrollLeft;
     }
-    s.desenho = { de: primeira, ate: filas, total, altura, topo, inteira, visto: s.visto, eco: s.ecoFechado };
+    ex.desenho = {
+        de: primeira,
+        ate: filas,
+        total,
+        altura,
+        topo,
+        inteira,
+        visto: s.visto,
+        eco: s.ecoFechado,
+        colunas: s.colunas,
+    };
 }
 
 // The lines to draw for rows `de` to `ate` (and at least to `visivel`, past
@@ -119,8 +134,9 @@ function janela(s, de, ate, visivel, largo) {
 
 // The lines, a table's rows in one box whose last line break is after it,
 // so that the text reads as the output; line `linha` is the first.
-function linhasDoDesenho(s, saida, log, mostradas, linha, largo) {
+function linhasDoDesenho(ex, mostradas, linha, largo) {
     const { medida } = pagina;
+    const { s } = ex;
     const novo = document.createDocumentFragment();
     const pedacos = (destino, texto) => {
         for (let k = 0; k < texto.length; k += PEDACO) destino.append(texto.slice(k, k + PEDACO));
@@ -136,7 +152,7 @@ function linhasDoDesenho(s, saida, log, mostradas, linha, largo) {
             continue;
         }
         if (!caixa) {
-            caixa = caixaDaTabela(s, saida, log, mostradas, i, linha + i, largo);
+            caixa = caixaDaTabela(ex, mostradas, i, linha + i, largo);
             caixas.push(caixa);
             novo.append(caixa.no);
         }
@@ -161,9 +177,10 @@ function linhasDoDesenho(s, saida, log, mostradas, linha, largo) {
 // The box of the table whose first row drawn is mostradas[i], line `linha`:
 // `caixa`, its label row `cima` if it keeps one in view (and `rotulos`, the
 // labels), and `no`, the node that holds both.
-function caixaDaTabela(s, saida, log, mostradas, i, linha, largo) {
+function caixaDaTabela(ex, mostradas, i, linha, largo) {
     const { medida } = pagina;
-    const base = parseFloat(getComputedStyle(saida).fontSize);
+    const { s } = ex;
+    const base = parseFloat(getComputedStyle(ex.vista.saida).fontSize);
     const caixa = elemento('span', 'tabela');
     // One font for the box, by its widest row.
     let largura = 0;
@@ -184,13 +201,13 @@ function caixaDaTabela(s, saida, log, mostradas, i, linha, largo) {
     caixa.addEventListener(
         'scroll',
         () => {
-            s.esquerda = caixa.scrollLeft;
+            ex.esquerda = caixa.scrollLeft;
             if (cima) cima.scrollLeft = caixa.scrollLeft;
-            if (caixa.scrollLeft + 2 * caixa.clientWidth > largo * medida.letra && !s.redesenho) {
-                s.redesenho = requestAnimationFrame(() => {
-                    s.redesenho = 0;
-                    s.desenho = null;
-                    desenhar(s, saida, log);
+            if (caixa.scrollLeft + 2 * caixa.clientWidth > largo * medida.letra && !ex.redesenho) {
+                ex.redesenho = requestAnimationFrame(() => {
+                    ex.redesenho = 0;
+                    ex.desenho = null;
+                    desenhar(ex);
                 });
             }
         },
@@ -214,12 +231,15 @@ function caixaDaTabela(s, saida, log, mostradas, i, linha, largo) {
 }
 
 // Scrolls the transcript to row r of a run, `acima` px below the view's top.
-function irParaFila(s, saida, log, r, acima = 0) {
+function irParaFila(ex, r, acima = 0) {
     const { medida } = pagina;
+    const { s } = ex;
+    const { saida } = ex.vista;
+    const { log } = ex.painel.el;
     if (!medir(saida)) return;
     log.scrollTop = saida.offsetTop + (r * medida.pxFila) / geometriaDe(s, log).escala - acima;
     // Anchored, so that the `acima` px are rows of the screen, not scaled.
     const y = log.getBoundingClientRect().top - saida.getBoundingClientRect().top;
-    s.ancora = { y, topo: Math.max(0, r - acima / medida.pxFila) };
-    desenhar(s, saida, log);
+    ex.ancora = { y, topo: Math.max(0, r - acima / medida.pxFila) };
+    desenhar(ex);
 }

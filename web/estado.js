@@ -113,7 +113,10 @@ function novoPainel() {
 // status (as data-status shows it: the program's, or "parado" for Parar),
 // the sentence that says how it ended, the timer that puts it in the
 // transcript, the frame of a redraw asked for, whether its first lines were
-// announced, and the decoder of its standard error. `painel` and `vista`
+// announced, and the decoder of its standard error; and what was drawn of
+// it: the rows drawn (desenho), the row that a scroll position showed last
+// (ancora, see filaNoTopo), how far its tables are scrolled sideways, and
+// the frame of a redraw that such a scroll asked for. `painel` and `vista`
 // are the panel and the elements that show the run.
 function novaExecucao(painel, vista, s, linha, args) {
     return {
@@ -129,6 +132,10 @@ function novaExecucao(painel, vista, s, linha, args) {
         pintura: 0,
         anunciadas: false,
         decodificarErro: new TextDecoder(),
+        desenho: null,
+        ancora: null,
+        esquerda: 0,
+        redesenho: 0,
     };
 }
 

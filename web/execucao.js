@@ -85,20 +85,19 @@ function pintar(ex) {
         if (s.guardados - s.corte >= ANUNCIO) anunciarInicio(ex);
         mostrarSecoes(ex);
         if (p.estado.seguindo) aoFim(p);
-        desenhar(s, ex.vista.saida, p.el.log);
+        desenhar(ex);
         if (p.estado.seguindo) aoFim(p);
     });
 }
 
 // The run's output was let go but for its pieces (liberar, visor.js).
 function saidaLiberada(ex) {
-    const { s } = ex;
     const p = ex.painel;
-    s.desenho = null;
+    ex.desenho = null;
     // The lines moved: the section buttons are made again.
     ex.vista.secoes.textContent = '';
     if (ex !== p.estado.atual) mostrarDesfecho(ex);
-    desenhar(s, ex.vista.saida, p.el.log);
+    desenhar(ex);
     // The transcript shrank: one that follows the run stays at its end.
     if (p.estado.seguindo && ex === p.estado.atual) aoFim(p);
     mostrarSalvar(p);
@@ -111,7 +110,6 @@ function terminarExecucao(ex, final) {
     const { saida } = ex.vista;
     const p = ex.painel;
     const e = p.estado;
-    const { log } = p.el;
     mostrarExecucao(ex);
     cancelAnimationFrame(ex.pintura);
     encerrar(ex.trabalhador);
@@ -123,10 +121,10 @@ function terminarExecucao(ex, final) {
     indexar(s);
     mostrarGuardados();
     if (saida.isConnected) {
-        desenhar(s, saida, log);
+        desenhar(ex);
         mostrarSecoes(ex);
         if (e.seguindo) aoFim(p);
-        desenhar(s, saida, log);
+        desenhar(ex);
         if (e.seguindo) aoFim(p);
     }
     mostrarDesfecho(ex);

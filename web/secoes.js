@@ -38,15 +38,15 @@ function mostrarSecoes(ex) {
 // status line under them.
 function irPara(ex, k) {
     const { s } = ex;
-    const { saida, secoes, estado } = ex.vista;
+    const { secoes, estado } = ex.vista;
     const { log } = ex.painel.el;
     if (k === Infinity) {
         log.scrollTop = estado.offsetTop + estado.offsetHeight - log.clientHeight;
-        s.ancora = null;
-        desenhar(s, saida, log);
+        ex.ancora = null;
+        desenhar(ex);
         emVista(ex.painel);
     } else {
         emDia(s);
-        irParaFila(s, saida, log, linhaEm(s, k).filas, secoes.offsetHeight);
+        irParaFila(ex, linhaEm(s, k).filas, secoes.offsetHeight);
     }
 }

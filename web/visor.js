@@ -85,10 +85,6 @@ function novaSaida(colunas, csv = false, marca = (n) => `[... ${n} bytes ...]`) 
         csv,
         secoes: [],
         tabelas: [], // where each table starts: { linha, inicio }, the first TABELAS
-        // The page's view of the run.
-        ancora: null,
-        esquerda: 0,
-        redesenho: 0,
         // Every field in this literal, the index's too, so that the object
         // keeps its fast form: fields added one by one past a few dozen
         // make it a dictionary, and the index runs at half its speed.
@@ -120,7 +116,6 @@ function indiceVazio(colunas) {
         celula: 0, // what celulas says of the line being read, so far
         ecoFechado: false,
         linhaDoEco: -1,
-        desenho: null,
     };
 }
 
