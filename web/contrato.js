@@ -126,6 +126,7 @@ function maiusculaEm(b, i) {
 // of its own (NaN equals nothing), so that lines that merely share a length
 // are no table.
 const INICIO = 48;
+// (A CSV row's shape is FORMA.CSV less its commas: -5, -6, ...)
 const FORMA = Object.freeze({ VAZIA: 0, MARKDOWN: -2, HTML: -3, LATEX: -4, CSV: -4 });
 const formaPeloInicio = (primeiro) => primeiro === 45 || primeiro === 60;
 function formaDaLinha(primeiro, comprimento, virgulas, inicio, celula) {
