@@ -2231,7 +2231,7 @@ void abrir_documento(Formato f, const char *titulo, bool em_branco) {
         std::fputs("\\par}\\medskip\n", stdout);
         if (em_branco) {
             std::fputs(
-                "\\noindent Nome: \\rule{9cm}{0.4pt}\\hfill Turma: \\rule{3cm}{0.4pt}\\par\n",
+                "\\par\\noindent Nome: \\rule{9cm}{0.4pt}\\hfill Turma: \\rule{3cm}{0.4pt}\\par\n",
                 stdout);
         }
         return;

@@ -69,9 +69,12 @@ const entradas = { tabelas_zn: ['0', '1', '7', '60'], divisibilidade: ['252 198'
 
 // Every choice of the options that the help lists, as the page gives them:
 // each option without a value ticked or not, each option with one at each
-// of its values, its first (the default, or '' for none) by leaving it out.
+// of its values, its first (the default, or '' for none) by leaving it out;
+// an option that takes any text, left out or given a title.
 function escolhas(ajuda) {
-    const comValor = valores(ajuda, 'ajuda');
+    const comValor = Object.fromEntries(
+        Object.entries(valores(ajuda, 'ajuda')).map(([o, vs]) => [o, vs ?? ['', 'Lista 1']]),
+    );
     const sem = opcoesDe(ajuda).filter((o) => !(o in comValor));
     let lista = [[]];
     for (const o of sem) lista = lista.flatMap((l) => [l, [...l, o]]);
@@ -180,10 +183,16 @@ for (const programa of Object.keys(secoes)) {
                     if (dialogo.status === 2) return; // options that do not go together
                     const onde = `${programa} ${argumentos.join(' ')} <<< ${entrada}`;
                     assert.equal(dialogo.status, 0, onde);
-                    // The dialogue is the prompt, then what the operand form writes.
-                    const documento = rodar(programa, [...argumentos, '--', ...entrada.split(' ')]).stdout;
+                    // The dialogue is the prompt, then what the operand form
+                    // writes; a batch (--lote) has no prompt.
+                    const lote = argumentos.includes('--lote');
+                    const semLote = argumentos.filter((a) => a !== '--lote');
+                    const documento = rodar(programa, [...semLote, '--', ...entrada.split(' ')]).stdout;
                     const corte = dialogo.stdout.length - documento.length;
-                    assert.ok(corte > 0 && dialogo.stdout.subarray(corte).equals(documento), onde);
+                    assert.ok(
+                        (lote ? corte === 0 : corte > 0) && dialogo.stdout.subarray(corte).equals(documento),
+                        onde,
+                    );
                     const esperadas = secoes[programa](new Set(argumentos), formato, entrada);
 
                     const s = naPagina(dialogo.stdout.subarray(0, corte), entrada, documento, csv);
