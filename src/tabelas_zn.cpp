@@ -1932,8 +1932,11 @@ struct Descricao {
     // Between two parts, and at the end of the output.
     const char *entre_partes = "";
     const char *fim_da_saida = "";
-    // The pieces of a grid fit a page.
+    // The pieces of a grid fit a page; around the line over each piece
+    // after the first.
     bool paginas = false;
+    const char *abrir_continuacao = "";
+    const char *fechar_continuacao = "";
 };
 
 // LaTeX for a plain article: a header is a paragraph at the left margin,
@@ -1981,6 +1984,8 @@ constexpr Descricao latex() {
     d.lacuna = "\\rule{2em}{0.4pt}";
     d.fim_da_saida = "\n";
     d.paginas = true;
+    d.abrir_continuacao = "\\par\\noindent{\\footnotesize ";
+    d.fechar_continuacao = "}\\par\\nobreak\\smallskip\n";
     return d;
 }
 
@@ -2317,12 +2322,12 @@ constexpr bool cabe(const Descricao &d) {
 static_assert(todos(cabe),
               "each text of a format fits in half of texto_max, a cell's in a register");
 
-// How a LaTeX grid is laid out, from n: the columns and rows of each piece,
-// and the font, the cells' width and the separation between columns, in pt;
-// arraystretch, in hundredths, makes every row 17 pt tall. A plain article
-// has a text 345 pt wide and at least 550 pt tall (A4 or letter, 10 pt);
-// the absolute font size keeps it so with the 11 and 12 pt options. The
-// other formats have one piece.
+// How a LaTeX grid is laid out, from n and its number of columns: the
+// columns and rows of each piece, and the font, the cells' width and the
+// separation between columns, in pt; arraystretch, in hundredths, makes
+// every row 17 pt tall. A plain article has a text 345 pt wide and at least
+// 550 pt tall (A4 or letter, 10 pt); the absolute font size keeps it so
+// with the 11 and 12 pt options. The other formats have one piece.
 struct Geometria {
     int colunas;
     int fileiras;
@@ -2339,9 +2344,60 @@ int por_parte(int n, int maximo) {
     return (n - 1) / partes + 1;
 }
 
-Geometria geometria(const Descricao &d, int n) {
+// The pieces follow each other on the page, each after the first under a
+// line that says which it is, two or more to a page where they fit. Their
+// rows are the most that leave the fewest pages (within 2 %: a thousand
+// pages are not worth twice the pieces) and fill each page at least 70 %;
+// else, of those, the fullest. A grid on one page stays whole. In
+// hundredths of a pt, as pdflatex sets them: each row and the label row
+// take 17.4, the double rule 2 more, the line over a piece 21.3 and the
+// space before it 3.9; a text holds 552.
+constexpr int altura_do_texto = 55200;
+constexpr int altura_da_fileira_com_regua = 1740;
+constexpr int altura_do_pedaco = 200 + 2130; // the double rule and the line
+constexpr int altura_entre_pedacos = 390;
+
+struct Paginacao {
+    long long paginas;
+    int cheia; // of each page but the last
+};
+
+Paginacao paginacao(int n, int fileiras, int pedacos_de_colunas) {
+    const long long pedacos = static_cast<long long>((n - 1) / fileiras + 1) * pedacos_de_colunas;
+    const int pedaco = (fileiras + 1) * altura_da_fileira_com_regua + altura_do_pedaco;
+    const int por_pagina =
+        std::max(1, 1 + (altura_do_texto - pedaco) / (pedaco + altura_entre_pedacos));
+    return {(pedacos - 1) / por_pagina + 1, por_pagina * (pedaco + altura_entre_pedacos)};
+}
+
+int fileiras_por_pedaco(int n, int pedacos_de_colunas) {
+    long long menos = paginacao(n, por_parte(n, 1), pedacos_de_colunas).paginas;
+    for (int h = 2; h <= fileiras_por_pagina; ++h) {
+        menos = std::min(menos, paginacao(n, por_parte(n, h), pedacos_de_colunas).paginas);
+    }
+    int melhor = 0;
+    int mais_cheia = -1;
+    for (int h = fileiras_por_pagina; h >= 1; --h) {
+        const int fileiras = por_parte(n, h);
+        const Paginacao p = paginacao(n, fileiras, pedacos_de_colunas);
+        if (p.paginas > menos + menos / 50) {
+            continue;
+        }
+        if (p.paginas == 1 || 10 * p.cheia >= 7 * altura_do_texto) {
+            return fileiras;
+        }
+        if (p.cheia > mais_cheia) {
+            melhor = fileiras;
+            mais_cheia = p.cheia;
+        }
+    }
+    return melhor;
+}
+
+Geometria geometria(const Descricao &d, int n, int colunas = 0) {
+    colunas = colunas > 0 ? colunas : n;
     if (!d.paginas) {
-        return {n, n, 0, 0, 0, 0, 0};
+        return {colunas, n, 0, 0, 0, 0, 0};
     }
     const int w = largura(n);
     const int fonte = w <= 3 ? 9 : w == 4 ? 8 : w == 5 ? 7 : 6;
@@ -2353,8 +2409,9 @@ Geometria geometria(const Descricao &d, int n) {
     // rule (0.4 pt, counted as 1); the labels' column has a double rule.
     const int coluna = celula + 2 * separacao + 1;
     const int maximo = (largura_do_texto - 2 - coluna) / coluna;
-    return {por_parte(n, maximo),
-            por_parte(n, fileiras_por_pagina),
+    const int por_pedaco = por_parte(colunas, maximo);
+    return {por_pedaco,
+            fileiras_por_pedaco(n, (colunas - 1) / por_pedaco + 1),
             fonte,
             entrelinha,
             celula,
@@ -2955,6 +3012,42 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
     return !d.regua || escrever_regua_formatada(s, pd.colunas, w);
 }
 
+// The text after Z_n in a table's header.
+constexpr const char *titulo_da_tabela(Tabela t) {
+    return t == Tabela::multiplicacao ? " para multiplica{c,}{a~}o modular"
+           : t == Tabela::adicao      ? " para adi{c,}{a~}o modular"
+                                      : " para pot{e^}ncias modulares";
+}
+
+// The line over a piece after the first: its table, then its rows and its
+// columns, from the first to the last.
+constexpr const char *continuacao = " (continua{c,}{a~}o: linhas ";
+bool escrever_continuacao(Saida &s, const Descricao &d, int n, const char *titulo, int i0, int i1,
+                          int c0, int c1) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    char *p = escrever_texto(escrever_em(s.p, d.abrir_continuacao), "Tabela ", d.acentos);
+    p = escrever_texto(escrever_z(p, n, d), titulo, d.acentos);
+    p = escrever_em(escrever_texto(p, continuacao, d.acentos), i0);
+    p = escrever_em(escrever_em(escrever_em(p, " a "), i1), ", colunas ");
+    p = escrever_em(escrever_em(escrever_em(p, c0), " a "), c1);
+    s.p = escrever_em(escrever_em(p, ")"), d.fechar_continuacao);
+    return true;
+}
+
+// Written after one call of reservar: the longest title, its accents set
+// in at most twice their bytes, and five numbers.
+constexpr bool continuacao_cabe(const Descricao &d) {
+    return comprimento(d.abrir_continuacao) + comprimento(d.fechar_continuacao) + comprimento(d.z) +
+               comprimento(d.z_fim) + comprimento(d.menos) +
+               2 * (comprimento("Tabela ") + comprimento(titulo_da_tabela(Tabela::multiplicacao)) +
+                    comprimento(continuacao) + comprimento(" a , colunas  a )")) +
+               5 * numero_max <=
+           texto_max;
+}
+static_assert(todos(continuacao_cabe), "the line over a piece fits in the slack");
+
 // A grid in a format, piece by piece: each band of rows (one row where the
 // format has one piece) and each piece of its columns. The rows of a band
 // are carried from piece to piece, each left where its next piece starts.
@@ -2962,15 +3055,17 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
 // columns, labelled from `primeira` on.
 template <typename Inicio, typename Fazer>
 bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, int n, int w,
-                              const char *canto, int colunas, int primeira, Inicio inicio,
-                              Fazer fazer) {
+                              const char *titulo, const char *canto, int colunas, int primeira,
+                              Inicio inicio, Fazer fazer) {
     const Molde m = molde(d);
     decltype(inicio(0)) faixa[fileiras_por_pagina];
     Pedaco pd;
     pd.colunas = 0;
-    const int altura = d.paginas ? g.fileiras : 1;
-    for (int i0 = 0; i0 < n; i0 += std::min(altura, n - i0)) {
-        const int fileiras = std::min(altura, n - i0);
+    // The bands of rows are as even as they can be, the first n % bandas of
+    // them a row taller; a row each where the format has one piece.
+    const int bandas = d.paginas ? (n - 1) / g.fileiras + 1 : n;
+    for (int b = 0, i0 = 0, fileiras = 0; i0 < n; ++b, i0 += fileiras) {
+        fileiras = n / bandas + (b < n % bandas ? 1 : 0);
         for (int r = 0; r < fileiras; ++r) {
             faixa[r] = inicio(i0 + r);
         }
@@ -2979,8 +3074,12 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
             if (k != pd.colunas) {
                 preparar(pd, d, g, canto, k, w);
             }
+            const bool depois_do_primeiro = i0 > 0 || c0 > 0;
             if ((d.paginas || i0 == 0) &&
-                (((i0 > 0 || c0 > 0) && !escrever_literal(s, d.entre_pedacos)) ||
+                ((depois_do_primeiro && !escrever_literal(s, d.entre_pedacos)) ||
+                 (depois_do_primeiro && d.paginas &&
+                  !escrever_continuacao(s, d, n, titulo, i0, i0 + fileiras - 1, primeira + c0,
+                                        primeira + c0 + k - 1)) ||
                  !escrever_rotulos(s, d, pd, primeira + c0, w))) {
                 return false;
             }
@@ -2999,10 +3098,7 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
 
 // One table in a format: its header and, for n >= 1, its grid.
 bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bool em_branco) {
-    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n,
-                                      t == Tabela::multiplicacao
-                                          ? " para multiplica{c,}{a~}o modular"
-                                          : " para adi{c,}{a~}o modular")) {
+    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(t))) {
         return false;
     }
     if (n >= 1) {
@@ -3010,7 +3106,8 @@ bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bo
         const int w = largura(n);
         if (!com_celulas(d, n, w, t, em_branco, [&](auto fazer, bool contada) {
                 return escrever_grade_formatada(
-                    s, d, g, n, w, t == Tabela::multiplicacao ? d.produto : d.soma, n, 0,
+                    s, d, g, n, w, titulo_da_tabela(t),
+                    t == Tabela::multiplicacao ? d.produto : d.soma, n, 0,
                     [&](int i) { return fileira(fazer, contada, i, n, w, t); }, fazer);
             })) {
             return false;
@@ -3024,15 +3121,15 @@ bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bo
 void potencias_formatadas(int n, Formato f, bool em_branco) {
     const Descricao &d = descricao(f);
     Saida s;
-    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, " para pot{e^}ncias modulares")) {
+    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(Tabela::potencias))) {
         return;
     }
     if (n >= 2) {
-        const Geometria g = geometria(d, n);
+        const Geometria g = geometria(d, n, n - 1);
         const int w = largura(n);
         if (!com_celulas(d, n, w, Tabela::potencias, em_branco, [&](auto fazer, bool) {
                 return escrever_grade_formatada(
-                    s, d, g, n, w, d.potencia, n - 1, 1,
+                    s, d, g, n, w, titulo_da_tabela(Tabela::potencias), d.potencia, n - 1, 1,
                     [&](int a) {
                         return fileira(fazer(a, 0), std::numeric_limits<int>::max(), a, w);
                     },

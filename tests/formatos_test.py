@@ -386,9 +386,11 @@ def latex_pieces(out):
 
 
 # A grid is laid out in pieces, band by band of rows, each band's columns
-# piece by piece, every piece with its labels; pairs, in pieces of a row of
-# a over a row of b. The pieces' sizes are read from the output, the
-# numbers from the model.
+# piece by piece, every piece with its labels, and every piece after the
+# first under a line that names its table's n, its first and last rows and
+# its first and last columns; pairs, in pieces of a row of a over a row of
+# b. The pieces' sizes are read from the output, the numbers from the
+# model.
 def latex_numbers(blocks, pieces):
     nums = []
     pieces = list(pieces)
@@ -401,6 +403,9 @@ def latex_numbers(blocks, pieces):
             i0 = c0 = 0
             while i0 < n:
                 k, r = pieces.pop(0)
+                if i0 > 0 or c0 > 0:
+                    nums += [str(n), rows[1 + i0][0], rows[i0 + r][0], rows[0][1 + c0],
+                             rows[0][c0 + k]]
                 nums += rows[0][1 + c0:1 + c0 + k]
                 for row in rows[1 + i0:1 + i0 + r]:
                     nums += NUMBER.findall(row[0])
@@ -538,6 +543,8 @@ def check_latex(t, d):
                 raise AssertionError(f"latex {args}: number {k}: {got[k:k + 8]} != {want[k:k + 8]}"
                                      f"\n--- pdftotext:\n{text[:2000]}")
     with tempfile.TemporaryDirectory() as tmp:
+        check_latex_pages(t, pdflatex, pdftotext, tmp)
+    with tempfile.TemporaryDirectory() as tmp:
         check_latex_sheet(t, d, pdflatex, pdftotext, tmp)
         check_latex_wide_numbers(t, pdflatex, tmp)
     with tempfile.TemporaryDirectory() as tmp:
@@ -647,6 +654,38 @@ def check_html(t, d):
 # The first pieces of grids and lists whose numbers have 5 to 10 digits,
 # set in the small fonts, whose digits are wider than half an em: no cell
 # wider than its column's room, no piece wider than the page.
+# A large grid's pieces fill their pages: two or more to a page where they
+# fit, every page but a table's last about 70 % full or more (of a plain
+# article's 550 pt, from the top of its first text to the foot of its last,
+# which pdftotext reads a little short); the powers' pieces are cut from
+# their n - 1 columns.
+def check_latex_pages(t, pdflatex, pdftotext, tmp):
+    for args, most_pages in ((["-o", "multiplicacao", "60"], 10), (["-o", "adicao", "100"], 28),
+                             (["-o", "multiplicacao", "31"], 5), (["-p", "31"], 3),
+                             (["-p", "16"], 1), (["-o", "adicao", "27"], 3)):
+        out = run(t, ["-f", "latex"] + args, EMULATOR)
+        with open(f"{tmp}/p.tex", "w") as f:
+            f.write("\\documentclass{article}\\begin{document}\n" + out + "\\end{document}\n")
+        subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "p.tex"], cwd=tmp,
+                       capture_output=True, stdin=subprocess.DEVNULL, check=True)
+        bbox = subprocess.run([pdftotext, "-bbox", f"{tmp}/p.pdf", "-"], capture_output=True,
+                              check=True).stdout.decode()
+        pages = bbox.split("<page ")[1:]
+        assert len(pages) <= most_pages, f"latex {args}: {len(pages)} pages, not {most_pages}"
+        for k, page in enumerate(pages[:-1]):
+            ys = [(float(a), float(b)) for a, b in
+                  re.findall(r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)"',
+                             page)]
+            # The page number, alone at the foot, is not the text.
+            ys = [y for y in ys if y[1] < max(b for _, b in ys) - 5]
+            full = (max(b for _, b in ys) - min(a for a, _ in ys)) / 550
+            assert full >= 0.66, f"latex {args}: page {k + 1} is {full:.0%} full"
+        if args[0] == "-p":
+            pieces = latex_pieces(out)
+            assert len(pieces) == -(-(int(args[1]) - 1) // max(c for c, _ in pieces)) * \
+                -(-int(args[1]) // max(r for _, r in pieces)), f"latex {args}: pieces {pieces}"
+
+
 def check_latex_wide_numbers(t, pdflatex, tmp):
     for args in (["-p", "1000000"], ["-p", "99999"], ["-i", "1000000"], ["-r", "2147483647"],
                  ["-o", "multiplicacao", "12345678"], ["-p", "2147483647"]):
@@ -699,7 +738,8 @@ def check_latex_sheet(t, d, pdflatex, pdftotext, tmp):
         lines = [x.strip() for x in page if x.strip()]
         for x in lines:
             if re.search("Tabela|Inversos em|Divisores de zero em|Ordens em|primitivas em", x):
-                assert re.fullmatch(r"(Tabela Z\d+ para \S+ modular(es)?|(Inversos|Divisores de zero"
+                assert re.fullmatch(r"(Tabela Z\d+ para \S+ modular(es)?( \(continuação: linhas \d+ a"
+                                    r" \d+, colunas \d+ a \d+\))?|(Inversos|Divisores de zero"
                                     r"|Ordens|Raízes primitivas) em Z\d+)", x), \
                     f"page {k + 1}: a header shares its line: {x!r}"
         assert lines and not re.match("(Tabela|Inversos|Divisores|Ordens|Raízes)", lines[-1]), \
