@@ -2638,6 +2638,17 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com
             },
             contada);
     };
+    // CSV's tables while n is small, from the texts of their residues.
+    if (!d.alinhados && !em_branco && t != Tabela::potencias && n <= textos_max &&
+        k_antes + w <= 8) {
+        Textos textos;
+        const Textos *const tabela = preencher(textos, n, antes, k_antes);
+        return com(
+            [&](int r0, int passo) {
+                return CelulaTabelada{tabela, {r0, n - passo, passo}};
+            },
+            false);
+    }
     if (em_branco) {
         return com_fim(
             [&](int, int) {
@@ -2661,15 +2672,6 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com
             false);
     }
     if (!d.alinhados) {
-        if (n <= textos_max && k_antes + w <= 8) {
-            Textos textos;
-            const Textos *const tabela = preencher(textos, n, antes, k_antes);
-            return com(
-                [&](int r0, int passo) {
-                    return CelulaTabelada{tabela, {r0, n - passo, passo}};
-                },
-                false);
-        }
         const auto solta = [&](auto r) { return ComInicio<decltype(r)>{r, antes, k_antes}; };
         if (n >= limite_digitos) {
             return com(
