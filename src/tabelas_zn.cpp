@@ -2543,7 +2543,8 @@ bool escrever_cabecalho_formatado(Saida &s, const Descricao &d, const char *ante
 // bytes) it is part of the cell's one store, as the grid's blank is; the
 // text after it ("</td>") is a second store (ComFim). Otherwise the text is
 // written on its own (CelulaConvertida, or ComInicio before CSV's bare
-// numbers).
+// numbers), or is part of the texts of the residues (CelulaTabelada, CSV's
+// while n is small).
 template <typename Celula> struct ComFim {
     Celula c;
     std::uint64_t fim;
@@ -2620,6 +2621,52 @@ template <typename Residuo> void avancar(ComInicio<Residuo> &c) {
     avancar(c.r);
 }
 
+// CSV's bare numbers while n is small: the text of every residue with the
+// comma before it, made once for a table, so that a cell is one load and
+// one store whatever it holds; only its residue, an int, steps. Counting
+// the digits of each jumping residue and turning them into text cost the
+// multiplication table 35 instructions a cell; this, some 15 in either
+// table (callgrind, n = 1000). The table lives on the stack: 144 KiB.
+constexpr int textos_max = 1 << 14;
+
+struct Textos {
+    std::uint64_t texto[textos_max]; // the text before, then the digits
+    unsigned char k[textos_max];     // the bytes of each
+};
+
+// The texts of the residues 0 to n - 1 (n <= textos_max), each after the
+// k_antes bytes of `antes`, with k_antes + largura(n) <= 8; returns t. The
+// cells take the table from what it returns: where they took t's own
+// address and this function stayed out of line (it has two callers in
+// tests/fileira_zn), g++ 12.2 from -O1 on deleted the call as dead, and the
+// cells read an empty table.
+const Textos *preencher(Textos &t, int n, std::uint64_t antes, int k_antes) {
+    Digitos d = 0;
+    for (int r = 0; r < n; ++r) {
+        const int k = contar_digitos(d);
+        const std::uint64_t digitos = para_texto(d, k);
+        t.texto[r] =
+            (little_endian() ? digitos << (8 * k_antes) : digitos >> (8 * k_antes)) | antes;
+        t.k[r] = static_cast<unsigned char>(k_antes + k);
+        d = somar(d, para_digitos(1));
+    }
+    return &t;
+}
+
+struct CelulaTabelada {
+    const Textos *textos;
+    ResiduoConvertido residuo;
+};
+
+char *escrever(char *p, const CelulaTabelada &c) {
+    guardar(p, c.textos->texto[c.residuo.atual]);
+    return p + c.textos->k[c.residuo.atual];
+}
+
+void avancar(CelulaTabelada &c) {
+    avancar(c.residuo);
+}
+
 // The cells between two calls of reservar: each at most 8 bytes of text, a
 // number and 8 bytes after it.
 constexpr std::size_t celula_formatada_max = 2 * sizeof(std::uint64_t) + celula_max;
@@ -2669,6 +2716,10 @@ template <typename Celula> bool escrever_celulas_soltas(Saida &s, int k, Celula 
 
 template <typename Residuo>
 bool escrever_celulas_formatadas(Saida &s, int k, ComInicio<Residuo> &c) {
+    return escrever_celulas_soltas(s, k, c);
+}
+
+bool escrever_celulas_formatadas(Saida &s, int k, CelulaTabelada &c) {
     return escrever_celulas_soltas(s, k, c);
 }
 
@@ -2807,6 +2858,17 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com
             },
             contada);
     };
+    // CSV's tables while n is small, from the texts of their residues.
+    if (!d.alinhados && !em_branco && t != Tabela::potencias && n <= textos_max &&
+        k_antes + w <= 8) {
+        Textos textos;
+        const Textos *const tabela = preencher(textos, n, antes, k_antes);
+        return com(
+            [&](int r0, int passo) {
+                return CelulaTabelada{tabela, {r0, n - passo, passo}};
+            },
+            false);
+    }
     if (em_branco) {
         return com_fim(
             [&](int, int) {
