@@ -501,8 +501,13 @@ void fileiras(int a, int b, bool passos, Divisao divisao, Fileira fileira) {
 // article's text, 345 pt wide (A4 or letter, 10 pt); a wider one has less
 // room and a smaller font. HTML's columns (`pixels`, in CSS pixels of
 // 1/96 in) are 34 wide, about 1 cm with the cell's padding, with 12 (3 mm)
-// for each digit past two and room for the label. The numbers' widths come
+// for each digit past two and room for the label; less for each digit, down
+// to a printed digit's 8, where the table would be wider than A4's text
+// with 2 cm margins, which a word processor would narrow column by column
+// as their texts go, unlike on the blank sheet. The numbers' widths come
 // from the answers, so that a blank sheet has its key's layout.
+constexpr int largura_em_pixels = 640; // each column with its padding and rule, 6
+
 struct Geometria {
     int fonte;
     int entrelinha;
@@ -546,9 +551,16 @@ Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {
     }
     g.entrelinha = g.fonte + 2;
     g.esticar = (100 * altura_da_fileira + g.entrelinha - 1) / g.entrelinha;
-    for (int c = 0; c < t.colunas; ++c) {
-        const int letras = static_cast<int>(std::strlen(t.rotulos[c]));
-        g.pixels[c] = std::max({34, 12 * algarismos_max[c] + 10, 14 * letras});
+    for (const int digito : {12, 11, 10, 9, 8}) {
+        int largura = 0;
+        for (int c = 0; c < t.colunas; ++c) {
+            const int letras = static_cast<int>(std::strlen(t.rotulos[c]));
+            g.pixels[c] = std::max({34, digito * algarismos_max[c] + 10, 14 * letras});
+            largura += g.pixels[c] + 6;
+        }
+        if (largura <= largura_em_pixels) {
+            break;
+        }
     }
     return g;
 }
