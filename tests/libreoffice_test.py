@@ -42,8 +42,10 @@ PT = 72 / DPI  # a pixel, in points
 TOLERANCE = 0.5  # pt
 
 # (name, program, arguments): each run once with --em-branco and once
-# without. "juntas" is a teacher's handout in one file, several runs joined,
-# with titles falling near the ends of pages.
+# without. JOINED are teachers' handouts, several runs in one file each:
+# titles at many places on the page; and one grid's title after 8 to 10
+# tables of MDC and MMC, at the foot of the first page (9, with Debian's
+# fonts), where the grid does not fit under it.
 CASES = [
     ("z12", "t", ["12"]),
     ("z12_mult", "t", ["-o", "multiplicacao", "12"]),
@@ -55,8 +57,10 @@ CASES = [
     ("mdc", "d", ["252", "198"]),
     ("euclides_negativos", "d", ["-p", "--", "-2147483648", "987654321"]),
 ]
-JOINED = [("t", ["-o", "multiplicacao", str(n)]) for n in range(1, 14)] + \
-    [("t", ["-i", "12"]), ("d", ["-p", "252", "198"]), ("t", ["-r", "8"])]
+JOINED = {"juntas": [("t", ["-o", "multiplicacao", str(n)]) for n in range(1, 14)] +
+          [("t", ["-i", "12"]), ("d", ["-p", "252", "198"]), ("t", ["-r", "8"])]}
+for k in (8, 9, 10):
+    JOINED[f"rodape{k}"] = [("d", ["252", "198"])] * k + [("t", ["-o", "multiplicacao", "5"])]
 
 
 def run(program, args):
@@ -288,9 +292,10 @@ def main(argv):
         for name, p, args in CASES:
             for sheet, extra in (("b", ["-b"]), ("k", [])):
                 outs[f"{name}_{sheet}"] = run(programs[p], extra + ["-f", "html"] + args)
-        for sheet, extra in (("b", ["-b"]), ("k", [])):
-            outs[f"juntas_{sheet}"] = "".join(run(programs[p], extra + ["-f", "html"] + args)
-                                              for p, args in JOINED)
+        for name, runs in JOINED.items():
+            for sheet, extra in (("b", ["-b"]), ("k", [])):
+                outs[f"{name}_{sheet}"] = "".join(run(programs[p], extra + ["-f", "html"] + args)
+                                                  for p, args in runs)
         files = []
         for n, out in outs.items():
             files.append(os.path.join(tmp, n + ".html"))
@@ -317,7 +322,7 @@ def main(argv):
                 j.result()
         routes = ["pdf", "docx_pdf"] + (["chromium"] if CHROMIUM else [])
         failures = []
-        for name in [c[0] for c in CASES] + ["juntas"]:
+        for name in [c[0] for c in CASES] + list(JOINED):
             titles = titles_of(outs[name + "_k"])
             for route in routes:
                 blank, key_pages = (read_pdf(os.path.join(dirs[route], f"{name}_{s}.pdf"), tmp)
