@@ -104,6 +104,12 @@ foreach(formato IN ITEMS csv markdown latex html documentos fileiras)
                      ${sob_teste_fileira_zn} ${TEORIA_EMULADOR})
     set_tests_properties(formatos.${formato} PROPERTIES SKIP_RETURN_CODE 77)
 endforeach()
+# The HTML sheets as LibreOffice Writer lays them out, printed to PDF directly
+# and through .docx, blank and key alike; skipped without soffice.
+add_test(NAME formatos.libreoffice
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/libreoffice_test.py
+                 ${sob_teste_tabelas_zn} ${sob_teste_divisibilidade} ${TEORIA_EMULADOR})
+set_tests_properties(formatos.libreoffice PROPERTIES SKIP_RETURN_CODE 77)
 
 # Each source file is a whole program, built alone with the bare compiler.
 foreach(programa IN LISTS programas)

@@ -337,30 +337,33 @@ constexpr Descricao csv() {
     return d;
 }
 
-// An HTML fragment for word processors: a table with its name as the
-// caption, borders, its numbers right-aligned, th for the labels; the lines
-// as paragraphs; minus signs, the product and the accent as entities. A
-// blank cell holds a no-break space, so that a row of them keeps the height
-// of a line of text.
+// An HTML fragment for word processors and browsers: the table's name a
+// paragraph kept with the table, at the left, where LibreOffice drops or
+// centres a caption; borders, th for the labels; the lines as paragraphs;
+// minus signs, the product and the accent as entities. The layout is in
+// HTML's own attributes, which both Writer and a browser take (Writer
+// ignores CSS widths, heights and a table's text-align): each label gives
+// its column's width (%p CSS pixels, from the column's widest answer, the
+// same on a blank sheet), each cell the row's height, thead and tbody
+// right-align the numbers. A blank cell is empty.
 constexpr Descricao html() {
     Descricao d;
     d.formato = Formato::html;
     d.nome = "html";
-    d.abrir_tabela =
-        "<table border=\"1\" style=\"border-collapse: collapse; text-align: right\">\n";
     d.legenda = true;
-    d.antes_da_legenda = "<caption>";
-    d.depois_da_legenda = "</caption>\n";
+    d.antes_da_legenda = "<p style=\"page-break-after: avoid\">";
+    d.depois_da_legenda = "</p>\n";
+    d.abrir_pedaco = "<table border=\"1\" cellpadding=\"2\" style=\"border-collapse: collapse; "
+                     "text-align: right\">\n";
     d.fechar_tabela = "</tbody>\n</table>\n";
-    d.inicio_dos_rotulos = "<thead>\n<tr>";
-    d.antes_do_rotulo = "<th scope=\"col\">";
+    d.inicio_dos_rotulos = "<thead align=\"right\">\n<tr>";
+    d.antes_do_rotulo = "<th scope=\"col\" width=\"%p\" height=\"30\">";
     d.depois_do_rotulo = "</th>";
-    d.fim_dos_rotulos = "</tr>\n</thead>\n<tbody>\n";
+    d.fim_dos_rotulos = "</tr>\n</thead>\n<tbody align=\"right\">\n";
     d.inicio_da_fileira = "<tr>";
-    d.antes_da_celula = "<td>";
+    d.antes_da_celula = "<td height=\"30\">";
     d.depois_da_celula = "</td>";
     d.fim_da_fileira = "</tr>\n";
-    d.celula_vazia = "&nbsp;";
     d.menos = "&minus;";
     d.abrir_texto = "<p>";
     d.fechar_texto = "</p>\n";
@@ -627,14 +630,22 @@ int celulas_dadas(const Tabela &t, int k, bool em_branco) {
 // label and its widest number, with a digit's room (`passo`, in half
 // points) enough to write it by hand, 7 pt, where the table fits a plain
 // article's text, 345 pt wide (A4 or letter, 10 pt); a wider one has less
-// room and a smaller font. The numbers' widths come from the answers, so
-// that a blank sheet has its key's layout.
+// room and a smaller font. HTML's columns (`pixels`, in CSS pixels of
+// 1/96 in) are 34 wide, about 1 cm with the cell's padding, with 12 (3 mm)
+// for each digit past two and room for the label; less for each digit, down
+// to a printed digit's 8, where the table would be wider than A4's text
+// with 2 cm margins, which a word processor would narrow column by column
+// as their texts go, unlike on the blank sheet. The numbers' widths come
+// from the answers, so that a blank sheet has its key's layout.
+constexpr int largura_em_pixels = 640; // each column with its padding and rule, 6
+
 struct Geometria {
     int fonte;
     int entrelinha;
     int separacao;
     int esticar;
     int larguras[colunas_max];
+    int pixels[colunas_max];
 };
 
 // A number's width in digits, half an em each; a minus sign in math mode,
@@ -671,12 +682,24 @@ Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {
     }
     g.entrelinha = g.fonte + 2;
     g.esticar = (100 * altura_da_fileira + g.entrelinha - 1) / g.entrelinha;
+    for (const int digito : {12, 11, 10, 9, 8}) {
+        int largura = 0;
+        for (int c = 0; c < t.colunas; ++c) {
+            const int letras = static_cast<int>(std::strlen(t.rotulos[c]));
+            g.pixels[c] = std::max({34, digito * algarismos_max[c] + 10, 14 * letras});
+            largura += g.pixels[c] + 6;
+        }
+        if (largura <= largura_em_pixels) {
+            break;
+        }
+    }
     return g;
 }
 
 // A template: its text, with %f (the font), %b (its line height), %s (the
 // columns' separation), %e (arraystretch), %l (the tabular's columns, with
-// rules between them) and %c (column c's width) replaced by their values.
+// rules between them), %c (column c's width) and %p (its width in HTML)
+// replaced by their values.
 void escrever_modelo(const char *modelo, const Geometria &g, const Tabela &t, int c) {
     for (const char *p = modelo; *p != '\0'; ++p) {
         if (*p != '%') {
@@ -695,6 +718,9 @@ void escrever_modelo(const char *modelo, const Geometria &g, const Tabela &t, in
             break;
         case 'c':
             std::printf("%d", g.larguras[c]);
+            break;
+        case 'p':
+            std::printf("%d", g.pixels[c]);
             break;
         case 'l':
             std::fputs("|", stdout);

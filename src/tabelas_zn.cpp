@@ -1912,6 +1912,9 @@ struct Descricao {
     const char *depois_da_celula = "";
     const char *fim_da_fileira = "";
     bool alinhados = false;
+    // A blank cell: the field's blanks between the texts around it, or
+    // nothing, where the markup sizes the cell.
+    bool vazia_sem_brancos = false;
     // --inversos: its columns' labels, the lists laid out a row of a over a
     // row of b (pares_em_fileiras) or a row for each pair; the counts, a
     // line of text, with phi, and a number left blank inside a text.
@@ -2031,9 +2034,15 @@ constexpr Descricao csv() {
     return d;
 }
 
-// An HTML fragment for word processors: a table with its header as the
-// caption, borders, its numbers right-aligned, th for the labels; minus
-// signs and accents as entities.
+// An HTML fragment for word processors and browsers: each header a
+// paragraph kept with the table after it, at the left, where LibreOffice
+// drops or centres a caption; borders, th for the labels, minus signs and
+// accents as entities. The layout is in HTML's own attributes, which both
+// Writer and a browser take (Writer ignores CSS widths, heights and a
+// table's text-align): the label row gives every column its width (%c
+// CSS pixels, from the width of n - 1, the same on a blank sheet), the
+// first cell of each row its height, thead and tbody right-align the
+// numbers. A blank cell is empty.
 constexpr Descricao html() {
     Descricao d;
     d.formato = Formato::html;
@@ -2042,25 +2051,25 @@ constexpr Descricao html() {
     d.z = "Z<sub>";
     d.z_fim = "</sub>";
     d.menos = "&minus;";
-    d.abrir_tabela =
-        "<table border=\"1\" style=\"border-collapse: collapse; text-align: right\">\n<caption>";
-    d.fim_do_cabecalho = "</caption>\n";
-    d.fechar_tabela = "</table>\n";
-    d.abrir_pedaco = "<thead>\n";
-    d.fechar_pedaco = "</tbody>\n";
-    d.antes_do_canto = "<tr><th scope=\"col\">";
+    d.abrir_tabela = "<p style=\"page-break-after: avoid\">";
+    d.fim_do_cabecalho = "</p>\n";
+    d.abrir_pedaco = "<table border=\"1\" cellpadding=\"2\" style=\"border-collapse: collapse; "
+                     "text-align: right\">\n<thead align=\"right\">\n";
+    d.fechar_pedaco = "</tbody>\n</table>\n";
+    d.antes_do_canto = "<tr><th scope=\"col\" width=\"%c\" height=\"30\">";
     d.depois_do_canto = "</th>";
-    d.antes_do_rotulo = "<th scope=\"col\">";
+    d.antes_do_rotulo = "<th scope=\"col\" width=\"%c\">";
     d.depois_do_rotulo = "</th>";
-    d.fim_dos_rotulos = "</tr>\n</thead>\n<tbody>\n";
+    d.fim_dos_rotulos = "</tr>\n</thead>\n<tbody align=\"right\">\n";
     d.produto = "&middot;";
     d.potencia = "a<sup>k</sup>";
-    d.inicio_da_fileira = "<tr><th scope=\"row\">";
+    d.inicio_da_fileira = "<tr><th scope=\"row\" height=\"30\">";
     d.depois_do_rotulo_da_fileira = "</th>";
     d.antes_da_celula = "<td>";
     d.depois_da_celula = "</td>";
     d.fim_da_fileira = "</tr>\n";
     d.alinhados = true;
+    d.vazia_sem_brancos = true;
     d.rotulo_inverso = "a<sup>&minus;1</sup>";
     d.abrir_texto = "<p>";
     d.fechar_texto = "</p>\n";
@@ -2327,7 +2336,10 @@ static_assert(todos(cabe),
 // separation between columns, in pt; arraystretch, in hundredths, makes
 // every row 17 pt tall. A plain article has a text 345 pt wide and at least
 // 550 pt tall (A4 or letter, 10 pt); the absolute font size keeps it so
-// with the 11 and 12 pt options. The other formats have one piece.
+// with the 11 and 12 pt options. The other formats have one piece, its
+// cells `celula` CSS pixels (1/96 in) wide where the markup gives widths
+// (HTML): 34, about 1 cm with the cell's padding, room for two digits
+// written by hand, and 12 (3 mm) for each further digit.
 struct Geometria {
     int colunas;
     int fileiras;
@@ -2396,10 +2408,10 @@ int fileiras_por_pedaco(int n, int pedacos_de_colunas) {
 
 Geometria geometria(const Descricao &d, int n, int colunas = 0) {
     colunas = colunas > 0 ? colunas : n;
-    if (!d.paginas) {
-        return {colunas, n, 0, 0, 0, 0, 0};
-    }
     const int w = largura(n);
+    if (!d.paginas) {
+        return {colunas, n, 0, 0, std::max(34, 12 * w + 10), 0, 0};
+    }
     const int fonte = w <= 3 ? 9 : w == 4 ? 8 : w == 5 ? 7 : 6;
     const int entrelinha = fonte + 2;
     const int digito = milesimos_do_algarismo(fonte);
@@ -2727,10 +2739,10 @@ template <typename Celula> bool escrever_celulas_formatadas(Saida &s, int k, Cel
     return escrever_celulas_de_campo(s, k, c);
 }
 
-// A short text stored whole from four registers: the texts around a row,
+// A short text stored whole from five registers: the texts around a row,
 // built once for a table.
 struct Curto {
-    std::uint64_t v[4];
+    std::uint64_t v[5];
     int k;
 };
 
@@ -2778,7 +2790,7 @@ constexpr bool curtos(const Descricao &d) {
            preenchido_max(d.antes_do_rotulo) < curto_max &&
            preenchido_max(d.depois_do_rotulo) < curto_max;
 }
-static_assert(todos(curtos), "a row's texts, and a label's, fit in four registers");
+static_assert(todos(curtos), "a row's texts, and a label's, fit in five registers");
 static_assert(2 * curto_max + numero_max <= Saida::folga && curto_max <= Saida::folga,
               "a row's start, and its end, fit in the slack");
 
@@ -2873,7 +2885,8 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com
         return com_fim(
             [&](int, int) {
                 const std::uint64_t brancos = cada_byte * ' ';
-                return CelulaVazia{campo, emoldurar(brancos, m), d.antes_da_celula, k_antes};
+                return CelulaVazia{d.vazia_sem_brancos ? k_antes : campo, emoldurar(brancos, m),
+                                   d.antes_da_celula, k_antes};
             },
             false);
     }

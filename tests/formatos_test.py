@@ -562,7 +562,7 @@ class StrictHTML(html.parser.HTMLParser):
                "sub": {"caption", "p", "th"}, "sup": {"th", "caption", "p"}}
     ENTITIES = {"ccedil": "\u00e7", "atilde": "\u00e3", "iacute": "\u00ed", "eacute": "\u00e9",
                 "ecirc": "\u00ea", "minus": "-", "middot": "*", "phi": "phi",
-                "lambda": "lambda", "nbsp": "\u00a0"}
+                "lambda": "lambda"}
 
     def __init__(self):
         super().__init__(convert_charrefs=False)
@@ -635,6 +635,9 @@ def html_blocks(blocks):
 def check_html(t, d):
     for program, args, model in cases(t, d, list(range(-2, 30)) + [99, 100]):
         out = run(program, ["-f", "html"] + args, EMULATOR)
+        # A blank cell is written one way in both programs: empty.
+        blank = re.search(r"<td[^>]*>\s+</td>", out)
+        assert not blank, f"html {args}: a blank cell written as {blank.group(0)!r}"
         p = StrictHTML()
         try:
             p.feed(out)
@@ -893,21 +896,22 @@ def check_markdown_joined(program, cmark, runs):
 
 
 # HTML as a word processor takes it: the tables' own attributes, column
-# labels, minus signs and the product as entities and no other entity, a
-# blank cell that keeps its row's height; joined runs parse as one fragment.
+# labels with their widths and every cell with the row's height, minus
+# signs and the product as entities and no other entity; joined runs parse
+# as one fragment.
 def check_html_divisibilidade(d):
     runs = divisibilidade_sheet()
     outs = [run(d, ["-f", "html"] + args, EMULATOR) for args, _ in runs]
     for (args, _), out in zip(runs, outs):
-        tags = re.findall(r"<table[^>]*>|<th[ >][^>]*>?", out)
-        assert tags and tags[0] == \
-            '<table border="1" style="border-collapse: collapse; text-align: right">' and \
-            all(t == '<th scope="col">' for t in tags[1:]), f"html {args}: {set(tags)}"
+        tags = re.findall(r"<table[^>]*>|<th[ >][^>]*>?|<td[^>]*>", out)
+        assert tags and tags[0] == '<table border="1" cellpadding="2" ' \
+            'style="border-collapse: collapse; text-align: right">' and \
+            all(re.fullmatch(r'<th scope="col" width="\d+" height="30">|<td height="30">', t)
+                for t in tags[1:]), f"html {args}: {set(tags)}"
         entities = set(re.findall(r"&(\w+);", out))
-        assert entities <= {"minus", "middot", "eacute", "nbsp"}, f"html {args}: {entities}"
+        assert entities <= {"minus", "middot", "eacute"}, f"html {args}: {entities}"
         hyphen = re.search(r".{0,20}(-\d|\*).{0,20}", out)
         assert not hyphen, f"html {args}: {hyphen.group(0)!r}"
-        assert "<td></td>" not in out, f"html {args}: an empty cell collapses its row"
     p = StrictHTML()
     p.feed("".join(outs))
     p.close()
@@ -923,7 +927,7 @@ def row_text(fmt, n, i, cells):
     if fmt == "csv":
         return str(i) + "".join("," + str(c) for c in cells) + end
     if fmt == "html":
-        return (f'<tr><th scope="row">{str(i).rjust(w)}</th>'
+        return (f'<tr><th scope="row" height="30">{str(i).rjust(w)}</th>'
                 + "".join(f"<td>{str(c).rjust(w)}</td>" for c in cells) + end)
     start, sep = ("| ", " |") if fmt == "markdown" else ("", " &")
     return start + str(i).rjust(w) + "".join(sep + " " + str(c).rjust(w) for c in cells) + end

@@ -19,8 +19,10 @@
 //   Markdown    the same lines, with entities for the accents;
 //   LaTeX       the same lines, with TeX's accents, and those after
 //               \noindent; a line that begins with "$" is none;
-//   HTML        a table's <caption> alone ("MDC e MMC" and "Algoritmo de
-//               Euclides" of divisibilidade, which has none in the others).
+//   HTML        a table's title alone, the paragraph kept with its table
+//               (<p style="page-break-after: avoid">; "MDC e MMC" and
+//               "Algoritmo de Euclides" of divisibilidade, which has none
+//               in the others), or a <caption>.
 'use strict';
 
 // The formats of --formato, each with the extension of its file.
@@ -40,17 +42,18 @@ function abreCabecalho(primeiro) {
     return (primeiro >= 65 && primeiro <= 90) || primeiro === 92 || primeiro === 60 || primeiro === 35;
 }
 
-// A section header: a line whose text begins with a capital and has no "=",
-// as "Tabela Z_5 para adicao modular" and "Inversos em Z_12" in every format;
-// an HTML line only by its caption, a LaTeX line after \noindent. `texto` is
+// A section header: a line whose text begins with a capital and has no "="
+// (outside its markup), as "Tabela Z_5 para adicao modular" and "Inversos
+// em Z_12" in every format;
+// an HTML line only by its title, a LaTeX line after \noindent. `texto` is
 // the line's first LINHA_DO_CABECALHO characters at most; the header's
 // label, or null.
 function secaoDoTexto(texto) {
     const primeiro = texto.charCodeAt(0);
     if (!abreCabecalho(primeiro)) return null;
-    if (texto.includes('=')) return null;
+    if ((primeiro === 60 ? texto.replace(/<[^>]*>/g, '') : texto).includes('=')) return null;
     if (primeiro === 92 && !/^\\noindent\s*[A-Z]/.test(texto)) return null;
-    if (primeiro === 60 && !/<caption/i.test(texto)) return null;
+    if (primeiro === 60 && !/<caption|^<p style="page-break-after: avoid">/i.test(texto)) return null;
     if (primeiro === 35 && !/^#+\s+[A-Z]/.test(texto)) return null;
     const r = rotulo(texto);
     return /^[A-Z]/.test(r) ? r.slice(0, 80) : null;

@@ -226,11 +226,16 @@ for (const programa of Object.keys(secoes)) {
                             );
                         }
                     }
-                    // A capital outside the headers: a few lines, not one a row.
+                    // A capital outside the headers: a few lines, and the line
+                    // over each of LaTeX's pieces, not one a row.
                     const fora = linhas(documento).filter(
                         (l) => v.maiusculaEm(Buffer.from(l, 'latin1'), 0) < l.length && v.secaoDoTexto(l) === null,
                     );
-                    assert.ok(fora.length <= 12, `${onde}: ${fora.length} lines with a capital: ${fora.slice(0, 3)}`);
+                    const pedacos = (documento.toString('latin1').match(/\\begin\{tabular\}/g) ?? []).length;
+                    assert.ok(
+                        fora.length <= 12 + pedacos,
+                        `${onde}: ${fora.length} lines with a capital: ${fora.slice(0, 3)}`,
+                    );
                 }
                 for (const a of argumentos) usadas.add(a);
             });

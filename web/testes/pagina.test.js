@@ -405,7 +405,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 assert.equal(area['text/plain'], esperado.toString('latin1'), nome);
                 // A format's table pastes as a table only from HTML.
                 if (opcoes.includes('--formato=html')) {
-                    assert.match(area['text/html'], /<table[^>]*>[^]*<caption>[^]*<\/table>/, nome);
+                    assert.match(area['text/html'], /<p[^>]*>[^]*<table[^>]*>[^]*<\/table>/, nome);
                 } else {
                     assert.equal(area['text/html'], undefined, nome);
                 }
