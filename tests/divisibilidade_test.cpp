@@ -449,9 +449,11 @@ std::vector<std::string> linhas_de(const std::string &saida) {
 
 TEST(EmBranco, CadaFormaComOLeiauteDaChave) {
     const FormaDaFolha formas[] = {
-        {"texto", {"____"}, {"= \n"}},    {"latex", {"\\rule{2em}{0.4pt}"}, {"&  &", "&  \\\\"}},
-        {"markdown", {"____"}, {"|  |"}}, {"csv", {"____"}, {",,", ",\r\n"}},
-        {"html", {"____", "&nbsp;"}, {}},
+        {"texto", {"____"}, {"= \n"}},
+        {"latex", {"\\rule{2em}{0.4pt}"}, {"&  &", "&  \\\\"}},
+        {"markdown", {"____"}, {"|  |"}},
+        {"csv", {"____"}, {",,", ",\r\n"}},
+        {"html", {"____"}, {"<td height=\"30\"></td>"}},
     };
     const std::vector<std::vector<std::string>> pares = {{"252", "198"},
                                                          {"-252", "198"},
