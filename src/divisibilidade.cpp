@@ -380,13 +380,30 @@ constexpr Descricao formatos[] = {latex(), markdown(), csv(), html()};
 // checked over this list, so that a format added to it whose texts do not
 // fit the slack does not compile.
 constexpr bool todos(bool (*conferir)(const Descricao &)) {
-    for (const Descricao &d : formatos) {
+    // A loop, not std::all_of, which C++17 cannot run when compiling.
+    for (const Descricao &d : formatos) { // NOLINT(readability-use-anyofallof)
         if (!conferir(d)) {
             return false;
         }
     }
     return true;
 }
+
+// Every format has a name, that --formato reads, and no two the same.
+constexpr bool nomeado(const Descricao &d) {
+    int iguais = 0;
+    for (const Descricao &e : formatos) {
+        const char *a = d.nome;
+        const char *b = e.nome;
+        while (*a != '\0' && *a == *b) {
+            ++a;
+            ++b;
+        }
+        iguais += *a == *b ? 1 : 0;
+    }
+    return d.nome[0] != '\0' && iguais == 1;
+}
+static_assert(todos(nomeado), "every format has a name of its own");
 
 // The values of --formato, in the order that --help lists them: texto, the
 // console's text, then the formats above.
@@ -481,7 +498,7 @@ constexpr const char *acentos_latinos = "`A'A^A~A\"A    cC`E'E^E\"E`I'I^I\"I"
 
 // Whether `titulo` is text that format f can set.
 bool titulo_valido(const char *titulo, Formato f) {
-    for (auto p = reinterpret_cast<const unsigned char *>(titulo); *p != '\0';) {
+    for (const auto *p = reinterpret_cast<const unsigned char *>(titulo); *p != '\0';) {
         const long x = ler_utf8(p);
         if (x < 0 || (f == Formato::latex && x >= 0x80 &&
                       (x < 0xC0 || x > 0xFF || acentos_latinos[2 * (x - 0xC0)] == ' '))) {
@@ -492,7 +509,7 @@ bool titulo_valido(const char *titulo, Formato f) {
 }
 
 void escrever_titulo(const char *titulo, Formato f) {
-    for (auto p = reinterpret_cast<const unsigned char *>(titulo); *p != '\0';) {
+    for (const auto *p = reinterpret_cast<const unsigned char *>(titulo); *p != '\0';) {
         const long x = ler_utf8(p);
         const char *marcado = nullptr;
         if (f == Formato::html) {

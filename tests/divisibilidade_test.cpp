@@ -811,6 +811,7 @@ std::vector<std::pair<int, int>> pares_sorteados(std::uint32_t semente, int quan
     std::uniform_int_distribution<int> qualquer(std::numeric_limits<int>::min(),
                                                 std::numeric_limits<int>::max());
     std::vector<std::pair<int, int>> pares;
+    pares.reserve(static_cast<std::size_t>(quantos) + 2);
     for (int k = 0; k < quantos; ++k) {
         pares.emplace_back(k % 3 == 0 ? qualquer(g) : pequeno(g),
                            k % 4 == 0 ? qualquer(g) : pequeno(g));
