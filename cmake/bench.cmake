@@ -1,3 +1,13 @@
+# The README's images of a worksheet and its key, in doc/: `cmake --build
+# build/default --target folhas` (needs pdflatex and poppler-utils).
+add_custom_target(folhas
+    COMMAND ${CMAKE_COMMAND} -DTABELAS_ZN=$<TARGET_FILE:tabelas_zn>
+            -DDIVISIBILIDADE=$<TARGET_FILE:divisibilidade>
+            -DTRABALHO=${CMAKE_CURRENT_BINARY_DIR}/folhas -DSAIDA=${CMAKE_CURRENT_SOURCE_DIR}/doc
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/folhas.cmake
+    DEPENDS tabelas_zn divisibilidade
+    VERBATIM)
+
 # The benchmark: `cmake --build --preset bench` builds the baseline and prints
 # the figures.
 add_executable(tabelas_zn_printf EXCLUDE_FROM_ALL bench/tabelas_zn_printf.cpp)

@@ -554,9 +554,9 @@ void abrir_documento(Formato f, const char *titulo, bool em_branco) {
         escrever_titulo(titulo, f);
         std::fputs("\\par}\\medskip\n", stdout);
         if (em_branco) {
-            std::fputs(
-                "\\par\\noindent Nome: \\rule{9cm}{0.4pt}\\hfill Turma: \\rule{3cm}{0.4pt}\\par\n",
-                stdout);
+            std::fputs("\\par\\noindent Nome: \\rule{7cm}{0.4pt}\\hfill Turma: "
+                       "\\rule{2.5cm}{0.4pt}\\par\n",
+                       stdout);
         }
         return;
     }
