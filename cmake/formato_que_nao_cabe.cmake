@@ -15,8 +15,8 @@ function(trocar antes depois)
     set(fonte "${novo}" PARENT_SCOPE)
 endfunction()
 
-trocar("enum class Formato { texto, latex, markdown, csv, html };"
-       "enum class Formato { texto, latex, markdown, csv, html, tsv };")
+trocar("enum class Formato { texto, latex, markdown, csv, html, csv_ponto_e_virgula };"
+       "enum class Formato { texto, latex, markdown, csv, html, csv_ponto_e_virgula, tsv };")
 trocar("constexpr Descricao formatos[] = {latex(), markdown(), csv(), html()};"
        "constexpr Descricao tsv() {
     Descricao d = csv();

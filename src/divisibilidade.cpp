@@ -155,7 +155,9 @@ long long mmc(int a, int b, Divisao divisao) {
 // The formats' frame is written the same way in both programs, but for the
 // part marked [own]: a test compares the two copies.
 
-enum class Formato { texto, latex, markdown, csv, html };
+// CSV comes in two forms: its fields between commas, or between semicolons
+// (--separador ';'), as a spreadsheet set to Portuguese reads them.
+enum class Formato { texto, latex, markdown, csv, html, csv_ponto_e_virgula };
 
 // CSV's records end in CR LF. Where the C library writes standard output
 // in text mode, as on Windows, it already writes each "\n" as "\r\n".
@@ -324,12 +326,12 @@ constexpr Descricao markdown() {
 
 // CSV, for spreadsheets: a record for the labels and each row, an empty
 // record before the lines, which hold commas and so are quoted fields.
-constexpr Descricao csv() {
+constexpr Descricao csv(Formato f = Formato::csv, const char *separador = ",") {
     Descricao d;
-    d.formato = Formato::csv;
+    d.formato = f;
     d.nome = "csv";
     d.fim_dos_rotulos = TEORIA_FIM_DE_REGISTRO;
-    d.entre_celulas = ",";
+    d.entre_celulas = separador;
     d.fim_da_fileira = TEORIA_FIM_DE_REGISTRO;
     d.abrir_texto = "\"";
     d.fechar_texto = "\"" TEORIA_FIM_DE_REGISTRO;
@@ -375,6 +377,7 @@ constexpr Descricao html() {
 // [end own]
 
 constexpr Descricao formatos[] = {latex(), markdown(), csv(), html()};
+constexpr Descricao csv_ponto_e_virgula = csv(Formato::csv_ponto_e_virgula, ";");
 
 // Whether every format passes a check of its texts' lengths: each bound is
 // checked over this list, so that a format added to it whose texts do not
@@ -386,10 +389,11 @@ constexpr bool todos(bool (*conferir)(const Descricao &)) {
             return false;
         }
     }
-    return true;
+    return conferir(csv_ponto_e_virgula);
 }
 
-// Every format has a name, that --formato reads, and no two the same.
+// Every format has a name, that --formato reads, and no two the same (the
+// CSV between semicolons is CSV).
 constexpr bool nomeado(const Descricao &d) {
     int iguais = 0;
     for (const Descricao &e : formatos) {
@@ -449,9 +453,23 @@ constexpr bool nomeia_os_formatos(const char *p) {
 static_assert(nomeia_os_formatos(valores_do_formato), "the message lists every format");
 
 const Descricao &descricao(Formato f) {
+    if (f == Formato::csv_ponto_e_virgula) {
+        return csv_ponto_e_virgula;
+    }
     const Descricao *d = std::find_if(std::begin(formatos), std::end(formatos),
                                       [f](const Descricao &x) { return x.formato == f; });
     return d != std::end(formatos) ? *d : formatos[0];
+}
+
+// --separador: a comma (the default) or a semicolon between CSV's fields.
+bool ler_separador(const char *valor, bool &ponto_e_virgula) {
+    ponto_e_virgula = std::strcmp(valor, ";") == 0;
+    return ponto_e_virgula || std::strcmp(valor, ",") == 0;
+}
+
+// The format that the command line asks for: CSV with its separator.
+Formato formato_pedido(Formato f, bool ponto_e_virgula) {
+    return f == Formato::csv && ponto_e_virgula ? Formato::csv_ponto_e_virgula : f;
 }
 
 // A whole document around the output (--documento), in LaTeX or HTML: the
@@ -1002,7 +1020,18 @@ void escrever_documento(const Descricao &d, int a, int b, bool passos, bool em_b
 constexpr const char *programa = "divisibilidade";
 constexpr const char *o_que_digitar = "digite dois numeros inteiros";
 constexpr int operandos_max = std::numeric_limits<int>::max(); // in pairs
-enum class Chave { passos, euclidiana, formato, em_branco, documento, titulo, lote, ajuda, versao };
+enum class Chave {
+    passos,
+    euclidiana,
+    formato,
+    em_branco,
+    documento,
+    titulo,
+    separador,
+    lote,
+    ajuda,
+    versao
+};
 // The heading of a document without --titulo.
 constexpr const char *titulo_padrao = "MDC e MMC";
 // [end own]
@@ -1123,6 +1152,14 @@ struct Opcao {
     Chave chave;
 };
 
+// --separador wants CSV.
+ErroDeUso conferir_separador(const char *separador, Formato f) {
+    if (separador != nullptr && f != Formato::csv) {
+        return {"a opcao --separador pede --formato csv", "", "", 0};
+    }
+    return {};
+}
+
 // --documento wants a format that has documents, and --titulo a document
 // whose format can set it.
 ErroDeUso conferir_documento(bool documento, const char *titulo, Formato f) {
@@ -1172,6 +1209,9 @@ int mostrar_ajuda() {
         "  -b, --em-branco\n"
         "                 deixa os resultados em branco, para a folha do aluno: o\n"
         "                 mesmo leiaute da folha com as respostas\n"
+        "  -s, --separador=SEPARADOR\n"
+        "                 com --formato csv, o que separa os campos: , (o padrao)\n"
+        "                 ou ; (o de uma planilha em portugues)\n"
         "  -d, --documento\n"
         "                 escreve um documento inteiro, com --formato latex ou\n"
         "                 html: o titulo, na folha do aluno uma linha para o nome\n"
@@ -1212,6 +1252,8 @@ struct Comando {
     bool em_branco = false;
     bool documento = false;
     const char *titulo = nullptr;
+    const char *separador = nullptr; // as given, if given
+    bool ponto_e_virgula = false;
     bool lote = false;
     Divisao divisao = Divisao::truncada;
     Formato formato = Formato::texto;
@@ -1225,8 +1267,8 @@ constexpr Opcao opcoes[] = {
     {"passos", 'p', false, Chave::passos},       {"euclidiana", 'e', false, Chave::euclidiana},
     {"formato", 'f', true, Chave::formato},      {"em-branco", 'b', false, Chave::em_branco},
     {"documento", 'd', false, Chave::documento}, {"titulo", 't', true, Chave::titulo},
-    {"lote", 'l', false, Chave::lote},           {"help", '\0', false, Chave::ajuda},
-    {"version", '\0', false, Chave::versao}};
+    {"lote", 'l', false, Chave::lote},           {"separador", 's', true, Chave::separador},
+    {"help", '\0', false, Chave::ajuda},         {"version", '\0', false, Chave::versao}};
 
 // What an option asks for, given its value if it takes one.
 void aplicar(Comando &c, Chave chave, const char *valor) {
@@ -1251,6 +1293,13 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
         break;
     case Chave::titulo:
         c.titulo = valor;
+        break;
+    case Chave::separador:
+        if (!ler_separador(valor, c.ponto_e_virgula)) {
+            c.pedido = Pedido::uso_errado;
+            c.erro = {"separador desconhecido: ", valor, " (, ou ;)"};
+        }
+        c.separador = valor;
         break;
     case Chave::lote:
         c.lote = true;
@@ -1277,7 +1326,8 @@ ErroDeUso conferir(const Comando &c, int operandos) {
     if (c.lote && operandos > 0) {
         return {"a opcao --lote le os pares da entrada, sem operandos: ", c.operandos[0]};
     }
-    return conferir_documento(c.documento, c.titulo, c.formato);
+    const ErroDeUso erro = conferir_separador(c.separador, c.formato);
+    return erro.antes != nullptr ? erro : conferir_documento(c.documento, c.titulo, c.formato);
 }
 // [end own]
 
@@ -1563,7 +1613,8 @@ int responder_em_lote(const Comando &c) {
                        stderr);
             status = 1;
         } else if (linha == Linha::par) {
-            escrever_documento(forma(c.formato), a, b, c.passos, c.em_branco, c.divisao);
+            escrever_documento(forma(formato_pedido(c.formato, c.ponto_e_virgula)), a, b, c.passos,
+                               c.em_branco, c.divisao);
             if (std::fflush(stdout) != 0) {
                 return status;
             }
@@ -1613,7 +1664,7 @@ int main(int argc, char **argv) {
         }
     }
 
-    const Formato f = comando.formato;
+    const Formato f = formato_pedido(comando.formato, comando.ponto_e_virgula);
     const Descricao &d = forma(f);
     if (comando.documento) {
         abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao,

@@ -1829,7 +1829,9 @@ void ordens_modulares(int n, bool em_branco) {
 // The formats' frame is written the same way in both programs, but for the
 // part marked [own]: a test compares the two copies.
 
-enum class Formato { texto, latex, markdown, csv, html };
+// CSV comes in two forms: its fields between commas, or between semicolons
+// (--separador ';'), as a spreadsheet set to Portuguese reads them.
+enum class Formato { texto, latex, markdown, csv, html, csv_ponto_e_virgula };
 
 // CSV's records end in CR LF. Where the C library writes standard output
 // in text mode, as on Windows, it already writes each "\n" as "\r\n".
@@ -2019,14 +2021,14 @@ constexpr Descricao markdown() {
 // CSV, for spreadsheets: a record for each header and each row, an empty
 // record between parts, bare numbers; the counts, which hold a comma, in
 // quotes.
-constexpr Descricao csv() {
+constexpr Descricao csv(Formato f = Formato::csv, const char *separador = ",") {
     Descricao d;
-    d.formato = Formato::csv;
+    d.formato = f;
     d.nome = "csv";
     d.fim_do_cabecalho = TEORIA_FIM_DE_REGISTRO;
-    d.antes_do_rotulo = ",";
+    d.antes_do_rotulo = separador;
     d.fim_dos_rotulos = TEORIA_FIM_DE_REGISTRO;
-    d.antes_da_celula = ",";
+    d.antes_da_celula = separador;
     d.fim_da_fileira = TEORIA_FIM_DE_REGISTRO;
     d.abrir_texto = "\"";
     d.fechar_texto = "\"" TEORIA_FIM_DE_REGISTRO;
@@ -2082,6 +2084,7 @@ constexpr Descricao html() {
 // [end own]
 
 constexpr Descricao formatos[] = {latex(), markdown(), csv(), html()};
+constexpr Descricao csv_ponto_e_virgula = csv(Formato::csv_ponto_e_virgula, ";");
 
 // Whether every format passes a check of its texts' lengths: each bound is
 // checked over this list, so that a format added to it whose texts do not
@@ -2093,10 +2096,11 @@ constexpr bool todos(bool (*conferir)(const Descricao &)) {
             return false;
         }
     }
-    return true;
+    return conferir(csv_ponto_e_virgula);
 }
 
-// Every format has a name, that --formato reads, and no two the same.
+// Every format has a name, that --formato reads, and no two the same (the
+// CSV between semicolons is CSV).
 constexpr bool nomeado(const Descricao &d) {
     int iguais = 0;
     for (const Descricao &e : formatos) {
@@ -2156,9 +2160,23 @@ constexpr bool nomeia_os_formatos(const char *p) {
 static_assert(nomeia_os_formatos(valores_do_formato), "the message lists every format");
 
 const Descricao &descricao(Formato f) {
+    if (f == Formato::csv_ponto_e_virgula) {
+        return csv_ponto_e_virgula;
+    }
     const Descricao *d = std::find_if(std::begin(formatos), std::end(formatos),
                                       [f](const Descricao &x) { return x.formato == f; });
     return d != std::end(formatos) ? *d : formatos[0];
+}
+
+// --separador: a comma (the default) or a semicolon between CSV's fields.
+bool ler_separador(const char *valor, bool &ponto_e_virgula) {
+    ponto_e_virgula = std::strcmp(valor, ";") == 0;
+    return ponto_e_virgula || std::strcmp(valor, ",") == 0;
+}
+
+// The format that the command line asks for: CSV with its separator.
+Formato formato_pedido(Formato f, bool ponto_e_virgula) {
+    return f == Formato::csv && ponto_e_virgula ? Formato::csv_ponto_e_virgula : f;
 }
 
 // A whole document around the output (--documento), in LaTeX or HTML: the
@@ -3536,6 +3554,7 @@ enum class Chave {
     ordens,
     documento,
     titulo,
+    separador,
     ajuda,
     versao
 };
@@ -3660,6 +3679,14 @@ struct Opcao {
     Chave chave;
 };
 
+// --separador wants CSV.
+ErroDeUso conferir_separador(const char *separador, Formato f) {
+    if (separador != nullptr && f != Formato::csv) {
+        return {"a opcao --separador pede --formato csv", "", "", 0};
+    }
+    return {};
+}
+
 // --documento wants a format that has documents, and --titulo a document
 // whose format can set it.
 ErroDeUso conferir_documento(bool documento, const char *titulo, Formato f) {
@@ -3720,6 +3747,9 @@ int mostrar_ajuda() {
         "                 existem, ou a linha que diz que nao existem; nao se\n"
         "                 combina com --inversos, --operacao nem --potencias, nem,\n"
         "                 sem um formato, com --grade\n"
+        "  -s, --separador=SEPARADOR\n"
+        "                 com --formato csv, o que separa os campos: , (o padrao)\n"
+        "                 ou ; (o de uma planilha em portugues)\n"
         "  -d, --documento\n"
         "                 escreve um documento inteiro, com --formato latex ou\n"
         "                 html: o titulo, na folha do aluno uma linha para o nome\n"
@@ -3775,6 +3805,8 @@ struct Comando {
     bool em_branco = false;
     bool documento = false;
     const char *titulo = nullptr;
+    const char *separador = nullptr; // as given, if given
+    bool ponto_e_virgula = false;
     Formato formato = Formato::texto;
     unsigned dadas = 0;         // a bit for each Chave given
     char **operandos = nullptr; // quantos of them
@@ -3798,6 +3830,7 @@ constexpr Opcao opcoes[] = {{"grade", 'g', false, Chave::grade},
                             {"ordens", 'r', false, Chave::ordens},
                             {"documento", 'd', false, Chave::documento},
                             {"titulo", 't', true, Chave::titulo},
+                            {"separador", 's', true, Chave::separador},
                             {"help", '\0', false, Chave::ajuda},
                             {"version", '\0', false, Chave::versao}};
 // clang-format on
@@ -3856,6 +3889,13 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     case Chave::titulo:
         c.titulo = valor;
         break;
+    case Chave::separador:
+        if (!ler_separador(valor, c.ponto_e_virgula)) {
+            c.pedido = Pedido::uso_errado;
+            c.erro = {"separador desconhecido: ", valor, " (, ou ;)"};
+        }
+        c.separador = valor;
+        break;
     case Chave::operacao:
         if (std::strcmp(valor, "adicao") == 0) {
             c.operacao = Operacao::adicao;
@@ -3883,7 +3923,8 @@ ErroDeUso conferir(const Comando &c, int /*operandos*/) {
             return {"opcoes incompativeis: ", x.texto};
         }
     }
-    return conferir_documento(c.documento, c.titulo, c.formato);
+    const ErroDeUso erro = conferir_separador(c.separador, c.formato);
+    return erro.antes != nullptr ? erro : conferir_documento(c.documento, c.titulo, c.formato);
 }
 // [end own]
 
@@ -4143,7 +4184,7 @@ int main(int argc, char **argv) {
     }
 
     const bool em_branco = comando.em_branco;
-    const Formato f = comando.formato;
+    const Formato f = formato_pedido(comando.formato, comando.ponto_e_virgula);
     const bool texto = f == Formato::texto;
     if (comando.documento) {
         abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao, em_branco);

@@ -159,21 +159,27 @@ TEST_P(UsoErrado, MensagemEStatus2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formato, UsoErrado,
-    testing::Values(teste::Uso{{"--formato", "xml", "5"}, "formato desconhecido: xml" VALORES},
-                    teste::Uso{{"-f", "LaTeX"}, "formato desconhecido: LaTeX" VALORES},
-                    teste::Uso{{"--formato=tex", "5"}, "formato desconhecido: tex" VALORES},
-                    teste::Uso{{"-fcsv,latex"}, "formato desconhecido: csv,latex" VALORES},
-                    teste::Uso{{"-f", "-2"}, "formato desconhecido: -2" VALORES},
-                    teste::Uso{{"-f", "--", "5"}, "formato desconhecido: --" VALORES},
-                    teste::Uso{{"-f", "latex", "-f", "pdf"}, "formato desconhecido: pdf" VALORES},
-                    teste::Uso{{"-fg", "7"}, "formato desconhecido: g" VALORES},
-                    teste::Uso{{"--formato="}, "formato desconhecido: ''" VALORES},
-                    teste::Uso{{"-f", ""}, "formato desconhecido: ''" VALORES},
-                    teste::Uso{{"--form", "latex,"}, "formato desconhecido: latex," VALORES},
-                    teste::Uso{{"5", "--formato"}, "a opcao --formato precisa de um valor"},
-                    teste::Uso{{"--f"}, "a opcao --formato precisa de um valor"},
-                    teste::Uso{{"-f"}, "a opcao -f precisa de um valor"},
-                    teste::Uso{{"5", "-xf", "latex"}, "opcao desconhecida: -x"}));
+    testing::Values(
+        teste::Uso{{"--formato", "xml", "5"}, "formato desconhecido: xml" VALORES},
+        teste::Uso{{"-f", "LaTeX"}, "formato desconhecido: LaTeX" VALORES},
+        teste::Uso{{"--formato=tex", "5"}, "formato desconhecido: tex" VALORES},
+        teste::Uso{{"-fcsv,latex"}, "formato desconhecido: csv,latex" VALORES},
+        teste::Uso{{"-f", "-2"}, "formato desconhecido: -2" VALORES},
+        teste::Uso{{"-f", "--", "5"}, "formato desconhecido: --" VALORES},
+        teste::Uso{{"-f", "latex", "-f", "pdf"}, "formato desconhecido: pdf" VALORES},
+        teste::Uso{{"-fg", "7"}, "formato desconhecido: g" VALORES},
+        teste::Uso{{"--formato="}, "formato desconhecido: ''" VALORES},
+        teste::Uso{{"-f", ""}, "formato desconhecido: ''" VALORES},
+        teste::Uso{{"--form", "latex,"}, "formato desconhecido: latex," VALORES},
+        teste::Uso{{"5", "--formato"}, "a opcao --formato precisa de um valor"},
+        teste::Uso{{"--f"}, "a opcao --formato precisa de um valor"},
+        teste::Uso{{"-f"}, "a opcao -f precisa de um valor"},
+        teste::Uso{{"5", "-xf", "latex"}, "opcao desconhecida: -x"},
+        teste::Uso{{"-s", ";"}, "a opcao --separador pede --formato csv"},
+        teste::Uso{{"-f", "latex", "--separador=;"}, "a opcao --separador pede --formato csv"},
+        teste::Uso{{"-f", "csv", "-s", "x", "5"}, "separador desconhecido: x (, ou ;)"},
+        teste::Uso{{"-f", "csv", "-s", ";;", "5"}, "separador desconhecido: ;; (, ou ;)"},
+        teste::Uso{{"-f", "csv", "-s"}, "a opcao -s precisa de um valor"}));
 
 // The accepted values are listed in --help.
 TEST(Formato, AjudaListaOsValores) {

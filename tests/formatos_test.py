@@ -281,16 +281,20 @@ def csv_records(blocks):
 
 
 def check_csv(t, d):
+    # The same records between commas and, with --separador ';', between
+    # semicolons, as a spreadsheet set to Portuguese reads them.
     for program, args, model in cases(t, d, list(range(-2, 40)) + [99, 100, 101, 300]):
-        out = run(program, ["--formato", "csv"] + args, EMULATOR)
-        # RFC 4180: every record ends in CR LF.
-        assert out.endswith("\r\n") and "\n" not in out.replace("\r\n", ""), args
-        got = list(csv.reader(io.StringIO(out, newline=""), strict=True))
-        want = csv_records(model)
-        if got != want:
-            k = next((k for k, (g, w) in enumerate(zip(got, want)) if g != w), min(len(got), len(want)))
-            raise AssertionError(f"csv {args}: record {k}: {got[k:k + 1]} != {want[k:k + 1]} "
-                                 f"({len(got)} records, {len(want)} expected)")
+        for sep in (",", ";"):
+            out = run(program, ["--formato", "csv"] + (sep == ";") * ["-s", ";"] + args, EMULATOR)
+            # RFC 4180: every record ends in CR LF.
+            assert out.endswith("\r\n") and "\n" not in out.replace("\r\n", ""), args
+            got = list(csv.reader(io.StringIO(out, newline=""), strict=True, delimiter=sep))
+            want = csv_records(model)
+            if got != want:
+                k = next((k for k, (g, w) in enumerate(zip(got, want)) if g != w),
+                         min(len(got), len(want)))
+                raise AssertionError(f"csv {sep} {args}: record {k}: {got[k:k + 1]} != "
+                                     f"{want[k:k + 1]} ({len(got)} records, {len(want)} expected)")
     return 0
 
 

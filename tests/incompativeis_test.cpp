@@ -78,9 +78,11 @@ TEST(Incompativeis, CadaParDaTabelaRecusado) {
 }
 
 // Options that the table does not govern: --help and --version answer
-// alone, and --documento and --titulo ask for a format (documento_test).
+// alone, and --documento, --titulo and --separador ask for a format
+// (documento_test, formatos_comando_test).
 bool fora_da_tabela(Chave c) {
-    return c == Chave::ajuda || c == Chave::versao || c == Chave::documento || c == Chave::titulo;
+    return c == Chave::ajuda || c == Chave::versao || c == Chave::documento || c == Chave::titulo ||
+           c == Chave::separador;
 }
 
 // A pair refused only on the console is accepted with a format; every pair

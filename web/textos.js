@@ -27,6 +27,7 @@ const textos = {
                 'um documento inteiro, em LaTeX ou HTML: o título, na folha do aluno uma linha para o nome e a turma, e os resultados',
             '--titulo': 'o título do documento',
             '--lote': 'lê os pares da entrada, um por linha, sem perguntar, e responde a cada um',
+            '--separador': 'com CSV, o que separa os campos: , ou ; (o de uma planilha em português)',
         },
     },
     tabelas_zn: {
@@ -43,6 +44,7 @@ const textos = {
             '--documento':
                 'um documento inteiro, em LaTeX ou HTML: o título, na folha do aluno uma linha para o nome e a turma, e as tabelas',
             '--titulo': 'o título do documento',
+            '--separador': 'com CSV, o que separa os campos: , ou ; (o de uma planilha em português)',
         },
         // The choice of an option with no default that leaves it out.
         semValor: { '--operacao': 'as duas' },
