@@ -3130,16 +3130,28 @@ constexpr const char *titulo_da_tabela(Tabela t) {
 }
 
 // The line over a piece after the first: its table, then its rows and its
-// columns, from the first to the last.
+// columns, from the first to the last. The text before the numbers is the
+// same for every piece of a table, and set once.
 constexpr const char *continuacao = " (continua{c,}{a~}o: linhas ";
-bool escrever_continuacao(Saida &s, const Descricao &d, int n, const char *titulo, int i0, int i1,
+
+struct Continuacao {
+    char texto[texto_max];
+    std::size_t k;
+};
+
+void preparar(Continuacao &c, const Descricao &d, int n, const char *titulo) {
+    char *p = escrever_texto(escrever_em(c.texto, d.abrir_continuacao), "Tabela ", d.acentos);
+    p = escrever_texto(escrever_z(p, n, d), titulo, d.acentos);
+    p = escrever_texto(p, continuacao, d.acentos);
+    c.k = static_cast<std::size_t>(p - c.texto);
+}
+
+bool escrever_continuacao(Saida &s, const Descricao &d, const Continuacao &c, int i0, int i1,
                           int c0, int c1) {
     if (!reservar(s, s.p)) {
         return false;
     }
-    char *p = escrever_texto(escrever_em(s.p, d.abrir_continuacao), "Tabela ", d.acentos);
-    p = escrever_texto(escrever_z(p, n, d), titulo, d.acentos);
-    p = escrever_em(escrever_texto(p, continuacao, d.acentos), i0);
+    char *p = escrever_em(std::copy_n(c.texto, c.k, s.p), i0);
     p = escrever_em(escrever_em(escrever_em(p, " a "), i1), ", colunas ");
     p = escrever_em(escrever_em(escrever_em(p, c0), " a "), c1);
     s.p = escrever_em(escrever_em(p, ")"), d.fechar_continuacao);
@@ -3169,6 +3181,10 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
                               Inicio inicio, Fazer fazer) {
     const Molde m = molde(d);
     decltype(inicio(0)) faixa[fileiras_por_pagina];
+    Continuacao continuacao_da_tabela;
+    if (d.paginas) {
+        preparar(continuacao_da_tabela, d, n, titulo);
+    }
     Pedaco pd;
     pd.colunas = 0;
     // The bands of rows are as even as they can be, the first n % bandas of
@@ -3188,8 +3204,8 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
             if ((d.paginas || i0 == 0) &&
                 ((depois_do_primeiro && !escrever_literal(s, d.entre_pedacos)) ||
                  (depois_do_primeiro && d.paginas &&
-                  !escrever_continuacao(s, d, n, titulo, i0, i0 + fileiras - 1, primeira + c0,
-                                        primeira + c0 + k - 1)) ||
+                  !escrever_continuacao(s, d, continuacao_da_tabela, i0, i0 + fileiras - 1,
+                                        primeira + c0, primeira + c0 + k - 1)) ||
                  !escrever_rotulos(s, d, pd, primeira + c0, w))) {
                 return false;
             }
