@@ -1910,6 +1910,8 @@ struct Descricao {
     // right-aligned in the width of n - 1, or bare.
     const char *inicio_da_fileira = "";
     const char *depois_do_rotulo_da_fileira = "";
+    // Around a row's label, after its blanks, where it is set apart (bold).
+    const char *marca_do_rotulo = "";
     const char *antes_da_celula = "";
     const char *depois_da_celula = "";
     const char *fim_da_fileira = "";
@@ -2001,6 +2003,8 @@ constexpr Descricao markdown() {
     d.formato = Formato::markdown;
     d.nome = "markdown";
     d.acentos = Acentos::entidades;
+    d.z = "Z<sub>";
+    d.z_fim = "</sub>";
     d.fim_do_cabecalho = "\n";
     d.abrir_pedaco = "\n";
     d.antes_do_canto = "| ";
@@ -2009,6 +2013,7 @@ constexpr Descricao markdown() {
     d.rotulos_alinhados = true;
     d.regua = true;
     d.inicio_da_fileira = "| ";
+    d.marca_do_rotulo = "**";
     d.antes_da_celula = " | ";
     d.fim_da_fileira = " |\n";
     d.alinhados = true;
@@ -2801,11 +2806,30 @@ struct Molde {
     Curto depois_do_rotulo;
     Curto fim;
     bool alinhados;
+    const char *marca;
 };
 
 Molde molde(const Descricao &d) {
     return {curto(d.inicio_da_fileira), curto(d.depois_do_rotulo_da_fileira),
-            curto(d.fim_da_fileira), d.alinhados};
+            curto(d.fim_da_fileira), d.alinhados, d.marca_do_rotulo};
+}
+
+// The labels' column, as wide as a row's label and its marks, so that the
+// source lines up too.
+int largura_do_rotulo(const Descricao &d, int w) {
+    return w + 2 * static_cast<int>(comprimento(d.marca_do_rotulo));
+}
+
+// A row's label set apart, right-aligned in w columns: its blanks, then
+// the mark, the number and the mark.
+char *escrever_rotulo_marcado(char *p, int i, int w, const char *marca) {
+    char numero[numero_max];
+    const auto k = static_cast<int>(std::to_chars(numero, numero + sizeof numero, i).ptr - numero);
+    if (k < w) {
+        std::memset(p, ' ', static_cast<std::size_t>(w - k));
+        p += w - k;
+    }
+    return escrever_em(std::copy_n(numero, k, escrever_em(p, marca)), marca);
 }
 
 // The longest a template can be once filled in: each %x a number.
@@ -2823,10 +2847,12 @@ constexpr bool curtos(const Descricao &d) {
            comprimento(d.depois_do_rotulo_da_fileira) <= curto_max &&
            comprimento(d.fim_da_fileira) <= curto_max &&
            preenchido_max(d.antes_do_rotulo) < curto_max &&
-           preenchido_max(d.depois_do_rotulo) < curto_max;
+           preenchido_max(d.depois_do_rotulo) < curto_max &&
+           comprimento(d.marca_do_rotulo) <= sizeof(std::uint64_t);
 }
 static_assert(todos(curtos), "a row's texts, and a label's, fit in five registers");
-static_assert(2 * curto_max + numero_max <= Saida::folga && curto_max <= Saida::folga,
+static_assert(2 * curto_max + numero_max + 2 * sizeof(std::uint64_t) <= Saida::folga &&
+                  curto_max <= Saida::folga,
               "a row's start, and its end, fit in the slack");
 
 // A row of a grid as its pieces are written: its label and the cell where
@@ -2851,7 +2877,9 @@ template <typename Celula, typename Fazer>
     if (m.inicio.k != 0) {
         s.p = escrever(s.p, m.inicio);
     }
-    if (m.alinhados && w <= 8) {
+    if (m.marca[0] != '\0') {
+        s.p = escrever_rotulo_marcado(s.p, f.i, w, m.marca);
+    } else if (m.alinhados && w <= 8) {
         guardar(s.p, f.rotulo);
         s.p += w;
     } else {
@@ -3017,12 +3045,12 @@ char *escrever_coluna_da_regua(char *p, int w) {
     return p;
 }
 
-bool escrever_regua_formatada(Saida &s, int k, int w) {
+bool escrever_regua_formatada(Saida &s, int k, int w, int w_do_rotulo) {
     if (!reservar(s, s.p)) {
         return false;
     }
     *s.p++ = '|';
-    s.p = escrever_coluna_da_regua(s.p, w);
+    s.p = escrever_coluna_da_regua(s.p, w_do_rotulo);
     for (int j = 0; j < k;) {
         if (!reservar(s, s.p)) {
             return false;
@@ -3080,7 +3108,7 @@ static_assert(2 * curto_max + numero_max + alem_do_texto <= Saida::folga,
 void preparar(Pedaco &pd, const Descricao &d, const Geometria &g, const char *canto, int k, int w) {
     char *p = escrever_modelo(pd.abertura, d.abrir_pedaco, g, k);
     p = escrever_modelo(p, d.antes_do_canto, g, k);
-    p = escrever_rotulo_formatado(p, d, canto, w);
+    p = escrever_rotulo_formatado(p, d, canto, largura_do_rotulo(d, w));
     p = escrever_modelo(p, d.depois_do_canto, g, k);
     pd.k_abertura = static_cast<std::size_t>(p - pd.abertura);
     char t[texto_max / 2] = {};
@@ -3119,7 +3147,7 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
         return false;
     }
     s.p = std::copy_n(pd.fim, pd.k_fim, s.p);
-    return !d.regua || escrever_regua_formatada(s, pd.colunas, w);
+    return !d.regua || escrever_regua_formatada(s, pd.colunas, w, largura_do_rotulo(d, w));
 }
 
 // The text after Z_n in a table's header.
@@ -3392,7 +3420,7 @@ bool escrever_lista_formatada(Saida &s, const Descricao &d, int n, const char *t
               (!escrever_modelo(s, d.antes_do_rotulo, g, 1) || !escrever_literal(s, b) ||
                !escrever_modelo(s, d.depois_do_rotulo, g, 1))) ||
              !escrever_modelo(s, d.fim_dos_rotulos, g, 1) ||
-             (d.regua && !escrever_regua_formatada(s, b != nullptr ? 1 : 0, 1)))) {
+             (d.regua && !escrever_regua_formatada(s, b != nullptr ? 1 : 0, 1, 1)))) {
             return false;
         }
         if (!reservar(s, s.p)) {

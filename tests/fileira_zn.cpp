@@ -67,7 +67,7 @@ int main(int argc, char **argv) {
     bool escrito = false;
     int quantos = 0;
     if (op == "regua") {
-        escrito = escrever_regua_formatada(s, n, largura(n));
+        escrito = escrever_regua_formatada(s, n, largura(n), largura(n));
     } else if (op == "p") {
         escrito = escrever_fileira_de_potencias(s, i, n, false);
     } else if (op == "o") {

@@ -306,18 +306,25 @@ class Blocks(html.parser.HTMLParser):
         self.text = None
         self.row = None
         self.aligned = True
+        self.bold = []  # for each table, for each row, which cells are bold
 
     def handle_starttag(self, tag, attrs):
         if tag == "p":
             self.text = ""
         elif tag == "table":
             self.blocks.append(["table", []])
+            self.bold.append([])
         elif tag == "tr":
             self.row = []
             self.blocks[-1][1].append(self.row)
+            self.bold[-1].append([])
+        elif tag == "strong" and self.row is not None and self.text is not None:
+            self.bold[-1][-1].append(len(self.row))
         elif tag in ("td", "th"):
             self.text = ""
             self.aligned &= ("align", "right") in attrs
+        elif tag == "sub" and self.text is not None:
+            self.text += "_"  # Z<sub>n</sub>, as the model writes Z_n
         elif self.text is not None:
             self.text += f"<{tag}>"  # emphasis where none was meant, say
 
@@ -332,6 +339,18 @@ class Blocks(html.parser.HTMLParser):
     def handle_data(self, data):
         if self.text is not None:
             self.text += data
+
+
+# Which cells a grid sets apart: each row's label, bold, below the label
+# row; none in the other tables.
+def markdown_bold(blocks):
+    out = []
+    for b in blocks:
+        if b[0] == "table":
+            out.append([[0] if len(b) > 2 and k > 0 else [] for k in range(len(b[1]))])
+        elif b[0] == "pairs":
+            out.append([[] for _ in range(len(b[2]) + 1)])
+    return out
 
 
 def markdown_blocks(blocks):
@@ -353,7 +372,7 @@ def check_markdown(t, d):
         return SKIP
     for program, args, model in cases(t, d, list(range(-2, 30)) + [99, 100, 101]):
         out = run(program, ["-f", "markdown"] + args, EMULATOR)
-        html_text = subprocess.run([cmark, "--extension", "table"], input=out.encode(),
+        html_text = subprocess.run([cmark, "--unsafe", "--extension", "table"], input=out.encode(),
                                    capture_output=True, check=True).stdout.decode()
         p = Blocks()
         p.feed(html_text)
@@ -364,6 +383,8 @@ def check_markdown(t, d):
             raise AssertionError(f"markdown {args}: block {k}: {p.blocks[k:k + 1]} != "
                                  f"{want[k:k + 1]}")
         assert p.aligned, f"markdown {args}: a cell not right-aligned"
+        tables = [b for b in model if b[0] in ("table", "pairs")]
+        assert p.bold == markdown_bold(tables), f"markdown {args}: bold cells {p.bold}"
     # Runs joined one after another keep their headers apart: a header is
     # a paragraph of its own, not a cell of the table before it.
     check_markdown_joined(t, cmark, [
@@ -887,7 +908,7 @@ def check_latex_divisibilidade(d, pdflatex, pdftotext, tmp):
 # as its run alone gives it.
 def check_markdown_joined(program, cmark, runs):
     out = "".join(run(program, ["-f", "markdown"] + args, EMULATOR) for args, _ in runs)
-    html_text = subprocess.run([cmark, "--extension", "table"], input=out.encode(),
+    html_text = subprocess.run([cmark, "--unsafe", "--extension", "table"], input=out.encode(),
                                capture_output=True, check=True).stdout.decode()
     p = Blocks()
     p.feed(html_text)
@@ -933,8 +954,10 @@ def row_text(fmt, n, i, cells):
     if fmt == "html":
         return (f'<tr><th scope="row" height="30">{str(i).rjust(w)}</th>'
                 + "".join(f"<td>{str(c).rjust(w)}</td>" for c in cells) + end)
-    start, sep = ("| ", " |") if fmt == "markdown" else ("", " &")
-    return start + str(i).rjust(w) + "".join(sep + " " + str(c).rjust(w) for c in cells) + end
+    if fmt == "markdown":  # the row's label in bold, its blanks before the marks
+        return ("| " + " " * (w - len(str(i))) + f"**{i}**"
+                + "".join(" | " + str(c).rjust(w) for c in cells) + end)
+    return str(i).rjust(w) + "".join(" & " + str(c).rjust(w) for c in cells) + end
 
 
 def check_fileiras(fileira):

@@ -256,9 +256,9 @@ std::vector<Inicio> inicios() {
                                      t = "Tabela Z_" + std::to_string(n) +
                                          " para adicao modular\r\n+";
                                  } else if (f == "markdown") {
-                                     t = "Tabela Z_" + std::to_string(n) +
-                                         " para adi&ccedil;&atilde;o modular\n\n| " +
-                                         std::string(w - 1, ' ') + "+";
+                                     t = "Tabela Z<sub>" + std::to_string(n) +
+                                         "</sub> para adi&ccedil;&atilde;o modular\n\n| " +
+                                         std::string(w - 1 + 4, ' ') + "+";
                                  } else {
                                      t = "<p style=\"page-break-after: avoid\">Tabela Z<sub>" +
                                          std::to_string(n) +

@@ -155,7 +155,7 @@ const emTexto = (faixas) => faixas.map(([a, b]) => `${a}-${b}`);
 // (a rule, "--+--" or Markdown's "|--:|", has none).
 function rotulosDaGrade(s, documento, [a, b]) {
     const texto = linhas(documento);
-    const celula = (t) => t.replace(/[|,\s]/g, '');
+    const celula = (t) => t.replace(/\*\*/g, '').replace(/[|,\s]/g, ''); // a label in bold too
     const cima = v.rotulosDaTabela(s, a, 1e6);
     const fileiras = texto.slice(a + 1, b + 1).filter((l) => !/^-+\+|^\|[-:|]+$/.test(l));
     return {
