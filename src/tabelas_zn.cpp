@@ -1473,13 +1473,14 @@ struct Caminho {
     bool parceiros;
 };
 
-// A walk from a0 (0 <= a0 <= n). Neither this nor proximos_elementos is a
+// A walk from a0 (0 <= a0 <= n), with the elements' text where `texto`
+// asks for it and n < limite_digitos. Neither this nor proximos_elementos is a
 // template, so that contador and the Contador's step have one caller here:
 // with one for each kind of walk, g++ 12 stopped inlining them into the
 // lines' row loop, which then cost 14 % more instructions (callgrind,
 // n = 1000).
-Caminho caminho(int n, int a0, Percurso qual, bool parceiros) {
-    const bool em_texto = n < limite_digitos;
+Caminho caminho(int n, int a0, Percurso qual, bool parceiros, bool texto) {
+    const bool em_texto = texto && n < limite_digitos;
     const Fatores f = fatorar(n);
     return {n,        f,    a0,       restos(f, a0), contador(em_texto && a0 < n ? a0 : 0),
             em_texto, qual, parceiros};
@@ -1493,6 +1494,7 @@ int proximos_elementos(Caminho &c, Elemento (&e)[lote_max]) {
     const int n = c.n;
     const bool unidades = c.qual == Percurso::unidades;
     const bool parceiros = c.parceiros;
+    const bool divisores_com_parceiros = parceiros && !unidades;
     const bool em_texto = c.em_texto;
     int a = c.a;
     Restos r = c.r;
@@ -1504,7 +1506,9 @@ int proximos_elementos(Caminho &c, Elemento (&e)[lote_max]) {
             e[k].a = a;
             e[k].texto = x.texto;
             e[k].k = x.k;
-            e[k].b = parceiros && !unidades ? parceiro(a, n, c.f, r) : 0;
+            if (divisores_com_parceiros) {
+                e[k].b = parceiro(a, n, c.f, r);
+            }
             ++k;
         }
         u = avancar_restos(r, c.f);
@@ -1534,7 +1538,7 @@ template <typename Inicio, typename Em> bool percorrer_zn(Caminho c, Inicio inic
     if (c.n < 1) {
         return true;
     }
-    Elemento lote[lote_max];
+    Elemento lote[lote_max] = {};
     int k = proximos_elementos(c, lote);
     if (k == 0) {
         return true;
@@ -2778,25 +2782,27 @@ constexpr Lista lista_de_raizes = {
 constexpr const Lista *listas[] = {&lista_de_inversos, &lista_de_divisores, &lista_de_ordens,
                                    &lista_de_raizes};
 
-// The walks of the four lists from a0 on: each takes inicio and em and
-// hands them the elements (percorrer_zn). A blank sheet leaves out the
+// The walks of the four lists from a0 on: each takes whether the elements'
+// text is wanted, inicio and em, and hands them the elements
+// (percorrer_zn). A blank sheet leaves out the
 // partners and the orders, and the primitive roots, which are the students'
 // to find.
 auto inversos_de(int n, int a0, bool em_branco) {
-    return [n, a0, em_branco](auto inicio, auto em) {
-        return percorrer_zn(caminho(n, a0, Percurso::unidades, !em_branco), inicio, em);
+    return [n, a0, em_branco](bool texto, auto inicio, auto em) {
+        return percorrer_zn(caminho(n, a0, Percurso::unidades, !em_branco, texto), inicio, em);
     };
 }
 
 auto divisores_de(int n, int a0, bool em_branco) {
-    return [n, a0, em_branco](auto inicio, auto em) {
-        return percorrer_zn(caminho(n, a0, Percurso::divisores_de_zero, !em_branco), inicio, em);
+    return [n, a0, em_branco](bool texto, auto inicio, auto em) {
+        return percorrer_zn(caminho(n, a0, Percurso::divisores_de_zero, !em_branco, texto), inicio,
+                            em);
     };
 }
 
 auto ordens_de(const Grupo &g, int a0, bool em_branco) {
-    return [&g, a0, em_branco](auto inicio, auto em) {
-        return percorrer_zn(caminho(g.n, a0, Percurso::unidades, false), inicio,
+    return [&g, a0, em_branco](bool texto, auto inicio, auto em) {
+        return percorrer_zn(caminho(g.n, a0, Percurso::unidades, false, texto), inicio,
                             [&](Elemento *e, int k) {
                                 for (int i = 0; i < k && !em_branco; ++i) {
                                     e[i].b = ordem(e[i].a, g);
@@ -2809,26 +2815,27 @@ auto ordens_de(const Grupo &g, int a0, bool em_branco) {
 // The roots are the units that pass raiz_primitiva, so the list's start
 // waits for the first of them.
 auto raizes_de(const Grupo &g, int a0, bool em_branco) {
-    return [&g, a0, em_branco](auto inicio, auto em) {
+    return [&g, a0, em_branco](bool texto, auto inicio, auto em) {
         bool comecou = false;
-        return em_branco || percorrer_zn(
-                                caminho(g.n, a0, Percurso::unidades, false), [] { return true; },
-                                [&](Elemento *e, int k) {
-                                    int m = 0;
-                                    for (int i = 0; i < k; ++i) {
-                                        if (raiz_primitiva(e[i].a, g)) {
-                                            e[m++] = e[i];
-                                        }
-                                    }
-                                    if (m == 0) {
-                                        return true;
-                                    }
-                                    if (!comecou && !inicio()) {
-                                        return false;
-                                    }
-                                    comecou = true;
-                                    return em(e, m);
-                                });
+        return em_branco ||
+               percorrer_zn(
+                   caminho(g.n, a0, Percurso::unidades, false, texto), [] { return true; },
+                   [&](Elemento *e, int k) {
+                       int m = 0;
+                       for (int i = 0; i < k; ++i) {
+                           if (raiz_primitiva(e[i].a, g)) {
+                               e[m++] = e[i];
+                           }
+                       }
+                       if (m == 0) {
+                           return true;
+                       }
+                       if (!comecou && !inicio()) {
+                           return false;
+                       }
+                       comecou = true;
+                       return em(e, m);
+                   });
     };
 }
 
@@ -2985,7 +2992,7 @@ bool escrever_elementos(Saida &s, const Descricao &d, const Lista &l, const Text
         s.p = guardar_texto(s.p, t[antes_de_a]);
         return true;
     };
-    const bool escrito = percorrer(inicio, [&](const Elemento *e, int k) {
+    const bool escrito = percorrer(a_em_texto, inicio, [&](const Elemento *e, int k) {
         k_total += k;
         for (int i = 0; i < k; i += 2) {
             if (!reservar(s, s.p)) {
@@ -3069,22 +3076,23 @@ bool escrever_pedacos(Saida &s, const Descricao &d, const Lista &l, int n, bool 
         }
         return escrever_pedaco_de_pares(s, d, pd, b, as, bs, pedacos++ == 0, em_branco);
     };
-    return percorrer([] { return true; },
-                     [&](const Elemento *e, int m) {
-                         for (int i = 0; i < m; ++i) {
-                             if (k == por_pedaco) {
-                                 if (!pedaco()) {
-                                     return false;
-                                 }
-                                 k = 0;
-                             }
-                             as[k] = e[i].a;
-                             bs[k] = e[i].b;
-                             ++k;
-                         }
-                         quantos += m;
-                         return true;
-                     }) &&
+    return percorrer(
+               false, [] { return true; },
+               [&](const Elemento *e, int m) {
+                   for (int i = 0; i < m; ++i) {
+                       if (k == por_pedaco) {
+                           if (!pedaco()) {
+                               return false;
+                           }
+                           k = 0;
+                       }
+                       as[k] = e[i].a;
+                       bs[k] = e[i].b;
+                       ++k;
+                   }
+                   quantos += m;
+                   return true;
+               }) &&
            (k == 0 || pedaco());
 }
 
