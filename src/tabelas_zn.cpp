@@ -2783,10 +2783,9 @@ constexpr const Lista *listas[] = {&lista_de_inversos, &lista_de_divisores, &lis
                                    &lista_de_raizes};
 
 // The walks of the four lists from a0 on: each takes whether the elements'
-// text is wanted, inicio and em, and hands them the elements
-// (percorrer_zn). A blank sheet leaves out the
-// partners and the orders, and the primitive roots, which are the students'
-// to find.
+// text is wanted, inicio and em, and hands them the elements (percorrer_zn).
+// A blank sheet leaves out the partners and the orders, and the primitive
+// roots, which are the students' to find.
 auto inversos_de(int n, int a0, bool em_branco) {
     return [n, a0, em_branco](bool texto, auto inicio, auto em) {
         return percorrer_zn(caminho(n, a0, Percurso::unidades, !em_branco, texto), inicio, em);
@@ -2940,10 +2939,11 @@ static_assert(2 * elemento_max + texto_da_fileira_max + alem_do_texto <= Saida::
               "two rows of a list fit in the slack");
 
 // One row, from a on: a from its text (n < limite_digitos) or converted,
-// then b, or its blank, between its texts.
+// then b, or its blank, between its texts. Inlined into the row loop: as
+// a call, each row cost clang++ a tenth more instructions.
 template <bool em_branco, std::size_t m>
-inline char *escrever_elemento(char *p, const Texto<m> (&t)[4], const Elemento &e, bool a_em_texto,
-                               bool com_b) {
+[[gnu::always_inline]] inline char *
+escrever_elemento(char *p, const Texto<m> (&t)[4], const Elemento &e, bool a_em_texto, bool com_b) {
     if (a_em_texto) {
         guardar(p, e.texto);
         p += e.k;
