@@ -1474,16 +1474,14 @@ struct Caminho {
 };
 
 // A walk from a0 (0 <= a0 <= n), with the elements' text where `texto`
-// asks for it and n < limite_digitos. Neither this nor proximos_elementos is a
+// asks for it (n < limite_digitos). Neither this nor proximos_elementos is a
 // template, so that contador and the Contador's step have one caller here:
 // with one for each kind of walk, g++ 12 stopped inlining them into the
 // lines' row loop, which then cost 14 % more instructions (callgrind,
 // n = 1000).
 Caminho caminho(int n, int a0, Percurso qual, bool parceiros, bool texto) {
-    const bool em_texto = texto && n < limite_digitos;
     const Fatores f = fatorar(n);
-    return {n,        f,    a0,       restos(f, a0), contador(em_texto && a0 < n ? a0 : 0),
-            em_texto, qual, parceiros};
+    return {n, f, a0, restos(f, a0), contador(texto && a0 < n ? a0 : 0), texto, qual, parceiros};
 }
 
 // The next elements, at most lote_max, into e: how many, fewer only at the
@@ -2838,11 +2836,12 @@ auto raizes_de(const Grupo &g, int a0, bool em_branco) {
     };
 }
 
-// The texts of a list's rows, as lines of text or as rows of a table:
-// each row is "antes a entre b fim", or "antes a fim" in a list of a alone,
-// and fim holds the next row's antes too (taken back after the last row);
-// `branco` stands for b on a blank sheet, a rule inside a line of text and
-// nothing in a table's cell. Built once for a list.
+// The texts of a list's rows, as lines of text or as rows of a table, built
+// once for a list: a row is a between antes_de_a and entre_a_e_b, then b and
+// depois_de_b, which holds the next row's antes_de_a too (taken back after
+// the last row); a list of a alone has depois_de_b straight after a. On a
+// blank sheet no_lugar_de_b stands for b: a rule inside a line of text,
+// nothing in a table's cell.
 constexpr std::size_t texto_da_fileira_max = 32;
 
 struct TextosDaFileira {
@@ -2850,7 +2849,7 @@ struct TextosDaFileira {
     std::size_t k[4];
 };
 
-enum { antes_de_a, entre_a_e_b, fim_da_fileira, em_branco_no_lugar_de_b };
+enum { antes_de_a, entre_a_e_b, depois_de_b, no_lugar_de_b };
 
 constexpr std::size_t juntar(char *destino, std::size_t k, const char *texto) {
     for (const char *t = texto; *t != '\0' && k < texto_da_fileira_max + 1; ++t) {
@@ -2869,19 +2868,19 @@ constexpr TextosDaFileira textos_da_fileira(const Descricao &d, const Lista &l, 
         partes[entre_a_e_b][0] = l.entre;
         if (l.produto >= 0) {
             produto[0] = static_cast<char>('0' + l.produto % std::max(n, 1));
-            partes[fim_da_fileira][0] = sinal_de_igual;
-            partes[fim_da_fileira][1] = produto;
-            partes[em_branco_no_lugar_de_b][0] = d.lacuna;
+            partes[depois_de_b][0] = sinal_de_igual;
+            partes[depois_de_b][1] = produto;
+            partes[no_lugar_de_b][0] = d.lacuna;
         }
-        partes[fim_da_fileira][2] = "\n";
-        partes[fim_da_fileira][3] = l.antes;
+        partes[depois_de_b][2] = "\n";
+        partes[depois_de_b][3] = l.antes;
     } else {
         partes[antes_de_a][0] = d.inicio_da_fileira;
         partes[entre_a_e_b][0] = d.depois_do_rotulo_da_fileira;
         partes[entre_a_e_b][1] = d.antes_da_celula;
-        partes[fim_da_fileira][0] = com_b ? d.depois_da_celula : d.depois_do_rotulo_da_fileira;
-        partes[fim_da_fileira][1] = d.fim_da_fileira;
-        partes[fim_da_fileira][2] = d.inicio_da_fileira;
+        partes[depois_de_b][0] = com_b ? d.depois_da_celula : d.depois_do_rotulo_da_fileira;
+        partes[depois_de_b][1] = d.fim_da_fileira;
+        partes[depois_de_b][2] = d.inicio_da_fileira;
     }
     for (int i = 0; i < 4; ++i) {
         for (const char *parte : partes[i]) {
@@ -2953,12 +2952,12 @@ escrever_elemento(char *p, const Texto<m> (&t)[4], const Elemento &e, bool a_em_
     if (com_b) {
         p = guardar_texto(p, t[entre_a_e_b]);
         if constexpr (em_branco) {
-            p = guardar_texto(p, t[em_branco_no_lugar_de_b]);
+            p = guardar_texto(p, t[no_lugar_de_b]);
         } else {
             p = escrever_em(p, e.b);
         }
     }
-    return guardar_texto(p, t[fim_da_fileira]);
+    return guardar_texto(p, t[depois_de_b]);
 }
 
 // The rows of a list as lines of text, or in a table whose head (its label
