@@ -83,7 +83,7 @@ contar_no_node() {
     shift
     saida=$(printf '%s\0' "$@" | env -i PATH="$PATH" "$valgrind" --tool=callgrind \
         --callgrind-out-file=/dev/null "$node" --single-threaded --predictable --hash-seed=1 \
-        --random-seed=1 --no-liftoff "$raiz/web/wasi_node.js" "" ignorado "$programa" \
+        --random-seed=1 --no-liftoff "$raiz/web/wasi_node.js" "" "" "$programa" \
         2>&1 3<&0 >/dev/null </dev/null) ||
         { echo "$saida" >&2; echo "$* failed under valgrind" >&2; return 1; }
     awk '/Collected :/ { print $NF }' <<<"$saida"

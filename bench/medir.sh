@@ -2,7 +2,8 @@
 # Measures tabelas_zn against the one-printf-per-line baseline, against cat
 # moving the same bytes from the page cache through the same kind of pipe,
 # its grid against its lines and against cat, the packaged (hardened)
-# tabelas_zn against the build, and times --inversos for n = 10^7.
+# tabelas_zn against the build, and times --inversos for n = 10^7; and,
+# when DIVISIBILIDADE names that program, its --lote against a run per pair.
 # Usage: medir.sh TABELAS_ZN BASELINE [PACKAGE_DIR [RUNS]]
 # PACKAGE_DIR holds the .deb built by `cmake --workflow --preset pacote`.
 # TABELAS_ZN_WASM, when set, is tabelas_zn built for WASI (the wasm preset),
@@ -163,6 +164,20 @@ printf '| %-36s | %12.3f s | %12.3f s | %6.2fx |\n' "-p n=10000 vs multiplicatio
 t_ordens=$(medianas "'$programa' --ordens 10000000 >/dev/null")
 printf '| %-36s | %12.3f s | %14s | %7s |\n' "--ordens n=10^7 into /dev/null" \
     "$t_ordens" "-" "-"
+# divisibilidade --lote on 10^6 pairs, against a run for each pair: the
+# time of 1000 such runs, times 1000.
+divisibilidade=${DIVISIBILIDADE:-}
+if [[ -x $divisibilidade ]]; then
+    awk 'BEGIN { x = 12345; for (k = 0; k < 1000000; ++k) {
+        x = (x * 1103515245 + 12345) % 2147483648; a = x - 1073741824
+        x = (x * 1103515245 + 12345) % 2147483648; print a, x - 1073741824 } }' >"$trabalho/pares"
+    head -n 1000 "$trabalho/pares" >"$trabalho/mil"
+    t_lote=$(medianas "'$divisibilidade' --lote <'$trabalho/pares' >/dev/null")
+    t_mil=$(medianas "while read -r a b; do '$divisibilidade' -- \$a \$b; done <'$trabalho/mil' >/dev/null")
+    t_um_a_um=$(awk -v t="$t_mil" 'BEGIN { print t * 1000 }')
+    printf '| %-36s | %12.3f s | %12.3f s | %6.0fx |\n' "--lote 10^6 pairs vs a run per pair" \
+        "$t_lote" "$t_um_a_um" "$(razao "$t_um_a_um" "$t_lote")"
+fi
 if [[ -n $empacotado ]]; then
     printf '| %-36s | %14d | %14d | %+6.2f%% |\n' "packaged, n=1000 instructions" \
         "$i_pac" "$i_prog" "$(awk -v a="$i_pac" -v b="$i_prog" 'BEGIN { print 100 * (a - b) / b }')"

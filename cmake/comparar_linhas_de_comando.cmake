@@ -1,14 +1,23 @@
-# The two programs share no code, but write their command line and their
-# messages the same way: from the line that opens that part to the end of the
-# anonymous namespace, the two texts must be equal, but for the blocks that
-# each program fills with its own name, help text, options and Comando
-# fields, each between a line "// [own: ...]" and a line "// [end own]".
-# Fails at the first line where the two differ, naming it in both files.
+# The two programs share no code, but write two parts the same way: their
+# command line and messages, from the line that opens that part to the end
+# of the anonymous namespace; and the frame of their formats, from the line
+# that opens it to the line that closes it. In each part the two texts must
+# be equal, but for the blocks that each program fills with its own name,
+# help text, options, Comando fields or formats, each between a line
+# "// [own: ...]" and a line "// [end own]". Fails at the first line where
+# the two differ, naming it in both files.
 # Usage: cmake -DA=src/divisibilidade.cpp -DB=src/tabelas_zn.cpp
-#              -P comparar_linhas_de_comando.cmake
+#              [-DPARTE=moldura] -P comparar_linhas_de_comando.cmake
 cmake_minimum_required(VERSION 3.25)
-set(inicio "// The command line and the messages are written the same way")
-set(fim "} // namespace")
+if(PARTE STREQUAL "moldura")
+    set(inicio "// The formats' frame is written the same way")
+    set(fim "// (end of the formats' frame)")
+    set(nome_da_parte "formats' frame")
+else()
+    set(inicio "// The command line and the messages are written the same way")
+    set(fim "} // namespace")
+    set(nome_da_parte "command-line code")
+endif()
 
 # The shared lines of `arquivo`, each own block as one line "(own)", in
 # `linhas`, with the number of each line in the file in `numeros`.
@@ -94,10 +103,10 @@ while(k LESS tamanho_a OR k LESS tamanho_b)
             string(REPLACE "${abre}" "[" ${l} "${${l}}")
             string(REPLACE "${fecha}" "]" ${l} "${${l}}")
         endforeach()
-        message(FATAL_ERROR "The command-line code of the two programs has drifted apart:\n"
+        message(FATAL_ERROR "The ${nome_da_parte} of the two programs has drifted apart:\n"
                             "${A}:${na}: ${la}\n${B}:${nb}: ${lb}\n"
                             "Change both the same way, or mark the part as each one's own.")
     endif()
     math(EXPR k "${k} + 1")
 endwhile()
-message(STATUS "${tamanho_a} lines of command-line code alike in both programs")
+message(STATUS "${tamanho_a} lines of ${nome_da_parte} alike in both programs")

@@ -6,6 +6,35 @@
 // step before them and Bezout's identity after them; with --formato latex,
 // markdown, csv or html, the same as a table for a document; --em-branco
 // leaves every result blank for the students' copy, laid out as the answers.
+// Sections, in this order:
+//   Euclid's algorithm: euclides, the one run of the divisions, which
+//     carries Bezout's coefficients and hands each step to its caller; mdc
+//     and mmc from it.
+//   Forms of output: each form is data, a Descricao: texto, the console's
+//     lines, then latex, markdown, csv and html; the reader of --formato.
+//   Documents: one set of writers reads a Descricao. A document is the
+//     table, rows given by percorrer_fileiras (with --passos the divisions,
+//     without them a, b, MDC and MMC), and with --passos the MDC, MMC and
+//     Bezout lines after it. The console writes no table: each row is a
+//     line or two of text instead. A blank sheet is the same document with
+//     its blank cells: celulas_dadas says how many numbers of a row are
+//     given, and each writer leaves the rest blank.
+//   Program: command line, messages, main; written as tabelas_zn writes
+//     its own (a test compares the two copies).
+// From main down:
+//   escrever_documento, for the form that forma gives ->
+//     on the console escrever_fileiras_em_linhas -> escrever_divisao, or
+//       escrever_mdc_e_mmc -> escrever_resultado;
+//     in a document escrever_tabela -> escrever_inicio_do_pedaco ->
+//       escrever_modelo, and escrever_celulas;
+//     with --passos, then escrever_mdc_e_mmc and escrever_identidade;
+//   every number through escrever_numero or escrever_termo ->
+//     escrever_inteiro, or a blank through escrever_numero_ou_lacuna and
+//     escrever_termo_ou_lacuna; every number from euclides, through
+//     percorrer_fileiras, mdc and mmc, and for Bezout's line directly.
+// The writers write to stdout and return nothing: main checks stdout once,
+// at the end. The functions of the messages (mostrar*, falha*, uso_errado,
+// operando_errado) return exit statuses.
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +43,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 
 // The build sets the version; a program compiled on its own says that it
 // does not know it.
@@ -23,25 +53,55 @@
 
 namespace {
 
+// ---- Euclid's algorithm ----
+
 // The two conventions: the signed one, q truncated toward zero and the
 // results signed as the algorithm leaves them; and the usual one, the
 // Euclidean division with 0 <= r < |b| and results >= 0.
 enum class Divisao { truncada, euclidiana };
 
-// Euclid's algorithm: while b is not 0, a = q * b + r, and (a, b) becomes
-// (b, r). Each step is handed to passo(a, b, q, r); the result is the last
-// a. The quotient is formed in 64 bits, since -2147483648 / -1 is
-// 2147483648, and the remainder by -1, always 0, is taken as such because
-// -2147483648 % -1 overflows. The Euclidean division moves a negative
-// remainder up by |b|, into 0 < r < |b| <= 2^31, where it fits in an int,
-// and the quotient one away from b's sign. Its remainders are never
-// negative, so from the third step on the run is Euclid's on r1 > r2 >= 0,
-// where k steps need r1 >= F(k+2) (Fibonacci numbers, F(1) = F(2) = 1).
-// A b >= 0 adds one step to k <= 44 (F(46) <= 2^31 - 1 < F(47)); a b < 0 is
-// r2 - m * r1 with m >= 2, so |b| >= F(k+2) + F(k) and k <= 43 two steps
-// later. Either way at most 45 steps, as the signed run: (1134903170,
-// 1836311903) and (-433494437, -1568397607) take them.
-template <typename Passo> int euclides(int a, int b, Divisao divisao, Passo passo) {
+// One division a = q * b + r, with the coefficients that give its remainder
+// from the operands a0 and b0: r = x * a0 + y * b0.
+struct Passo {
+    int a;
+    int b;
+    long long q;
+    int r;
+    long long x;
+    long long y;
+};
+
+// Bezout's identity d = x * a0 + y * b0, d the MDC.
+struct Bezout {
+    long long d;
+    long long x;
+    long long y;
+};
+
+// Euclid's algorithm, extended: while b is not 0, a = q * b + r, and (a, b)
+// becomes (b, r); each step, with r's coefficients, is handed to
+// cada_passo(const Passo &). The result is the last a and its coefficients.
+// The quotient is formed in 64 bits, since -2147483648 / -1 is 2147483648,
+// and the remainder by -1, always 0, is taken as such because
+// -2147483648 % -1 overflows. Every coefficient stays at most 2^31 in
+// magnitude, and every quotient times one below 2^63, so no product here
+// overflows. The Euclidean division moves a negative remainder up by |b|,
+// into 0 < r < |b| <= 2^31, where it fits in an int, and the quotient one
+// away from b's sign. Its remainders are never negative, so from the third
+// step on the run is Euclid's on r1 > r2 >= 0, where k steps need
+// r1 >= F(k+2) (Fibonacci numbers, F(1) = F(2) = 1). A b >= 0 adds one step
+// to k <= 44 (F(46) <= 2^31 - 1 < F(47)); a b < 0 is r2 - m * r1 with
+// m >= 2, so |b| >= F(k+2) + F(k) and k <= 43 two steps later. Either way
+// at most 45 steps, as the signed run: (1134903170, 1836311903) and
+// (-433494437, -1568397607) take them. The last a of the Euclidean run is
+// negative only when it is an operand (no step, or one that divides it
+// exactly): its magnitude, up to 2^31, is the MDC, and the coefficients
+// change sign with it.
+template <typename CadaPasso> Bezout euclides(int a, int b, Divisao divisao, CadaPasso cada_passo) {
+    long long x0 = 1;
+    long long y0 = 0;
+    long long x1 = 0;
+    long long y1 = 1;
     while (b != 0) {
         long long q = static_cast<long long>(a) / b;
         int r = b == -1 ? 0 : a % b;
@@ -49,19 +109,24 @@ template <typename Passo> int euclides(int a, int b, Divisao divisao, Passo pass
             q += b < 0 ? 1 : -1;
             r = b < 0 ? r - b : r + b;
         }
-        passo(a, b, q, r);
+        const long long x2 = x0 - q * x1;
+        const long long y2 = y0 - q * y1;
+        cada_passo(Passo{a, b, q, r, x2, y2});
+        x0 = x1;
+        y0 = y1;
+        x1 = x2;
+        y1 = y2;
         a = b;
         b = r;
     }
-    return a;
+    if (divisao == Divisao::euclidiana && a < 0) {
+        return {-static_cast<long long>(a), -x0, -y0};
+    }
+    return {a, x0, y0};
 }
 
-// The last a of the Euclidean run is negative only when it is an operand
-// (no step, or one that divides it exactly): its magnitude, up to 2^31, is
-// the MDC, and Bezout's coefficients change sign with it.
 long long mdc(int a, int b, Divisao divisao) {
-    const long long d = euclides(a, b, divisao, [](int, int, long long, int) {});
-    return divisao == Divisao::euclidiana && d < 0 ? -d : d;
+    return euclides(a, b, divisao, [](const Passo &) {}).d;
 }
 
 // The product is formed in 64 bits, so the result is exact even where it
@@ -76,110 +141,19 @@ long long mmc(int a, int b, Divisao divisao) {
     return divisao == Divisao::euclidiana && m < 0 ? -m : m;
 }
 
-// Bezout's identity d = x * a + y * b, with the coefficients that the
-// extended algorithm carries along the same remainder sequence as mdc.
-struct Bezout {
-    long long d;
-    long long x;
-    long long y;
-};
+// ---- end of Euclid's algorithm ----
 
-// Every coefficient stays at most 2^31 in magnitude, and every quotient
-// times one below 2^63, so no product here overflows.
-Bezout bezout(int a, int b, Divisao divisao) {
-    long long x0 = 1;
-    long long y0 = 0;
-    long long x1 = 0;
-    long long y1 = 1;
-    const long long d = euclides(a, b, divisao, [&](int, int, long long q, int) {
-        const long long x2 = x0 - q * x1;
-        const long long y2 = y0 - q * y1;
-        x0 = x1;
-        y0 = y1;
-        x1 = x2;
-        y1 = y2;
-    });
-    if (divisao == Divisao::euclidiana && d < 0) {
-        return {-d, -x0, -y0};
-    }
-    return {d, x0, y0};
-}
+// ---- Forms of output ----
 
-// A number that does not start its line: a negative one in parentheses.
-void escrever_termo(long long v) {
-    std::printf(v < 0 ? "(%lld)" : "%lld", v);
-}
+// The console's lines (texto) and the tables for documents: --formato latex,
+// markdown, csv or html. A form is data (Descricao): the texts around a
+// table and its caption, its label row, a row, a cell and a blank cell, a
+// line of text, between the parts and at the end of the output; and how it
+// sets a minus sign, a product, Bezout's name and a number left blank, all
+// in ASCII. The writers in Documents read it.
 
-// One line "a = q * b + r" for each division step of mdc.
-void escrever_passos(int a, int b, Divisao divisao) {
-    euclides(a, b, divisao, [](int x, int y, long long q, int r) {
-        std::printf("%d = ", x);
-        escrever_termo(q);
-        std::fputs(" * ", stdout);
-        escrever_termo(y);
-        std::fputs(" + ", stdout);
-        escrever_termo(r);
-        std::fputs("\n", stdout);
-    });
-}
-
-void escrever_bezout(int a, int b, Divisao divisao) {
-    const Bezout e = bezout(a, b, divisao);
-    std::printf("Bezout: %lld = ", e.d);
-    escrever_termo(e.x);
-    std::fputs(" * ", stdout);
-    escrever_termo(a);
-    std::fputs(" + ", stdout);
-    escrever_termo(e.y);
-    std::fputs(" * ", stdout);
-    escrever_termo(b);
-    std::fputs("\n", stdout);
-}
-
-// The same lines with the results left blank, for the students' copy: the
-// operands given, each number to be found inside a line a blank, and
-// nothing after the "=" that ends the MDC and MMC lines. The first division
-// keeps its a and b; there are as many lines as the division takes.
-constexpr const char *lacuna = "____";
-
-void escrever_em_branco(int a, int b, bool passos, Divisao divisao) {
-    if (passos) {
-        bool primeira = true;
-        euclides(a, b, divisao, [&](int x, int y, long long, int) {
-            if (primeira) {
-                std::printf("%d = %s * ", x, lacuna);
-                escrever_termo(y);
-                std::printf(" + %s\n", lacuna);
-                primeira = false;
-            } else {
-                std::printf("%s = %s * %s + %s\n", lacuna, lacuna, lacuna, lacuna);
-            }
-        });
-    }
-    std::printf("MDC(%d, %d) = \n", a, b);
-    std::printf("MMC(%d, %d) = \n", a, b);
-    if (passos) {
-        std::printf("Bezout: %s = %s * ", lacuna, lacuna);
-        escrever_termo(a);
-        std::printf(" + %s * ", lacuna);
-        escrever_termo(b);
-        std::fputs("\n", stdout);
-    }
-}
-
-// ---- Other formats: --formato ----
-
-// Tables for documents: --formato latex, markdown, csv or html. Without
-// --passos one row a | b | MDC | MMC; with it the extended Euclid table, one
-// row per division a = q * b + r with x and y such that r = x * a0 + y * b0,
-// then the MDC, MMC and Bezout lines as the text form gives them. A format
-// is data (Descricao): the texts around a table and its caption, its label
-// row, a row, a cell and a blank cell, a line of text, between the parts
-// and at the end of the output; and how it sets a minus sign, a product
-// and Bezout's name, all in ASCII. One set of writers reads it. LaTeX alone
-// splits a long table into pieces that fit a page, each with its label
-// row. A blank sheet (--em-branco) has the same table and lines with the
-// operands given and every result left blank, laid out as its answer key.
+// The formats' frame is written the same way in both programs, but for the
+// part marked [own]: a test compares the two copies.
 
 enum class Formato { texto, latex, markdown, csv, html };
 
@@ -190,6 +164,35 @@ enum class Formato { texto, latex, markdown, csv, html };
 #else
 #define TEORIA_FIM_DE_REGISTRO "\r\n"
 #endif
+
+// A LaTeX table fits the text of a plain article, 345 pt wide and at least
+// 550 pt tall (A4 or letter, 10 pt); the absolute font sizes keep it so
+// with the 11 and 12 pt options. Its rows are 17 pt tall, and a piece of
+// 26 rows and its label row, 459 pt, fits a page. A cell is at least 14 pt
+// wide: room for two handwritten digits.
+constexpr int largura_do_texto = 345;
+constexpr int altura_da_fileira = 17;
+constexpr int fileiras_por_pagina = 26;
+constexpr int celula_minima = 14;
+
+// A digit's printed width in thousandths of a point, rounded up, in the
+// fonts a table takes (Computer Modern, cmr6 to cmr9): below 10 pt a digit
+// is wider than half an em (cmr6's is 0.61 em), so that a digit's room of
+// less than 5 pt must not be less than the digit itself.
+int milesimos_do_algarismo(int fonte) {
+    switch (fonte) {
+    case 6:
+        return 3667;
+    case 7:
+        return 3987;
+    case 8:
+        return 4251;
+    default:
+        return 4625;
+    }
+}
+
+// [own: the formats, each a Descricao]
 
 struct Descricao {
     Formato formato = Formato::texto;
@@ -233,18 +236,31 @@ struct Descricao {
     const char *antes_do_negativo = "";
     const char *depois_do_negativo = "";
     // A line of text: before and after it, around its mathematics, its
-    // product, Bezout's name, a number left blank, and between two lines.
+    // product, Bezout's name, a number left blank inside it and one left
+    // blank at its end, and between two lines.
     const char *abrir_texto = "";
     const char *fechar_texto = "";
     const char *matematica = "";
     const char *vezes = " * ";
-    const char *bezout = "Bezout";
+    const char *nome_de_bezout = "Bezout";
     const char *lacuna = "____";
+    const char *lacuna_no_fim = "____";
     const char *entre_linhas = "";
     // Between the table and the lines, and at the end of the output.
     const char *entre_partes = "";
     const char *fim_da_saida = "";
 };
+
+// The console: no table (see escrever_fileiras_em_linhas), each line ended
+// by a line break; on a blank sheet a result that ends its line, as the
+// MDC's and the MMC's do, is left to the line's end.
+constexpr Descricao texto() {
+    Descricao d;
+    d.nome = "texto";
+    d.fechar_texto = "\n";
+    d.lacuna_no_fim = "";
+    return d;
+}
 
 // LaTeX for a plain article: the table at the left margin, in a group with
 // a font and column widths chosen from its numbers (Geometria), with rules
@@ -276,8 +292,9 @@ constexpr Descricao latex() {
     d.fechar_texto = "\\par\n";
     d.matematica = "$";
     d.vezes = " \\cdot ";
-    d.bezout = "B\\'ezout";
+    d.nome_de_bezout = "B\\'ezout";
     d.lacuna = "\\rule{2em}{0.4pt}";
+    d.lacuna_no_fim = "\\rule{2em}{0.4pt}";
     d.entre_partes = "\\medskip\n";
     d.fim_da_saida = "\n";
     return d;
@@ -298,7 +315,7 @@ constexpr Descricao markdown() {
     d.entre_celulas = " | ";
     d.fim_da_fileira = " |\n";
     d.fechar_texto = "\n";
-    d.bezout = "B&eacute;zout";
+    d.nome_de_bezout = "B&eacute;zout";
     d.entre_linhas = "\n";
     d.entre_partes = "\n";
     d.fim_da_saida = "\n";
@@ -320,42 +337,59 @@ constexpr Descricao csv() {
     return d;
 }
 
-// An HTML fragment for word processors: a table with its name as the
-// caption, borders, its numbers right-aligned, th for the labels; the lines
-// as paragraphs; minus signs, the product and the accent as entities. A
-// blank cell holds a no-break space, so that a row of them keeps the height
-// of a line of text.
+// An HTML fragment for word processors and browsers: the table's name a
+// paragraph kept with the table, at the left, where LibreOffice drops or
+// centres a caption; borders, th for the labels; the lines as paragraphs;
+// minus signs, the product and the accent as entities. The layout is in
+// HTML's own attributes, which both Writer and a browser take (Writer
+// ignores CSS widths, heights and a table's text-align): each label gives
+// its column's width (%p CSS pixels, from the column's widest answer, the
+// same on a blank sheet), each cell the row's height, thead and tbody
+// right-align the numbers. A blank cell is empty.
 constexpr Descricao html() {
     Descricao d;
     d.formato = Formato::html;
     d.nome = "html";
-    d.abrir_tabela =
-        "<table border=\"1\" style=\"border-collapse: collapse; text-align: right\">\n";
     d.legenda = true;
-    d.antes_da_legenda = "<caption>";
-    d.depois_da_legenda = "</caption>\n";
+    d.antes_da_legenda = "<p style=\"page-break-after: avoid\">";
+    d.depois_da_legenda = "</p>\n";
+    d.abrir_pedaco = "<table border=\"1\" cellpadding=\"2\" style=\"border-collapse: collapse; "
+                     "text-align: right\">\n";
     d.fechar_tabela = "</tbody>\n</table>\n";
-    d.inicio_dos_rotulos = "<thead>\n<tr>";
-    d.antes_do_rotulo = "<th scope=\"col\">";
+    d.inicio_dos_rotulos = "<thead align=\"right\">\n<tr>";
+    d.antes_do_rotulo = "<th scope=\"col\" width=\"%p\" height=\"30\">";
     d.depois_do_rotulo = "</th>";
-    d.fim_dos_rotulos = "</tr>\n</thead>\n<tbody>\n";
+    d.fim_dos_rotulos = "</tr>\n</thead>\n<tbody align=\"right\">\n";
     d.inicio_da_fileira = "<tr>";
-    d.antes_da_celula = "<td>";
+    d.antes_da_celula = "<td height=\"30\">";
     d.depois_da_celula = "</td>";
     d.fim_da_fileira = "</tr>\n";
-    d.celula_vazia = "&nbsp;";
     d.menos = "&minus;";
     d.abrir_texto = "<p>";
     d.fechar_texto = "</p>\n";
     d.vezes = " &middot; ";
-    d.bezout = "B&eacute;zout";
+    d.nome_de_bezout = "B&eacute;zout";
     return d;
 }
 
+// [end own]
+
 constexpr Descricao formatos[] = {latex(), markdown(), csv(), html()};
 
+// Whether every format passes a check of its texts' lengths: each bound is
+// checked over this list, so that a format added to it whose texts do not
+// fit the slack does not compile.
+constexpr bool todos(bool (*conferir)(const Descricao &)) {
+    for (const Descricao &d : formatos) {
+        if (!conferir(d)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The values of --formato, in the order that --help lists them: texto, the
-// lines of the console, then the formats above.
+// console's text, then the formats above.
 bool ler_formato(const char *valor, Formato &f) {
     if (std::strcmp(valor, "texto") == 0) {
         f = Formato::texto;
@@ -403,6 +437,155 @@ const Descricao &descricao(Formato f) {
     return d != std::end(formatos) ? *d : formatos[0];
 }
 
+// A whole document around the output (--documento), in LaTeX or HTML: the
+// head, the teacher's title (--titulo) as its heading, a line for the
+// student's name and class on a blank sheet, and after the output the end.
+// LaTeX's is a plain article on A4, whose text is the 345 pt that the
+// tables are laid out for; HTML's has its charset and a style sheet for
+// print in cm. The title is UTF-8: each character outside ASCII is written
+// as the format sets it, an accented letter of Latin-1 by TeX's accent
+// commands, any one as an HTML character reference; the markup characters
+// are escaped.
+bool tem_documento(Formato f) {
+    return f == Formato::latex || f == Formato::html;
+}
+
+// The code point of the UTF-8 sequence at p, p moved past it; -1 for bytes
+// that are not UTF-8, a control character included.
+long ler_utf8(const unsigned char *&p) {
+    const unsigned char c = *p++;
+    if (c < 0x80) {
+        return c < 0x20 || c == 0x7F ? -1 : c;
+    }
+    const int k = c >= 0xF0 && c < 0xF5 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : 0;
+    if (k == 0 || c >= 0xF5) {
+        return -1;
+    }
+    long x = c & (0x3F >> k);
+    for (int i = 0; i < k; ++i, ++p) {
+        if ((*p & 0xC0) != 0x80) {
+            return -1;
+        }
+        x = (x << 6) | (*p & 0x3F);
+    }
+    const long menor[] = {0, 0x80, 0x800, 0x10000};
+    return x < menor[k] || x > 0x10FFFF || (x >= 0xD800 && x < 0xE000) ? -1 : x;
+}
+
+// TeX's accent and letter for U+00C0 to U+00FF, two bytes each, blanks
+// where a letter has no accent command of plain LaTeX.
+constexpr const char *acentos_latinos = "`A'A^A~A\"A    cC`E'E^E\"E`I'I^I\"I"
+                                        "  ~N`O'O^O~O\"O    `U'U^U\"U'Y    "
+                                        "`a'a^a~a\"a    cc`e'e^e\"e`i'i^i\"i"
+                                        "  ~n`o'o^o~o\"o    `u'u^u\"u'y  \"y";
+
+// Whether `titulo` is text that format f can set.
+bool titulo_valido(const char *titulo, Formato f) {
+    for (auto p = reinterpret_cast<const unsigned char *>(titulo); *p != '\0';) {
+        const long x = ler_utf8(p);
+        if (x < 0 || (f == Formato::latex && x >= 0x80 &&
+                      (x < 0xC0 || x > 0xFF || acentos_latinos[2 * (x - 0xC0)] == ' '))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void escrever_titulo(const char *titulo, Formato f) {
+    for (auto p = reinterpret_cast<const unsigned char *>(titulo); *p != '\0';) {
+        const long x = ler_utf8(p);
+        const char *marcado = nullptr;
+        if (f == Formato::html) {
+            marcado = x == '&' ? "&amp;" : x == '<' ? "&lt;" : x == '>' ? "&gt;" : nullptr;
+            if (x >= 0x80) {
+                std::printf("&#x%lX;", static_cast<unsigned long>(x));
+                continue;
+            }
+        } else if (x >= 0xC0) {
+            const char *const a = acentos_latinos + 2 * (x - 0xC0);
+            if (a[1] == 'i') {
+                std::printf("\\%c{\\i}", a[0]);
+            } else {
+                std::printf(a[0] == 'c' ? "\\c{%c}" : "\\%c{%c}", a[0], a[1]);
+            }
+            continue;
+        } else {
+            // Plain LaTeX's own fonts have no <, > or | in text, and its $ in
+            // text comes from a font that it would make first.
+            constexpr const char *simbolos = "\\{}#$%&_~^<>|";
+            constexpr const char *especiais[] = {"$\\backslash$", "\\{", "\\}", "\\#",   "$\\$$",
+                                                 "\\%",           "\\&", "\\_", "\\~{}", "\\^{}",
+                                                 "$<$",           "$>$", "$|$"};
+            const char *const k = std::strchr(simbolos, static_cast<int>(x));
+            marcado = x != 0 && k != nullptr ? especiais[k - simbolos] : nullptr;
+        }
+        if (marcado != nullptr) {
+            std::fputs(marcado, stdout);
+        } else {
+            std::putchar(static_cast<int>(x));
+        }
+    }
+}
+
+void abrir_documento(Formato f, const char *titulo, bool em_branco) {
+    if (f == Formato::latex) {
+        std::fputs("\\documentclass[a4paper]{article}\n"
+                   "\\pagestyle{empty}\n"
+                   "\\begin{document}\n"
+                   "{\\noindent\\Large\\bfseries ",
+                   stdout);
+        escrever_titulo(titulo, f);
+        std::fputs("\\par}\\medskip\n", stdout);
+        if (em_branco) {
+            std::fputs(
+                "\\par\\noindent Nome: \\rule{9cm}{0.4pt}\\hfill Turma: \\rule{3cm}{0.4pt}\\par\n",
+                stdout);
+        }
+        return;
+    }
+    std::fputs("<!DOCTYPE html>\n"
+               "<html lang=\"pt-BR\">\n"
+               "<head>\n"
+               "<meta charset=\"utf-8\">\n"
+               "<title>",
+               stdout);
+    escrever_titulo(titulo, f);
+    std::fputs("</title>\n"
+               "<style>\n"
+               "body { font-family: serif; margin: 2cm; }\n"
+               "table { break-inside: avoid; margin-bottom: 0.5cm; }\n"
+               "p.nome { margin: 0.5cm 0 1cm; }\n"
+               "@page { size: A4; margin: 2cm; }\n"
+               "@media print { body { margin: 0; } }\n"
+               "</style>\n"
+               "</head>\n"
+               "<body>\n"
+               "<h1>",
+               stdout);
+    escrever_titulo(titulo, f);
+    std::fputs("</h1>\n", stdout);
+    if (em_branco) {
+        std::fputs("<p class=\"nome\">Nome: ______________________________ Turma: __________</p>\n",
+                   stdout);
+    }
+}
+
+void fechar_documento(Formato f) {
+    std::fputs(f == Formato::latex ? "\\end{document}\n" : "</body>\n</html>\n", stdout);
+}
+// (end of the formats' frame)
+
+// The form that --formato names: the console's, or a document's.
+constexpr Descricao console = texto();
+
+const Descricao &forma(Formato f) {
+    return f == Formato::texto ? console : descricao(f);
+}
+
+// ---- end of forms of output ----
+
+// ---- Documents ----
+
 // The two tables: the caption, the labels, and the column before which
 // LaTeX draws a double rule, between the operands' part and the results'.
 constexpr int colunas_max = 6;
@@ -418,30 +601,27 @@ constexpr Tabela tabela_mdc = {"MDC e MMC", {"a", "b", "MDC", "MMC"}, 4, 2};
 constexpr Tabela tabela_euclides = {"Algoritmo de Euclides", {"a", "b", "q", "r", "x", "y"}, 6, 4};
 
 // The rows of the table, each handed to fileira as its numbers: with
-// --passos one for each division, its coefficients carried as in bezout
+// --passos one for each division, a, b, q, r and r's coefficients x and y
 // (with b = 0 there is none, and the table is its label row alone, so that
 // every run with --passos has the same shape); without, a, b, MDC and MMC.
 template <typename Fileira>
-void fileiras(int a, int b, bool passos, Divisao divisao, Fileira fileira) {
+void percorrer_fileiras(int a, int b, bool passos, Divisao divisao, Fileira fileira) {
     if (!passos) {
         const long long v[] = {a, b, mdc(a, b, divisao), mmc(a, b, divisao)};
         fileira(v);
         return;
     }
-    long long x0 = 1;
-    long long y0 = 0;
-    long long x1 = 0;
-    long long y1 = 1;
-    euclides(a, b, divisao, [&](int u, int v, long long q, int r) {
-        const long long x2 = x0 - q * x1;
-        const long long y2 = y0 - q * y1;
-        const long long f[] = {u, v, q, r, x2, y2};
-        fileira(f);
-        x0 = x1;
-        y0 = y1;
-        x1 = x2;
-        y1 = y2;
+    euclides(a, b, divisao, [&](const Passo &p) {
+        const long long v[] = {p.a, p.b, p.q, p.r, p.x, p.y};
+        fileira(v);
     });
+}
+
+// How many numbers of row k are given, from the first: all of them but on
+// a blank sheet (--em-branco), which gives the operands alone, the first
+// row's a and b.
+int celulas_dadas(const Tabela &t, int k, bool em_branco) {
+    return !em_branco ? t.colunas : k == 0 ? 2 : 0;
 }
 
 // How a LaTeX table is laid out: the font and its line height, the
@@ -450,50 +630,33 @@ void fileiras(int a, int b, bool passos, Divisao divisao, Fileira fileira) {
 // label and its widest number, with a digit's room (`passo`, in half
 // points) enough to write it by hand, 7 pt, where the table fits a plain
 // article's text, 345 pt wide (A4 or letter, 10 pt); a wider one has less
-// room and a smaller font. The numbers' widths come from the answers, so
-// that a blank sheet has its key's layout.
+// room and a smaller font. HTML's columns (`pixels`, in CSS pixels of
+// 1/96 in) are 34 wide, about 1 cm with the cell's padding, with 12 (3 mm)
+// for each digit past two and room for the label; less for each digit, down
+// to a printed digit's 8, where the table would be wider than A4's text
+// with 2 cm margins, which a word processor would narrow column by column
+// as their texts go, unlike on the blank sheet. The numbers' widths come
+// from the answers, so that a blank sheet has its key's layout.
+constexpr int largura_em_pixels = 640; // each column with its padding and rule, 6
+
 struct Geometria {
     int fonte;
     int entrelinha;
     int separacao;
     int esticar;
     int larguras[colunas_max];
+    int pixels[colunas_max];
 };
 
-constexpr int largura_do_texto = 345;
-constexpr int altura_da_fileira = 17;
-// A piece of 26 rows and its label row, 459 pt, fits the text of a page, at
-// least 550 pt tall.
-constexpr int fileiras_por_pagina = 26;
-// A cell at least 14 pt wide: room for two handwritten digits.
-constexpr int celula_minima = 14;
-
 // A number's width in digits, half an em each; a minus sign in math mode,
-// some three quarters of an em, is counted as two.
+// some three quarters of an em, is counted as two (in the fonts of a table
+// it is narrower than two digits).
 int algarismos(long long v) {
     int k = v < 0 ? 3 : 1;
     for (long long m = v < 0 ? -v : v; m >= 10; m /= 10) {
         ++k;
     }
     return k;
-}
-
-// A digit's printed width in thousandths of a point, in the fonts a table
-// takes (Computer Modern, cmr6 to cmr9): below 10 pt a digit is wider than
-// half an em, so that a digit's room of less than 5 pt must not be less
-// than the digit itself. A minus sign in those sizes is narrower than two
-// digits.
-int milesimos_do_algarismo(int fonte) {
-    switch (fonte) {
-    case 6:
-        return 3667;
-    case 7:
-        return 3987;
-    case 8:
-        return 4251;
-    default:
-        return 4625;
-    }
 }
 
 Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {
@@ -519,12 +682,24 @@ Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {
     }
     g.entrelinha = g.fonte + 2;
     g.esticar = (100 * altura_da_fileira + g.entrelinha - 1) / g.entrelinha;
+    for (const int digito : {12, 11, 10, 9, 8}) {
+        int largura = 0;
+        for (int c = 0; c < t.colunas; ++c) {
+            const int letras = static_cast<int>(std::strlen(t.rotulos[c]));
+            g.pixels[c] = std::max({34, digito * algarismos_max[c] + 10, 14 * letras});
+            largura += g.pixels[c] + 6;
+        }
+        if (largura <= largura_em_pixels) {
+            break;
+        }
+    }
     return g;
 }
 
 // A template: its text, with %f (the font), %b (its line height), %s (the
 // columns' separation), %e (arraystretch), %l (the tabular's columns, with
-// rules between them) and %c (column c's width) replaced by their values.
+// rules between them), %c (column c's width) and %p (its width in HTML)
+// replaced by their values.
 void escrever_modelo(const char *modelo, const Geometria &g, const Tabela &t, int c) {
     for (const char *p = modelo; *p != '\0'; ++p) {
         if (*p != '%') {
@@ -544,6 +719,9 @@ void escrever_modelo(const char *modelo, const Geometria &g, const Tabela &t, in
         case 'c':
             std::printf("%d", g.larguras[c]);
             break;
+        case 'p':
+            std::printf("%d", g.pixels[c]);
+            break;
         case 'l':
             std::fputs("|", stdout);
             for (int k = 0; k < t.colunas; ++k) {
@@ -557,23 +735,68 @@ void escrever_modelo(const char *modelo, const Geometria &g, const Tabela &t, in
     }
 }
 
-// A number in the format's minus sign; a term, a negative one in
-// parentheses where it does not start its line, as the text form writes it.
-void escrever_numero(const Descricao &d, long long v) {
-    if (v < 0) {
-        std::fputs(d.menos, stdout);
+// A text of the form; on the console most are empty, and a call for
+// nothing would cost more than the line's arithmetic.
+void escrever_cadeia(const char *s) {
+    if (*s != '\0') {
+        std::fputs(s, stdout);
     }
-    std::printf("%lld", v < 0 ? -v : v);
+}
+
+// A number in the form's minus sign; a term, a negative one in parentheses
+// where it does not start its line. Each is made here and written in one
+// call: printf's conversion would cost more than the line's arithmetic.
+// Where a sheet leaves it to be found, the form's blank stands for either.
+void escrever_inteiro(const Descricao &d, long long v, bool entre_parenteses) {
+    char cifras[48];
+    char *p = std::end(cifras);
+    *--p = '\0';
+    if (v < 0 && entre_parenteses) {
+        *--p = ')';
+    }
+    unsigned long long m =
+        v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do {
+        *--p = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    if (v < 0) {
+        const std::size_t menos = std::strlen(d.menos);
+        p -= menos;
+        std::memcpy(p, d.menos, menos);
+        if (entre_parenteses) {
+            *--p = '(';
+        }
+    }
+    std::fputs(p, stdout);
+}
+
+void escrever_numero(const Descricao &d, long long v) {
+    escrever_inteiro(d, v, false);
 }
 
 void escrever_termo(const Descricao &d, long long v) {
-    std::fputs(v < 0 ? "(" : "", stdout);
-    escrever_numero(d, v);
-    std::fputs(v < 0 ? ")" : "", stdout);
+    escrever_inteiro(d, v, true);
+}
+
+void escrever_numero_ou_lacuna(const Descricao &d, long long v, bool dado) {
+    if (dado) {
+        escrever_numero(d, v);
+    } else {
+        std::fputs(d.lacuna, stdout);
+    }
+}
+
+void escrever_termo_ou_lacuna(const Descricao &d, long long v, bool dado) {
+    if (dado) {
+        escrever_termo(d, v);
+    } else {
+        std::fputs(d.lacuna, stdout);
+    }
 }
 
 // A piece's start and its label row.
-void abrir_pedaco(const Descricao &d, const Tabela &t, const Geometria &g) {
+void escrever_inicio_do_pedaco(const Descricao &d, const Tabela &t, const Geometria &g) {
     escrever_modelo(d.abrir_pedaco, g, t, 0);
     std::fputs(d.inicio_dos_rotulos, stdout);
     for (int c = 0; c < t.colunas; ++c) {
@@ -594,8 +817,9 @@ void abrir_pedaco(const Descricao &d, const Tabela &t, const Geometria &g) {
     }
 }
 
-// A row: its first `dados` cells given, the rest blank.
-void escrever_fileira(const Descricao &d, const long long *v, int k, int dados) {
+// A row of a table, its k numbers as cells: the first `dados` given, the
+// rest blank.
+void escrever_celulas(const Descricao &d, const long long *v, int k, int dados) {
     std::fputs(d.inicio_da_fileira, stdout);
     for (int c = 0; c < k; ++c) {
         std::fputs(c == 0 ? "" : d.entre_celulas, stdout);
@@ -614,91 +838,145 @@ void escrever_fileira(const Descricao &d, const long long *v, int k, int dados) 
     std::fputs(d.fim_da_fileira, stdout);
 }
 
-// "MDC(a, b) = d" or "MMC(a, b) = m" as a line of text, the value blank on
-// a blank sheet; from the parenthesis on in the format's mathematics.
-void escrever_linha(const Descricao &d, const char *nome, int a, int b, long long v,
-                    bool em_branco) {
-    std::printf("%s%s%s(", d.abrir_texto, nome, d.matematica);
-    escrever_numero(d, a);
-    std::fputs(", ", stdout);
-    escrever_numero(d, b);
-    std::fputs(") = ", stdout);
-    if (em_branco) {
-        std::fputs(d.lacuna, stdout);
-    } else {
-        escrever_numero(d, v);
-    }
-    std::printf("%s%s", d.matematica, d.fechar_texto);
-}
-
-// The MDC, MMC and Bezout lines, signed as the text form writes them; on a
-// blank sheet with the operands alone given.
-void escrever_linhas_formatadas(const Descricao &d, int a, int b, bool em_branco, Divisao divisao) {
-    escrever_linha(d, "MDC", a, b, mdc(a, b, divisao), em_branco);
-    std::fputs(d.entre_linhas, stdout);
-    escrever_linha(d, "MMC", a, b, mmc(a, b, divisao), em_branco);
-    std::fputs(d.entre_linhas, stdout);
-    const Bezout z = bezout(a, b, divisao);
-    std::printf("%s%s: %s", d.abrir_texto, d.bezout, d.matematica);
-    if (em_branco) {
-        std::printf("%s = %s%s", d.lacuna, d.lacuna, d.vezes);
-    } else {
-        escrever_numero(d, z.d);
-        std::fputs(" = ", stdout);
-        escrever_termo(d, z.x);
-        std::fputs(d.vezes, stdout);
-    }
-    escrever_termo(d, a);
-    std::fputs(" + ", stdout);
-    if (em_branco) {
-        std::printf("%s%s", d.lacuna, d.vezes);
-    } else {
-        escrever_termo(d, z.y);
-        std::fputs(d.vezes, stdout);
-    }
-    escrever_termo(d, b);
-    std::printf("%s%s", d.matematica, d.fechar_texto);
-}
-
-void escrever_formatado(int a, int b, bool passos, bool em_branco, Divisao divisao, Formato f) {
-    const Descricao &d = descricao(f);
+// The table: its caption, and its rows in pieces of about the same size,
+// each of at most a page's rows where the form has pages, each piece with
+// its label row. The columns' widths come from the answers, so a first
+// pass over the rows measures them, and a blank sheet has its key's layout.
+void escrever_tabela(const Descricao &d, int a, int b, bool passos, bool em_branco,
+                     Divisao divisao) {
     const Tabela &t = passos ? tabela_euclides : tabela_mdc;
     int larguras[colunas_max] = {};
     int quantas = 0;
-    fileiras(a, b, passos, divisao, [&](const long long *v) {
+    percorrer_fileiras(a, b, passos, divisao, [&](const long long *v) {
         ++quantas;
         for (int c = 0; c < t.colunas; ++c) {
             larguras[c] = std::max(larguras[c], algarismos(v[c]));
         }
     });
     const Geometria g = geometria(t, larguras);
-    // Pieces of about the same size, each of at most a page's rows.
     const int pedacos = d.paginas ? (quantas - 1) / fileiras_por_pagina + 1 : 1;
     const int por_pedaco = std::max(1, (quantas - 1) / std::max(1, pedacos) + 1);
     std::fputs(d.abrir_tabela, stdout);
     if (d.legenda) {
         std::printf("%s%s%s", d.antes_da_legenda, t.legenda, d.depois_da_legenda);
     }
-    abrir_pedaco(d, t, g);
+    escrever_inicio_do_pedaco(d, t, g);
     int k = 0;
-    fileiras(a, b, passos, divisao, [&](const long long *v) {
+    percorrer_fileiras(a, b, passos, divisao, [&](const long long *v) {
         if (k > 0 && k % por_pedaco == 0) {
             std::printf("%s%s", d.fechar_pedaco, d.entre_pedacos);
-            abrir_pedaco(d, t, g);
+            escrever_inicio_do_pedaco(d, t, g);
         }
-        // A blank sheet gives the operands, the first row's a and b.
-        escrever_fileira(d, v, t.colunas, !em_branco ? t.colunas : k == 0 ? 2 : 0);
+        escrever_celulas(d, v, t.colunas, celulas_dadas(t, k, em_branco));
         ++k;
     });
     std::printf("%s%s", d.fechar_pedaco, d.fechar_tabela);
-    if (passos) {
-        std::fputs(d.entre_partes, stdout);
-        escrever_linhas_formatadas(d, a, b, em_branco, divisao);
-    }
-    std::fputs(d.fim_da_saida, stdout);
 }
 
-// ---- The program: command line, messages, main ----
+// "MDC(a, b) = d" or "MMC(a, b) = m" as a line of text, from the
+// parenthesis on in the form's mathematics; the value blank where it is
+// not given.
+void escrever_resultado(const Descricao &d, const char *nome, long long a, long long b, long long v,
+                        bool dado) {
+    escrever_cadeia(d.abrir_texto);
+    std::fputs(nome, stdout);
+    escrever_cadeia(d.matematica);
+    std::fputs("(", stdout);
+    escrever_numero(d, a);
+    std::fputs(", ", stdout);
+    escrever_numero(d, b);
+    std::fputs(") = ", stdout);
+    if (dado) {
+        escrever_numero(d, v);
+    } else {
+        escrever_cadeia(d.lacuna_no_fim);
+    }
+    escrever_cadeia(d.matematica);
+    std::fputs(d.fechar_texto, stdout);
+}
+
+// The MDC and MMC lines from a row of the MDC table, a, b, MDC and MMC: the
+// numbers past its first `dados` left blank.
+void escrever_mdc_e_mmc(const Descricao &d, const long long *v, int dados) {
+    escrever_resultado(d, "MDC", v[0], v[1], v[2], dados > 2);
+    escrever_cadeia(d.entre_linhas);
+    escrever_resultado(d, "MMC", v[0], v[1], v[3], dados > 3);
+}
+
+// Bezout's identity, "d = x * a + y * b", as a line of text: d, x and y
+// blank where they are not given, the operands always.
+void escrever_identidade(const Descricao &d, int a, int b, const Bezout &z, bool dado) {
+    std::printf("%s%s: %s", d.abrir_texto, d.nome_de_bezout, d.matematica);
+    escrever_numero_ou_lacuna(d, z.d, dado);
+    std::fputs(" = ", stdout);
+    escrever_termo_ou_lacuna(d, z.x, dado);
+    std::fputs(d.vezes, stdout);
+    escrever_termo(d, a);
+    std::fputs(" + ", stdout);
+    escrever_termo_ou_lacuna(d, z.y, dado);
+    std::fputs(d.vezes, stdout);
+    escrever_termo(d, b);
+    escrever_cadeia(d.matematica);
+    std::fputs(d.fechar_texto, stdout);
+}
+
+// A row of the Euclid table as a line of text, its division
+// "a = q * b + r": the numbers past the first `dados` of the row blank.
+void escrever_divisao(const Descricao &d, const long long *v, int dados) {
+    escrever_cadeia(d.abrir_texto);
+    escrever_cadeia(d.matematica);
+    escrever_numero_ou_lacuna(d, v[0], dados > 0);
+    std::fputs(" = ", stdout);
+    escrever_termo_ou_lacuna(d, v[2], dados > 2);
+    std::fputs(d.vezes, stdout);
+    escrever_termo_ou_lacuna(d, v[1], dados > 1);
+    std::fputs(" + ", stdout);
+    escrever_termo_ou_lacuna(d, v[3], dados > 3);
+    escrever_cadeia(d.matematica);
+    std::fputs(d.fechar_texto, stdout);
+}
+
+// The console writes no table: each row of the Euclid table is its
+// division, and the row of the MDC table its MDC and MMC lines.
+void escrever_fileiras_em_linhas(const Descricao &d, int a, int b, bool passos, bool em_branco,
+                                 Divisao divisao) {
+    const Tabela &t = passos ? tabela_euclides : tabela_mdc;
+    int k = 0;
+    percorrer_fileiras(a, b, passos, divisao, [&](const long long *v) {
+        const int dados = celulas_dadas(t, k++, em_branco);
+        if (passos) {
+            escrever_divisao(d, v, dados);
+        } else {
+            escrever_mdc_e_mmc(d, v, dados);
+        }
+    });
+}
+
+// The whole output in the form d: the table, or on the console its rows as
+// lines; with --passos, then the MDC, MMC and Bezout lines, given as the
+// MDC table's row would give them.
+void escrever_documento(const Descricao &d, int a, int b, bool passos, bool em_branco,
+                        Divisao divisao) {
+    if (d.formato == Formato::texto) {
+        escrever_fileiras_em_linhas(d, a, b, passos, em_branco, divisao);
+    } else {
+        escrever_tabela(d, a, b, passos, em_branco, divisao);
+    }
+    if (passos) {
+        escrever_cadeia(d.entre_partes);
+        const Bezout z = euclides(a, b, divisao, [](const Passo &) {});
+        const long long v[] = {a, b, z.d, mmc(a, b, divisao)};
+        const int dados = celulas_dadas(tabela_mdc, 0, em_branco);
+        escrever_mdc_e_mmc(d, v, dados);
+        escrever_cadeia(d.entre_linhas);
+        escrever_identidade(d, a, b, z, dados == tabela_mdc.colunas);
+    }
+    escrever_cadeia(d.fim_da_saida);
+}
+
+// ---- end of documents ----
+
+// ---- Program: command line, messages, main ----
 
 // The command line and the messages are written the same way in both
 // programs, but for the parts marked [own]: a test compares the two copies.
@@ -706,8 +984,10 @@ void escrever_formatado(int a, int b, bool passos, bool em_branco, Divisao divis
 // [own: the name, what the dialogue reads, the operands and the options]
 constexpr const char *programa = "divisibilidade";
 constexpr const char *o_que_digitar = "digite dois numeros inteiros";
-constexpr int operandos_max = 2;
-enum class Chave { passos, euclidiana, formato, em_branco, ajuda, versao };
+constexpr int operandos_max = std::numeric_limits<int>::max(); // in pairs
+enum class Chave { passos, euclidiana, formato, em_branco, documento, titulo, lote, ajuda, versao };
+// The heading of a document without --titulo.
+constexpr const char *titulo_padrao = "MDC e MMC";
 // [end own]
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -826,6 +1106,23 @@ struct Opcao {
     Chave chave;
 };
 
+// --documento wants a format that has documents, and --titulo a document
+// whose format can set it.
+ErroDeUso conferir_documento(bool documento, const char *titulo, Formato f) {
+    if (documento && !tem_documento(f)) {
+        return {"a opcao --documento pede --formato latex ou html", "", "", 0};
+    }
+    if (titulo != nullptr && !documento) {
+        return {"a opcao --titulo pede --documento", "", "", 0};
+    }
+    if (titulo != nullptr && !titulo_valido(titulo, f)) {
+        return {f == Formato::latex ? "titulo com caracteres que o LaTeX nao escreve: "
+                                    : "titulo que nao e texto UTF-8: ",
+                titulo};
+    }
+    return {};
+}
+
 // [own: the help, what the command line asks for, the options]
 int mostrar_ajuda() {
     return mostrar(
@@ -842,9 +1139,10 @@ int mostrar_ajuda() {
         "Sem A e B, escreve \"Digite dois numeros: \", le os dois numeros da\n"
         "entrada padrao e escreve as linhas \"MDC(a, b) = d\" e \"MMC(a, b) = m\".\n"
         "Com A e B na linha de comando, escreve as mesmas linhas sem perguntar\n"
-        "nada e sem ler a entrada. Um numero negativo conta como operando, nao\n"
-        "como opcao; -- termina as opcoes. Repetir uma opcao nao muda nada, mas\n"
-        "de --formato vale o ultimo valor.\n"
+        "nada e sem ler a entrada; com mais pares de operandos, responde a cada\n"
+        "par por sua vez. Um numero negativo conta como operando, nao como\n"
+        "opcao; -- termina as opcoes. Repetir uma opcao nao muda nada, mas de\n"
+        "--formato vale o ultimo valor.\n"
         "\n"
         "Opcoes:\n"
         "  -p, --passos   mostra cada divisao do algoritmo; no fim, a identidade de\n"
@@ -857,6 +1155,17 @@ int mostrar_ajuda() {
         "  -b, --em-branco\n"
         "                 deixa os resultados em branco, para a folha do aluno: o\n"
         "                 mesmo leiaute da folha com as respostas\n"
+        "  -d, --documento\n"
+        "                 escreve um documento inteiro, com --formato latex ou\n"
+        "                 html: o titulo, na folha do aluno uma linha para o nome\n"
+        "                 e a turma, e a saida; sem ela, um trecho que se junta a\n"
+        "                 outros\n"
+        "  -t, --titulo=TITULO\n"
+        "                 o titulo do documento (texto UTF-8), em vez de \"MDC e MMC\"\n"
+        "  -l, --lote     le os pares da entrada padrao, um por linha, sem\n"
+        "                 perguntar, e responde a cada um assim que o le; uma\n"
+        "                 linha errada tem sua mensagem, com o seu numero, e as\n"
+        "                 outras seguem\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
@@ -884,17 +1193,23 @@ struct Comando {
     Pedido pedido = Pedido::dialogo;
     bool passos = false;
     bool em_branco = false;
+    bool documento = false;
+    const char *titulo = nullptr;
+    bool lote = false;
     Divisao divisao = Divisao::truncada;
     Formato formato = Formato::texto;
-    const char *operandos[operandos_max] = {};
+    char **operandos = nullptr; // quantos of them
+    int quantos = 0;
     ErroDeUso erro;
 };
 
 // The options; --help and --version have no short name.
 constexpr Opcao opcoes[] = {
-    {"passos", 'p', false, Chave::passos},  {"euclidiana", 'e', false, Chave::euclidiana},
-    {"formato", 'f', true, Chave::formato}, {"em-branco", 'b', false, Chave::em_branco},
-    {"help", '\0', false, Chave::ajuda},    {"version", '\0', false, Chave::versao}};
+    {"passos", 'p', false, Chave::passos},       {"euclidiana", 'e', false, Chave::euclidiana},
+    {"formato", 'f', true, Chave::formato},      {"em-branco", 'b', false, Chave::em_branco},
+    {"documento", 'd', false, Chave::documento}, {"titulo", 't', true, Chave::titulo},
+    {"lote", 'l', false, Chave::lote},           {"help", '\0', false, Chave::ajuda},
+    {"version", '\0', false, Chave::versao}};
 
 // What an option asks for, given its value if it takes one.
 void aplicar(Comando &c, Chave chave, const char *valor) {
@@ -914,6 +1229,15 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     case Chave::em_branco:
         c.em_branco = true;
         break;
+    case Chave::documento:
+        c.documento = true;
+        break;
+    case Chave::titulo:
+        c.titulo = valor;
+        break;
+    case Chave::lote:
+        c.lote = true;
+        break;
     case Chave::ajuda:
         c.pedido = Pedido::ajuda;
         break;
@@ -923,15 +1247,20 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     }
 }
 
-// What no single option decides, once they have all been read. A lone
-// operand that is not a number is no usage error here: main finds it
-// invalid before it looks for the second one, and says so first.
+// What no single option decides, once they have all been read: the
+// operands come in pairs, and --lote takes none. A last operand without its
+// pair that is not a number is no usage error here: main finds it invalid,
+// and says so first.
 ErroDeUso conferir(const Comando &c, int operandos) {
     int a = 0;
-    if (operandos == 1 && converter_operando(c.operandos[0], a) == Leitura::ok) {
-        return {"falta o segundo numero depois de ", c.operandos[0]};
+    const char *ultimo = operandos > 0 ? c.operandos[operandos - 1] : "";
+    if (operandos % 2 == 1 && converter_operando(ultimo, a) == Leitura::ok) {
+        return {"falta o segundo numero depois de ", ultimo};
     }
-    return {};
+    if (c.lote && operandos > 0) {
+        return {"a opcao --lote le os pares da entrada, sem operandos: ", c.operandos[0]};
+    }
+    return conferir_documento(c.documento, c.titulo, c.formato);
 }
 // [end own]
 
@@ -1053,7 +1382,9 @@ Comando ler_comando(int argc, char **argv) {
                 return c;
             }
         } else if (contados < operandos_max) {
-            c.operandos[contados++] = arg;
+            // Gathered at the start of argv, over arguments already read,
+            // so that any number of them takes no room of its own.
+            argv[1 + contados++] = argv[k];
         } else if (a_mais == nullptr) {
             a_mais = arg;
         }
@@ -1061,6 +1392,8 @@ Comando ler_comando(int argc, char **argv) {
     if (a_mais != nullptr) {
         return erro_de_uso({"operando a mais: ", a_mais});
     }
+    c.operandos = argv + 1;
+    c.quantos = contados;
     const ErroDeUso erro = conferir(c, contados);
     if (erro.antes != nullptr) {
         return erro_de_uso(erro);
@@ -1147,12 +1480,85 @@ int falha_de_leitura(Leitura l) {
     return 0;
 }
 
+// [own: the pairs of --lote]
+// A line of standard input as a pair: blanks, a number, blanks, a number,
+// blanks and the line's end (a CR before it is a blank). The rest of a
+// line that is not a pair is skipped.
+enum class Linha { par, vazia, errada, fim };
+
+Linha ler_linha(int &a, int &b, Leitura &l) {
+    int c = std::getchar();
+    if (c == EOF) {
+        return Linha::fim;
+    }
+    const auto proximo = [] { return std::getchar(); };
+    const auto pular = [&c, proximo] {
+        while (c == ' ' || c == '\t' || c == '\r') {
+            c = proximo();
+        }
+    };
+    pular();
+    Linha linha = Linha::vazia;
+    if (c != '\n' && c != EOF) {
+        l = ler_numero(c, proximo, a);
+        if (l == Leitura::ok) {
+            pular();
+            l = ler_numero(c, proximo, b);
+        }
+        pular();
+        if (l == Leitura::ok && c != '\n' && c != EOF) {
+            l = Leitura::invalida;
+        }
+        linha = l == Leitura::ok ? Linha::par : Linha::errada;
+    }
+    while (c != '\n' && c != EOF) {
+        c = proximo();
+    }
+    if (std::ferror(stdin) != 0) {
+        l = Leitura::erro_de_leitura;
+        return Linha::errada;
+    }
+    return linha;
+}
+
+// --lote: each pair answered as soon as its line is read, for a program at
+// the other end of two pipes; empty lines are skipped. A line that is not a
+// pair gets its message, with its number, and the others go on: status 1
+// at the end. A failed read ends the run.
+int responder_em_lote(const Comando &c) {
+    int status = 0;
+    int a = 0;
+    int b = 0;
+    Leitura l = Leitura::ok;
+    for (long long numero = 1;; ++numero) {
+        const Linha linha = ler_linha(a, b, l);
+        if (linha == Linha::fim) {
+            return std::ferror(stdin) != 0 ? falha_de_leitura(Leitura::erro_de_leitura) : status;
+        }
+        if (linha == Linha::errada) {
+            if (l == Leitura::erro_de_leitura) {
+                return falha_de_leitura(l);
+            }
+            std::fprintf(stderr, "%s: linha %lld: ", programa, numero);
+            std::fputs(l == Leitura::invalida
+                           ? "entrada invalida: digite dois numeros inteiros\n"
+                           : "numero fora do intervalo de -2147483648 a 2147483647\n",
+                       stderr);
+            status = 1;
+        } else if (linha == Linha::par) {
+            escrever_documento(forma(c.formato), a, b, c.passos, c.em_branco, c.divisao);
+            if (std::fflush(stdout) != 0) {
+                return status;
+            }
+        }
+    }
+}
+// [end own]
+
 } // namespace
 
 int main(int argc, char **argv) {
     const Comando comando = ler_comando(argc, argv);
-    int a = 0;
-    int b = 0;
     switch (comando.pedido) {
     case Pedido::ajuda:
         return mostrar_ajuda();
@@ -1160,18 +1566,22 @@ int main(int argc, char **argv) {
         return mostrar_versao();
     case Pedido::uso_errado:
         return uso_errado(comando.erro);
-    case Pedido::operandos: {
-        Leitura l = converter_operando(comando.operandos[0], a);
-        if (l != Leitura::ok) {
-            return operando_errado(l, comando.operandos[0]);
-        }
-        l = converter_operando(comando.operandos[1], b);
-        if (l != Leitura::ok) {
-            return operando_errado(l, comando.operandos[1]);
-        }
+    case Pedido::operandos:
+    case Pedido::dialogo:
         break;
     }
-    case Pedido::dialogo: {
+
+    // Every operand is read before any pair is answered.
+    int a = 0;
+    int b = 0;
+    for (int k = 0; k < comando.quantos; ++k) {
+        int x = 0;
+        const Leitura l = converter_operando(comando.operandos[k], x);
+        if (l != Leitura::ok) {
+            return operando_errado(l, comando.operandos[k]);
+        }
+    }
+    if (comando.pedido == Pedido::dialogo && !comando.lote) {
         // The prompt has no line break, so it is flushed to stand on the
         // console while the program waits for the numbers.
         if (mostrar("Digite dois numeros: ") != 0) {
@@ -1184,27 +1594,30 @@ int main(int argc, char **argv) {
         if (l != Leitura::ok) {
             return falha_de_leitura(l);
         }
-        break;
-    }
     }
 
-    const Divisao divisao = comando.divisao;
-    if (comando.formato != Formato::texto) {
-        escrever_formatado(a, b, comando.passos, comando.em_branco, divisao, comando.formato);
-    } else if (comando.em_branco) {
-        escrever_em_branco(a, b, comando.passos, divisao);
-    } else {
-        if (comando.passos) {
-            escrever_passos(a, b, divisao);
-        }
-        std::printf("MDC(%d, %d) = %lld\n", a, b, mdc(a, b, divisao));
-        std::printf("MMC(%d, %d) = %lld\n", a, b, mmc(a, b, divisao));
-        if (comando.passos) {
-            escrever_bezout(a, b, divisao);
-        }
+    const Formato f = comando.formato;
+    const Descricao &d = forma(f);
+    if (comando.documento) {
+        abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao,
+                        comando.em_branco);
+    }
+    int status = 0;
+    if (comando.lote) {
+        status = responder_em_lote(comando);
+    } else if (comando.pedido == Pedido::dialogo) {
+        escrever_documento(d, a, b, comando.passos, comando.em_branco, comando.divisao);
+    }
+    for (int k = 0; k + 1 < comando.quantos && std::ferror(stdout) == 0; k += 2) {
+        converter_operando(comando.operandos[k], a);
+        converter_operando(comando.operandos[k + 1], b);
+        escrever_documento(d, a, b, comando.passos, comando.em_branco, comando.divisao);
+    }
+    if (comando.documento && std::ferror(stdout) == 0) {
+        fechar_documento(f);
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         return falha_de_escrita();
     }
-    return 0;
+    return status;
 }

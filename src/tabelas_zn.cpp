@@ -43,7 +43,7 @@
 //     elements that a walk (inversos_de, divisores_de, ordens_de, raizes_de)
 //     takes from percorrer_zn -> proximos_elementos, in batches, the
 //     inverses two at a time -> escrever_elementos, a line or a row for each
-//     element, its texts from one register or from four, or LaTeX's
+//     element, its texts from one register or from six, or LaTeX's
 //     escrever_pedacos; then escrever_contagens and
 //     escrever_linha_das_ordens.
 // Writers that store at p return where they ended; those that write into a
@@ -1669,6 +1669,9 @@ bool raiz_primitiva(int a, const Grupo &g) {
 // pieces that fit a page (Geometria), each with its row labels and its part
 // of the label row.
 
+// The formats' frame is written the same way in both programs, but for the
+// part marked [own]: a test compares the two copies.
+
 enum class Formato { texto, latex, markdown, csv, html };
 
 // CSV's records end in CR LF. Where the C library writes standard output
@@ -1678,6 +1681,35 @@ enum class Formato { texto, latex, markdown, csv, html };
 #else
 #define TEORIA_FIM_DE_REGISTRO "\r\n"
 #endif
+
+// A LaTeX table fits the text of a plain article, 345 pt wide and at least
+// 550 pt tall (A4 or letter, 10 pt); the absolute font sizes keep it so
+// with the 11 and 12 pt options. Its rows are 17 pt tall, and a piece of
+// 26 rows and its label row, 459 pt, fits a page. A cell is at least 14 pt
+// wide: room for two handwritten digits.
+constexpr int largura_do_texto = 345;
+constexpr int altura_da_fileira = 17;
+constexpr int fileiras_por_pagina = 26;
+constexpr int celula_minima = 14;
+
+// A digit's printed width in thousandths of a point, rounded up, in the
+// fonts a table takes (Computer Modern, cmr6 to cmr9): below 10 pt a digit
+// is wider than half an em (cmr6's is 0.61 em), so that a digit's room of
+// less than 5 pt must not be less than the digit itself.
+int milesimos_do_algarismo(int fonte) {
+    switch (fonte) {
+    case 6:
+        return 3667;
+    case 7:
+        return 3987;
+    case 8:
+        return 4251;
+    default:
+        return 4625;
+    }
+}
+
+// [own: the formats, each a Descricao]
 
 // How a format sets an accented letter. The texts with accents are written
 // here with each such letter as a brace pair, the letter and its mark:
@@ -1723,6 +1755,9 @@ struct Descricao {
     const char *depois_da_celula = "";
     const char *fim_da_fileira = "";
     bool alinhados = false;
+    // A blank cell: the field's blanks between the texts around it, or
+    // nothing, where the markup sizes the cell.
+    bool vazia_sem_brancos = false;
     // --inversos: its columns' labels, the lists laid out a row of a over a
     // row of b (pares_em_fileiras) or a row for each pair; the counts, a
     // line of text, with phi, and a number left blank inside a text.
@@ -1743,8 +1778,11 @@ struct Descricao {
     // Between two parts, and at the end of the output.
     const char *entre_partes = "";
     const char *fim_da_saida = "";
-    // The pieces of a grid fit a page.
+    // The pieces of a grid fit a page; around the line over each piece
+    // after the first.
     bool paginas = false;
+    const char *abrir_continuacao = "";
+    const char *fechar_continuacao = "";
 };
 
 // LaTeX for a plain article: a header is a paragraph at the left margin,
@@ -1792,6 +1830,8 @@ constexpr Descricao latex() {
     d.lacuna = "\\rule{2em}{0.4pt}";
     d.fim_da_saida = "\n";
     d.paginas = true;
+    d.abrir_continuacao = "\\par\\noindent{\\footnotesize ";
+    d.fechar_continuacao = "}\\par\\nobreak\\smallskip\n";
     return d;
 }
 
@@ -1837,9 +1877,15 @@ constexpr Descricao csv() {
     return d;
 }
 
-// An HTML fragment for word processors: a table with its header as the
-// caption, borders, its numbers right-aligned, th for the labels; minus
-// signs and accents as entities.
+// An HTML fragment for word processors and browsers: each header a
+// paragraph kept with the table after it, at the left, where LibreOffice
+// drops or centres a caption; borders, th for the labels, minus signs and
+// accents as entities. The layout is in HTML's own attributes, which both
+// Writer and a browser take (Writer ignores CSS widths, heights and a
+// table's text-align): the label row gives every column its width (%c
+// CSS pixels, from the width of n - 1, the same on a blank sheet), the
+// first cell of each row its height, thead and tbody right-align the
+// numbers. A blank cell is empty.
 constexpr Descricao html() {
     Descricao d;
     d.formato = Formato::html;
@@ -1848,25 +1894,25 @@ constexpr Descricao html() {
     d.z = "Z<sub>";
     d.z_fim = "</sub>";
     d.menos = "&minus;";
-    d.abrir_tabela =
-        "<table border=\"1\" style=\"border-collapse: collapse; text-align: right\">\n<caption>";
-    d.fim_do_cabecalho = "</caption>\n";
-    d.fechar_tabela = "</table>\n";
-    d.abrir_pedaco = "<thead>\n";
-    d.fechar_pedaco = "</tbody>\n";
-    d.antes_do_canto = "<tr><th scope=\"col\">";
+    d.abrir_tabela = "<p style=\"page-break-after: avoid\">";
+    d.fim_do_cabecalho = "</p>\n";
+    d.abrir_pedaco = "<table border=\"1\" cellpadding=\"2\" style=\"border-collapse: collapse; "
+                     "text-align: right\">\n<thead align=\"right\">\n";
+    d.fechar_pedaco = "</tbody>\n</table>\n";
+    d.antes_do_canto = "<tr><th scope=\"col\" width=\"%c\" height=\"30\">";
     d.depois_do_canto = "</th>";
-    d.antes_do_rotulo = "<th scope=\"col\">";
+    d.antes_do_rotulo = "<th scope=\"col\" width=\"%c\">";
     d.depois_do_rotulo = "</th>";
-    d.fim_dos_rotulos = "</tr>\n</thead>\n<tbody>\n";
+    d.fim_dos_rotulos = "</tr>\n</thead>\n<tbody align=\"right\">\n";
     d.produto = "&middot;";
     d.potencia = "a<sup>k</sup>";
-    d.inicio_da_fileira = "<tr><th scope=\"row\">";
+    d.inicio_da_fileira = "<tr><th scope=\"row\" height=\"30\">";
     d.depois_do_rotulo_da_fileira = "</th>";
     d.antes_da_celula = "<td>";
     d.depois_da_celula = "</td>";
     d.fim_da_fileira = "</tr>\n";
     d.alinhados = true;
+    d.vazia_sem_brancos = true;
     d.rotulo_inverso = "a<sup>&minus;1</sup>";
     d.abrir_texto = "<p>";
     d.fechar_texto = "</p>\n";
@@ -1876,10 +1922,24 @@ constexpr Descricao html() {
     return d;
 }
 
+// [end own]
+
 constexpr Descricao formatos[] = {latex(), markdown(), csv(), html()};
 
+// Whether every format passes a check of its texts' lengths: each bound is
+// checked over this list, so that a format added to it whose texts do not
+// fit the slack does not compile.
+constexpr bool todos(bool (*conferir)(const Descricao &)) {
+    for (const Descricao &d : formatos) {
+        if (!conferir(d)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The values of --formato, in the order that --help lists them: texto, the
-// lines and grids of the console, then the formats above.
+// console's text, then the formats above.
 bool ler_formato(const char *valor, Formato &f) {
     if (std::strcmp(valor, "texto") == 0) {
         f = Formato::texto;
@@ -1927,6 +1987,143 @@ const Descricao &descricao(Formato f) {
     return d != std::end(formatos) ? *d : formatos[0];
 }
 
+// A whole document around the output (--documento), in LaTeX or HTML: the
+// head, the teacher's title (--titulo) as its heading, a line for the
+// student's name and class on a blank sheet, and after the output the end.
+// LaTeX's is a plain article on A4, whose text is the 345 pt that the
+// tables are laid out for; HTML's has its charset and a style sheet for
+// print in cm. The title is UTF-8: each character outside ASCII is written
+// as the format sets it, an accented letter of Latin-1 by TeX's accent
+// commands, any one as an HTML character reference; the markup characters
+// are escaped.
+bool tem_documento(Formato f) {
+    return f == Formato::latex || f == Formato::html;
+}
+
+// The code point of the UTF-8 sequence at p, p moved past it; -1 for bytes
+// that are not UTF-8, a control character included.
+long ler_utf8(const unsigned char *&p) {
+    const unsigned char c = *p++;
+    if (c < 0x80) {
+        return c < 0x20 || c == 0x7F ? -1 : c;
+    }
+    const int k = c >= 0xF0 && c < 0xF5 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : 0;
+    if (k == 0 || c >= 0xF5) {
+        return -1;
+    }
+    long x = c & (0x3F >> k);
+    for (int i = 0; i < k; ++i, ++p) {
+        if ((*p & 0xC0) != 0x80) {
+            return -1;
+        }
+        x = (x << 6) | (*p & 0x3F);
+    }
+    const long menor[] = {0, 0x80, 0x800, 0x10000};
+    return x < menor[k] || x > 0x10FFFF || (x >= 0xD800 && x < 0xE000) ? -1 : x;
+}
+
+// TeX's accent and letter for U+00C0 to U+00FF, two bytes each, blanks
+// where a letter has no accent command of plain LaTeX.
+constexpr const char *acentos_latinos = "`A'A^A~A\"A    cC`E'E^E\"E`I'I^I\"I"
+                                        "  ~N`O'O^O~O\"O    `U'U^U\"U'Y    "
+                                        "`a'a^a~a\"a    cc`e'e^e\"e`i'i^i\"i"
+                                        "  ~n`o'o^o~o\"o    `u'u^u\"u'y  \"y";
+
+// Whether `titulo` is text that format f can set.
+bool titulo_valido(const char *titulo, Formato f) {
+    for (auto p = reinterpret_cast<const unsigned char *>(titulo); *p != '\0';) {
+        const long x = ler_utf8(p);
+        if (x < 0 || (f == Formato::latex && x >= 0x80 &&
+                      (x < 0xC0 || x > 0xFF || acentos_latinos[2 * (x - 0xC0)] == ' '))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void escrever_titulo(const char *titulo, Formato f) {
+    for (auto p = reinterpret_cast<const unsigned char *>(titulo); *p != '\0';) {
+        const long x = ler_utf8(p);
+        const char *marcado = nullptr;
+        if (f == Formato::html) {
+            marcado = x == '&' ? "&amp;" : x == '<' ? "&lt;" : x == '>' ? "&gt;" : nullptr;
+            if (x >= 0x80) {
+                std::printf("&#x%lX;", static_cast<unsigned long>(x));
+                continue;
+            }
+        } else if (x >= 0xC0) {
+            const char *const a = acentos_latinos + 2 * (x - 0xC0);
+            if (a[1] == 'i') {
+                std::printf("\\%c{\\i}", a[0]);
+            } else {
+                std::printf(a[0] == 'c' ? "\\c{%c}" : "\\%c{%c}", a[0], a[1]);
+            }
+            continue;
+        } else {
+            // Plain LaTeX's own fonts have no <, > or | in text, and its $ in
+            // text comes from a font that it would make first.
+            constexpr const char *simbolos = "\\{}#$%&_~^<>|";
+            constexpr const char *especiais[] = {"$\\backslash$", "\\{", "\\}", "\\#",   "$\\$$",
+                                                 "\\%",           "\\&", "\\_", "\\~{}", "\\^{}",
+                                                 "$<$",           "$>$", "$|$"};
+            const char *const k = std::strchr(simbolos, static_cast<int>(x));
+            marcado = x != 0 && k != nullptr ? especiais[k - simbolos] : nullptr;
+        }
+        if (marcado != nullptr) {
+            std::fputs(marcado, stdout);
+        } else {
+            std::putchar(static_cast<int>(x));
+        }
+    }
+}
+
+void abrir_documento(Formato f, const char *titulo, bool em_branco) {
+    if (f == Formato::latex) {
+        std::fputs("\\documentclass[a4paper]{article}\n"
+                   "\\pagestyle{empty}\n"
+                   "\\begin{document}\n"
+                   "{\\noindent\\Large\\bfseries ",
+                   stdout);
+        escrever_titulo(titulo, f);
+        std::fputs("\\par}\\medskip\n", stdout);
+        if (em_branco) {
+            std::fputs(
+                "\\par\\noindent Nome: \\rule{9cm}{0.4pt}\\hfill Turma: \\rule{3cm}{0.4pt}\\par\n",
+                stdout);
+        }
+        return;
+    }
+    std::fputs("<!DOCTYPE html>\n"
+               "<html lang=\"pt-BR\">\n"
+               "<head>\n"
+               "<meta charset=\"utf-8\">\n"
+               "<title>",
+               stdout);
+    escrever_titulo(titulo, f);
+    std::fputs("</title>\n"
+               "<style>\n"
+               "body { font-family: serif; margin: 2cm; }\n"
+               "table { break-inside: avoid; margin-bottom: 0.5cm; }\n"
+               "p.nome { margin: 0.5cm 0 1cm; }\n"
+               "@page { size: A4; margin: 2cm; }\n"
+               "@media print { body { margin: 0; } }\n"
+               "</style>\n"
+               "</head>\n"
+               "<body>\n"
+               "<h1>",
+               stdout);
+    escrever_titulo(titulo, f);
+    std::fputs("</h1>\n", stdout);
+    if (em_branco) {
+        std::fputs("<p class=\"nome\">Nome: ______________________________ Turma: __________</p>\n",
+                   stdout);
+    }
+}
+
+void fechar_documento(Formato f) {
+    std::fputs(f == Formato::latex ? "\\end{document}\n" : "</body>\n</html>\n", stdout);
+}
+// (end of the formats' frame)
 // Every text of a format is written after its own call of reservar, alone
 // or with a few others: a header with its texts, a label with the two
 // around it. Each, with the numbers that a template takes, fits in half of
@@ -1952,7 +2149,19 @@ constexpr bool cabe(const Descricao &d) {
                                   d.abrir_texto,
                                   d.fechar_texto,
                                   d.entre_partes,
-                                  d.fim_da_saida};
+                                  d.fim_da_saida,
+                                  d.z,
+                                  d.z_fim,
+                                  d.menos,
+                                  d.rotulo_a,
+                                  d.rotulo_inverso,
+                                  d.rotulo_b,
+                                  d.rotulo_ordem,
+                                  d.rotulo_raiz,
+                                  d.lambda,
+                                  d.phi,
+                                  d.phi_fim,
+                                  d.lacuna};
     for (const char *t : textos) {
         // A template holds at most 6 values of at most numero_max bytes.
         if (comprimento(t) + 6 * numero_max > texto_max / 2) {
@@ -1962,15 +2171,18 @@ constexpr bool cabe(const Descricao &d) {
     return comprimento(d.antes_da_celula) <= sizeof(std::uint64_t) &&
            comprimento(d.depois_da_celula) <= sizeof(std::uint64_t);
 }
-static_assert(cabe(latex()) && cabe(markdown()) && cabe(csv()) && cabe(html()),
+static_assert(todos(cabe),
               "each text of a format fits in half of texto_max, a cell's in a register");
 
-// How a LaTeX grid is laid out, from n: the columns and rows of each piece,
-// and the font, the cells' width and the separation between columns, in pt;
-// arraystretch, in hundredths, makes every row 17 pt tall. A plain article
-// has a text 345 pt wide and at least 550 pt tall (A4 or letter, 10 pt);
-// the absolute font size keeps it so with the 11 and 12 pt options. The
-// other formats have one piece.
+// How a LaTeX grid is laid out, from n and its number of columns: the
+// columns and rows of each piece, and the font, the cells' width and the
+// separation between columns, in pt; arraystretch, in hundredths, makes
+// every row 17 pt tall. A plain article has a text 345 pt wide and at least
+// 550 pt tall (A4 or letter, 10 pt); the absolute font size keeps it so
+// with the 11 and 12 pt options. The other formats have one piece, its
+// cells `celula` CSS pixels (1/96 in) wide where the markup gives widths
+// (HTML): 34, about 1 cm with the cell's padding, room for two digits
+// written by hand, and 12 (3 mm) for each further digit.
 struct Geometria {
     int colunas;
     int fileiras;
@@ -1981,36 +2193,80 @@ struct Geometria {
     int esticar;
 };
 
-constexpr int largura_do_texto = 345;
-constexpr int fileiras_por_pagina = 26;
-constexpr int altura_da_fileira = 17;
-// A cell at least 14 pt wide: room for two handwritten digits.
-constexpr int celula_minima = 14;
-
 // k parts of about the same size, of at most `maximo` each.
 int por_parte(int n, int maximo) {
     const int partes = (n - 1) / maximo + 1;
     return (n - 1) / partes + 1;
 }
 
-Geometria geometria(const Descricao &d, int n) {
-    if (!d.paginas) {
-        return {n, n, 0, 0, 0, 0, 0};
+// The pieces follow each other on the page, each after the first under a
+// line that says which it is, two or more to a page where they fit. Their
+// rows are the most that leave the fewest pages (within 2 %: a thousand
+// pages are not worth twice the pieces) and fill each page at least 70 %;
+// else, of those, the fullest. A grid on one page stays whole. In
+// hundredths of a pt, as pdflatex sets them: each row and the label row
+// take 17.4, the double rule 2 more, the line over a piece 21.3 and the
+// space before it 3.9; a text holds 552.
+constexpr int altura_do_texto = 55200;
+constexpr int altura_da_fileira_com_regua = 1740;
+constexpr int altura_do_pedaco = 200 + 2130; // the double rule and the line
+constexpr int altura_entre_pedacos = 390;
+
+struct Paginacao {
+    long long paginas;
+    int cheia; // of each page but the last
+};
+
+Paginacao paginacao(int n, int fileiras, int pedacos_de_colunas) {
+    const long long pedacos = static_cast<long long>((n - 1) / fileiras + 1) * pedacos_de_colunas;
+    const int pedaco = (fileiras + 1) * altura_da_fileira_com_regua + altura_do_pedaco;
+    const int por_pagina =
+        std::max(1, 1 + (altura_do_texto - pedaco) / (pedaco + altura_entre_pedacos));
+    return {(pedacos - 1) / por_pagina + 1, por_pagina * (pedaco + altura_entre_pedacos)};
+}
+
+int fileiras_por_pedaco(int n, int pedacos_de_colunas) {
+    long long menos = paginacao(n, por_parte(n, 1), pedacos_de_colunas).paginas;
+    for (int h = 2; h <= fileiras_por_pagina; ++h) {
+        menos = std::min(menos, paginacao(n, por_parte(n, h), pedacos_de_colunas).paginas);
     }
+    int melhor = 0;
+    int mais_cheia = -1;
+    for (int h = fileiras_por_pagina; h >= 1; --h) {
+        const int fileiras = por_parte(n, h);
+        const Paginacao p = paginacao(n, fileiras, pedacos_de_colunas);
+        if (p.paginas > menos + menos / 50) {
+            continue;
+        }
+        if (p.paginas == 1 || 10 * p.cheia >= 7 * altura_do_texto) {
+            return fileiras;
+        }
+        if (p.cheia > mais_cheia) {
+            melhor = fileiras;
+            mais_cheia = p.cheia;
+        }
+    }
+    return melhor;
+}
+
+Geometria geometria(const Descricao &d, int n, int colunas = 0) {
+    colunas = colunas > 0 ? colunas : n;
     const int w = largura(n);
+    if (!d.paginas) {
+        return {colunas, n, 0, 0, std::max(34, 12 * w + 10), 0, 0};
+    }
     const int fonte = w <= 3 ? 9 : w == 4 ? 8 : w == 5 ? 7 : 6;
     const int entrelinha = fonte + 2;
-    // A digit's width in thousandths of a pt in Computer Modern at that
-    // size: more than half an em in the small sizes (cmr6's is 0.61 em).
-    const int digito = fonte == 9 ? 4625 : fonte == 8 ? 4250 : fonte == 7 ? 3986 : 3667;
+    const int digito = milesimos_do_algarismo(fonte);
     const int celula = std::max(celula_minima, (w * digito + 999) / 1000 + 1);
     const int separacao = w <= 3 ? 3 : 2;
     // Each column, the labels' too, is the cell, its two separations and a
     // rule (0.4 pt, counted as 1); the labels' column has a double rule.
     const int coluna = celula + 2 * separacao + 1;
     const int maximo = (largura_do_texto - 2 - coluna) / coluna;
-    return {por_parte(n, maximo),
-            por_parte(n, fileiras_por_pagina),
+    const int por_pedaco = por_parte(colunas, maximo);
+    return {por_pedaco,
+            fileiras_por_pedaco(n, (colunas - 1) / por_pedaco + 1),
             fonte,
             entrelinha,
             celula,
@@ -2142,7 +2398,8 @@ bool escrever_cabecalho_formatado(Saida &s, const Descricao &d, const char *ante
 // bytes) it is part of the cell's one store, as the grid's blank is; the
 // text after it ("</td>") is a second store (ComFim). Otherwise the text is
 // written on its own (CelulaConvertida, or ComInicio before CSV's bare
-// numbers).
+// numbers), or is part of the texts of the residues (CelulaTabelada, CSV's
+// while n is small).
 template <typename Celula> struct ComFim {
     Celula c;
     std::uint64_t fim;
@@ -2219,6 +2476,52 @@ template <typename Residuo> void avancar(ComInicio<Residuo> &c) {
     avancar(c.r);
 }
 
+// CSV's bare numbers while n is small: the text of every residue with the
+// comma before it, made once for a table, so that a cell is one load and
+// one store whatever it holds; only its residue, an int, steps. Counting
+// the digits of each jumping residue and turning them into text cost the
+// multiplication table 35 instructions a cell; this, some 15 in either
+// table (callgrind, n = 1000). The table lives on the stack: 144 KiB.
+constexpr int textos_max = 1 << 14;
+
+struct Textos {
+    std::uint64_t texto[textos_max]; // the text before, then the digits
+    unsigned char k[textos_max];     // the bytes of each
+};
+
+// The texts of the residues 0 to n - 1 (n <= textos_max), each after the
+// k_antes bytes of `antes`, with k_antes + largura(n) <= 8; returns t. The
+// cells take the table from what it returns: where they took t's own
+// address and this function stayed out of line (it has two callers in
+// tests/fileira_zn), g++ 12.2 from -O1 on deleted the call as dead, and the
+// cells read an empty table.
+const Textos *preencher(Textos &t, int n, std::uint64_t antes, int k_antes) {
+    Digitos d = 0;
+    for (int r = 0; r < n; ++r) {
+        const int k = contar_digitos(d);
+        const std::uint64_t digitos = para_texto(d, k);
+        t.texto[r] =
+            (little_endian() ? digitos << (8 * k_antes) : digitos >> (8 * k_antes)) | antes;
+        t.k[r] = static_cast<unsigned char>(k_antes + k);
+        d = somar(d, para_digitos(1));
+    }
+    return &t;
+}
+
+struct CelulaTabelada {
+    const Textos *textos;
+    ResiduoConvertido residuo;
+};
+
+char *escrever(char *p, const CelulaTabelada &c) {
+    guardar(p, c.textos->texto[c.residuo.atual]);
+    return p + c.textos->k[c.residuo.atual];
+}
+
+void avancar(CelulaTabelada &c) {
+    avancar(c.residuo);
+}
+
 // The cells between two calls of reservar: each at most 8 bytes of text, a
 // number and 8 bytes after it.
 constexpr std::size_t celula_formatada_max = 2 * sizeof(std::uint64_t) + celula_max;
@@ -2271,14 +2574,18 @@ bool escrever_celulas_formatadas(Saida &s, int k, ComInicio<Residuo> &c) {
     return escrever_celulas_soltas(s, k, c);
 }
 
+bool escrever_celulas_formatadas(Saida &s, int k, CelulaTabelada &c) {
+    return escrever_celulas_soltas(s, k, c);
+}
+
 template <typename Celula> bool escrever_celulas_formatadas(Saida &s, int k, Celula &c) {
     return escrever_celulas_de_campo(s, k, c);
 }
 
-// A short text stored whole from four registers: the texts around a row,
+// A short text stored whole from five registers: the texts around a row,
 // built once for a table.
 struct Curto {
-    std::uint64_t v[4];
+    std::uint64_t v[5];
     int k;
 };
 
@@ -2326,8 +2633,7 @@ constexpr bool curtos(const Descricao &d) {
            preenchido_max(d.antes_do_rotulo) < curto_max &&
            preenchido_max(d.depois_do_rotulo) < curto_max;
 }
-static_assert(curtos(latex()) && curtos(markdown()) && curtos(csv()) && curtos(html()),
-              "a row's texts, and a label's, fit in four registers");
+static_assert(todos(curtos), "a row's texts, and a label's, fit in five registers");
 static_assert(2 * curto_max + numero_max <= Saida::folga && curto_max <= Saida::folga,
               "a row's start, and its end, fit in the slack");
 
@@ -2407,11 +2713,23 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com
             },
             contada);
     };
+    // CSV's tables while n is small, from the texts of their residues.
+    if (!d.alinhados && !em_branco && t != Tabela::potencias && n <= textos_max &&
+        k_antes + w <= 8) {
+        Textos textos;
+        const Textos *const tabela = preencher(textos, n, antes, k_antes);
+        return com(
+            [&](int r0, int passo) {
+                return CelulaTabelada{tabela, {r0, n - passo, passo}};
+            },
+            false);
+    }
     if (em_branco) {
         return com_fim(
             [&](int, int) {
                 const std::uint64_t brancos = cada_byte * ' ';
-                return CelulaVazia{campo, emoldurar(brancos, m), d.antes_da_celula, k_antes};
+                return CelulaVazia{d.vazia_sem_brancos ? k_antes : campo, emoldurar(brancos, m),
+                                   d.antes_da_celula, k_antes};
             },
             false);
     }
@@ -2562,8 +2880,7 @@ constexpr bool abre(const Descricao &d) {
                comprimento(d.produto) + comprimento(d.soma) <=
            texto_max;
 }
-static_assert(abre(latex()) && abre(markdown()) && abre(csv()) && abre(html()) &&
-                  texto_max + alem_do_texto <= Saida::folga,
+static_assert(todos(abre) && texto_max + alem_do_texto <= Saida::folga,
               "a piece's opening fits in its buffer and in the slack");
 static_assert(2 * curto_max + numero_max + alem_do_texto <= Saida::folga,
               "a column label and its texts fit in the slack");
@@ -2613,6 +2930,42 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
     return !d.regua || escrever_regua_formatada(s, pd.colunas, w);
 }
 
+// The text after Z_n in a table's header.
+constexpr const char *titulo_da_tabela(Tabela t) {
+    return t == Tabela::multiplicacao ? " para multiplica{c,}{a~}o modular"
+           : t == Tabela::adicao      ? " para adi{c,}{a~}o modular"
+                                      : " para pot{e^}ncias modulares";
+}
+
+// The line over a piece after the first: its table, then its rows and its
+// columns, from the first to the last.
+constexpr const char *continuacao = " (continua{c,}{a~}o: linhas ";
+bool escrever_continuacao(Saida &s, const Descricao &d, int n, const char *titulo, int i0, int i1,
+                          int c0, int c1) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    char *p = escrever_texto(escrever_em(s.p, d.abrir_continuacao), "Tabela ", d.acentos);
+    p = escrever_texto(escrever_z(p, n, d), titulo, d.acentos);
+    p = escrever_em(escrever_texto(p, continuacao, d.acentos), i0);
+    p = escrever_em(escrever_em(escrever_em(p, " a "), i1), ", colunas ");
+    p = escrever_em(escrever_em(escrever_em(p, c0), " a "), c1);
+    s.p = escrever_em(escrever_em(p, ")"), d.fechar_continuacao);
+    return true;
+}
+
+// Written after one call of reservar: the longest title, its accents set
+// in at most twice their bytes, and five numbers.
+constexpr bool continuacao_cabe(const Descricao &d) {
+    return comprimento(d.abrir_continuacao) + comprimento(d.fechar_continuacao) + comprimento(d.z) +
+               comprimento(d.z_fim) + comprimento(d.menos) +
+               2 * (comprimento("Tabela ") + comprimento(titulo_da_tabela(Tabela::multiplicacao)) +
+                    comprimento(continuacao) + comprimento(" a , colunas  a )")) +
+               5 * numero_max <=
+           texto_max;
+}
+static_assert(todos(continuacao_cabe), "the line over a piece fits in the slack");
+
 // A grid in a format, piece by piece: each band of rows (one row where the
 // format has one piece) and each piece of its columns. The rows of a band
 // are carried from piece to piece, each left where its next piece starts.
@@ -2620,15 +2973,17 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
 // columns, labelled from `primeira` on.
 template <typename Inicio, typename Fazer>
 bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, int n, int w,
-                              const char *canto, int colunas, int primeira, Inicio inicio,
-                              Fazer fazer) {
+                              const char *titulo, const char *canto, int colunas, int primeira,
+                              Inicio inicio, Fazer fazer) {
     const Molde m = molde(d);
     decltype(inicio(0)) faixa[fileiras_por_pagina];
     Pedaco pd;
     pd.colunas = 0;
-    const int altura = d.paginas ? g.fileiras : 1;
-    for (int i0 = 0; i0 < n; i0 += std::min(altura, n - i0)) {
-        const int fileiras = std::min(altura, n - i0);
+    // The bands of rows are as even as they can be, the first n % bandas of
+    // them a row taller; a row each where the format has one piece.
+    const int bandas = d.paginas ? (n - 1) / g.fileiras + 1 : n;
+    for (int b = 0, i0 = 0, fileiras = 0; i0 < n; ++b, i0 += fileiras) {
+        fileiras = n / bandas + (b < n % bandas ? 1 : 0);
         for (int r = 0; r < fileiras; ++r) {
             faixa[r] = inicio(i0 + r);
         }
@@ -2637,8 +2992,12 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
             if (k != pd.colunas) {
                 preparar(pd, d, g, canto, k, w);
             }
+            const bool depois_do_primeiro = i0 > 0 || c0 > 0;
             if ((d.paginas || i0 == 0) &&
-                (((i0 > 0 || c0 > 0) && !escrever_literal(s, d.entre_pedacos)) ||
+                ((depois_do_primeiro && !escrever_literal(s, d.entre_pedacos)) ||
+                 (depois_do_primeiro && d.paginas &&
+                  !escrever_continuacao(s, d, n, titulo, i0, i0 + fileiras - 1, primeira + c0,
+                                        primeira + c0 + k - 1)) ||
                  !escrever_rotulos(s, d, pd, primeira + c0, w))) {
                 return false;
             }
@@ -2657,10 +3016,7 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
 
 // One table in a format: its header and, for n >= 1, its grid.
 bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bool em_branco) {
-    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n,
-                                      t == Tabela::multiplicacao
-                                          ? " para multiplica{c,}{a~}o modular"
-                                          : " para adi{c,}{a~}o modular")) {
+    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(t))) {
         return false;
     }
     if (n >= 1) {
@@ -2668,7 +3024,8 @@ bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bo
         const int w = largura(n);
         if (!com_celulas(d, n, w, t, em_branco, [&](auto fazer, bool contada) {
                 return escrever_grade_formatada(
-                    s, d, g, n, w, t == Tabela::multiplicacao ? d.produto : d.soma, n, 0,
+                    s, d, g, n, w, titulo_da_tabela(t),
+                    t == Tabela::multiplicacao ? d.produto : d.soma, n, 0,
                     [&](int i) { return fileira(fazer, contada, i, n, w, t); }, fazer);
             })) {
             return false;
@@ -2682,15 +3039,15 @@ bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bo
 void potencias_formatadas(int n, Formato f, bool em_branco) {
     const Descricao &d = descricao(f);
     Saida s;
-    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, " para pot{e^}ncias modulares")) {
+    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(Tabela::potencias))) {
         return;
     }
     if (n >= 2) {
-        const Geometria g = geometria(d, n);
+        const Geometria g = geometria(d, n, n - 1);
         const int w = largura(n);
         if (!com_celulas(d, n, w, Tabela::potencias, em_branco, [&](auto fazer, bool) {
                 return escrever_grade_formatada(
-                    s, d, g, n, w, d.potencia, n - 1, 1,
+                    s, d, g, n, w, titulo_da_tabela(Tabela::potencias), d.potencia, n - 1, 1,
                     [&](int a) {
                         return fileira(fazer(a, 0), std::numeric_limits<int>::max(), a, w);
                     },
@@ -2842,7 +3199,7 @@ auto raizes_de(const Grupo &g, int a0, bool em_branco) {
 // the last row); a list of a alone has depois_de_b straight after a. On a
 // blank sheet no_lugar_de_b stands for b: a rule inside a line of text,
 // nothing in a table's cell.
-constexpr std::size_t texto_da_fileira_max = 32;
+constexpr std::size_t texto_da_fileira_max = 48;
 
 struct TextosDaFileira {
     char texto[4][texto_da_fileira_max + 1];
@@ -2890,7 +3247,8 @@ constexpr TextosDaFileira textos_da_fileira(const Descricao &d, const Lista &l, 
     return t;
 }
 
-// Every text of every list's rows fits its buffer, in every format.
+// Every text of every list's rows fits its buffer, in every format and on
+// the console.
 constexpr bool cabem_nas_fileiras(const Descricao &d) {
     for (const Lista *l : listas) {
         const TextosDaFileira t = textos_da_fileira(d, *l, 2);
@@ -2902,16 +3260,8 @@ constexpr bool cabem_nas_fileiras(const Descricao &d) {
     }
     return true;
 }
-
-constexpr bool fileiras_cabem() {
-    for (const Descricao &d : formatos) {
-        if (!cabem_nas_fileiras(d)) {
-            return false;
-        }
-    }
-    return cabem_nas_fileiras(console());
-}
-static_assert(fileiras_cabem(), "the texts of a list's rows fit in texto_da_fileira_max bytes");
+static_assert(todos(cabem_nas_fileiras) && cabem_nas_fileiras(console()),
+              "the texts of a list's rows fit in texto_da_fileira_max bytes");
 
 // A text stored whole from m registers, 8 m bytes however long it is.
 template <std::size_t m> struct Texto {
@@ -3097,7 +3447,7 @@ bool escrever_pedacos(Saida &s, const Descricao &d, const Lista &l, int n, bool 
 
 // The elements of a list, in the format's layout, counted in `quantos`.
 // Where every text of the rows fits in a register (the console's,
-// Markdown's and CSV's) each is stored from one; HTML's from four.
+// Markdown's and CSV's) each is stored from one; HTML's from six.
 template <typename Percorrer>
 bool escrever_fileiras_da_lista(Saida &s, const Descricao &d, const Lista &l, int n, bool em_branco,
                                 int &quantos, Percorrer percorrer) {
@@ -3110,8 +3460,8 @@ bool escrever_fileiras_da_lista(Saida &s, const Descricao &d, const Lista &l, in
         return em_branco ? escrever_elementos<true, 1>(s, d, l, t, n, quantos, percorrer)
                          : escrever_elementos<false, 1>(s, d, l, t, n, quantos, percorrer);
     }
-    return em_branco ? escrever_elementos<true, 4>(s, d, l, t, n, quantos, percorrer)
-                     : escrever_elementos<false, 4>(s, d, l, t, n, quantos, percorrer);
+    return em_branco ? escrever_elementos<true, 6>(s, d, l, t, n, quantos, percorrer)
+                     : escrever_elementos<false, 6>(s, d, l, t, n, quantos, percorrer);
 }
 
 // A list under its title: a table, or the title alone when it has no
@@ -3162,15 +3512,11 @@ constexpr std::size_t linha_de_texto_max(const Descricao &d) {
                     comprimento(d.abrir_tabela) + titulos + z + comprimento(d.fim_do_cabecalho));
 }
 
-constexpr bool linhas_de_texto_cabem() {
-    for (const Descricao &d : formatos) {
-        if (linha_de_texto_max(d) + alem_do_texto > Saida::folga) {
-            return false;
-        }
-    }
-    return linha_de_texto_max(console()) + alem_do_texto <= Saida::folga;
+constexpr bool linha_de_texto_cabe(const Descricao &d) {
+    return linha_de_texto_max(d) + alem_do_texto <= Saida::folga;
 }
-static_assert(linhas_de_texto_cabem(), "a line of text of a list, and a title, fit in the slack");
+static_assert(todos(linha_de_texto_cabe) && linha_de_texto_cabe(console()),
+              "a line of text of a list, and a title, fit in the slack");
 
 // The counts: Z_n, phi(n) in the format's mathematics, and the units and
 // the zero divisors; on a blank sheet their numbers are left blank, in the
@@ -3304,9 +3650,14 @@ enum class Chave {
     operacao,
     potencias,
     ordens,
+    documento,
+    titulo,
     ajuda,
     versao
 };
+// The heading of a document without --titulo.
+constexpr const char *titulo_padrao = "Aritm\xc3\xa9"
+                                      "tica modular";
 // [end own]
 
 enum class Leitura { ok, invalida, fora_do_intervalo, erro_de_leitura };
@@ -3425,6 +3776,23 @@ struct Opcao {
     Chave chave;
 };
 
+// --documento wants a format that has documents, and --titulo a document
+// whose format can set it.
+ErroDeUso conferir_documento(bool documento, const char *titulo, Formato f) {
+    if (documento && !tem_documento(f)) {
+        return {"a opcao --documento pede --formato latex ou html", "", "", 0};
+    }
+    if (titulo != nullptr && !documento) {
+        return {"a opcao --titulo pede --documento", "", "", 0};
+    }
+    if (titulo != nullptr && !titulo_valido(titulo, f)) {
+        return {f == Formato::latex ? "titulo com caracteres que o LaTeX nao escreve: "
+                                    : "titulo que nao e texto UTF-8: ",
+                titulo};
+    }
+    return {};
+}
+
 // [own: the help, what the command line asks for, the options]
 int mostrar_ajuda() {
     return mostrar(
@@ -3468,6 +3836,14 @@ int mostrar_ajuda() {
         "                 existem, ou a linha que diz que nao existem; nao se\n"
         "                 combina com --inversos, --operacao nem --potencias, nem,\n"
         "                 sem um formato, com --grade\n"
+        "  -d, --documento\n"
+        "                 escreve um documento inteiro, com --formato latex ou\n"
+        "                 html: o titulo, na folha do aluno uma linha para o nome\n"
+        "                 e a turma, e a saida; sem ela, um trecho que se junta a\n"
+        "                 outros\n"
+        "  -t, --titulo=TITULO\n"
+        "                 o titulo do documento (texto UTF-8), em vez de\n"
+        "                 \"Aritmetica modular\"\n"
         "      --help     mostra esta ajuda e termina\n"
         "      --version  mostra a versao e termina\n"
         "\n"
@@ -3513,9 +3889,12 @@ struct Comando {
     Operacao operacao = Operacao::ambas;
     bool grade = false;
     bool em_branco = false;
+    bool documento = false;
+    const char *titulo = nullptr;
     Formato formato = Formato::texto;
-    unsigned dadas = 0; // a bit for each Chave given
-    const char *operandos[operandos_max] = {};
+    unsigned dadas = 0;         // a bit for each Chave given
+    char **operandos = nullptr; // quantos of them
+    int quantos = 0;
     ErroDeUso erro;
 };
 
@@ -3533,6 +3912,8 @@ constexpr Opcao opcoes[] = {{"grade", 'g', false, Chave::grade},
                             {"operacao", 'o', true, Chave::operacao},
                             {"potencias", 'p', false, Chave::potencias},
                             {"ordens", 'r', false, Chave::ordens},
+                            {"documento", 'd', false, Chave::documento},
+                            {"titulo", 't', true, Chave::titulo},
                             {"help", '\0', false, Chave::ajuda},
                             {"version", '\0', false, Chave::versao}};
 // clang-format on
@@ -3585,6 +3966,12 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     case Chave::ordens:
         c.tipo = Tipo::ordens;
         break;
+    case Chave::documento:
+        c.documento = true;
+        break;
+    case Chave::titulo:
+        c.titulo = valor;
+        break;
     case Chave::operacao:
         if (std::strcmp(valor, "adicao") == 0) {
             c.operacao = Operacao::adicao;
@@ -3612,7 +3999,7 @@ ErroDeUso conferir(const Comando &c, int /*operandos*/) {
             return {"opcoes incompativeis: ", x.texto};
         }
     }
-    return {};
+    return conferir_documento(c.documento, c.titulo, c.formato);
 }
 // [end own]
 
@@ -3734,7 +4121,9 @@ Comando ler_comando(int argc, char **argv) {
                 return c;
             }
         } else if (contados < operandos_max) {
-            c.operandos[contados++] = arg;
+            // Gathered at the start of argv, over arguments already read,
+            // so that any number of them takes no room of its own.
+            argv[1 + contados++] = argv[k];
         } else if (a_mais == nullptr) {
             a_mais = arg;
         }
@@ -3742,6 +4131,8 @@ Comando ler_comando(int argc, char **argv) {
     if (a_mais != nullptr) {
         return erro_de_uso({"operando a mais: ", a_mais});
     }
+    c.operandos = argv + 1;
+    c.quantos = contados;
     const ErroDeUso erro = conferir(c, contados);
     if (erro.antes != nullptr) {
         return erro_de_uso(erro);
@@ -3828,6 +4219,9 @@ int falha_de_leitura(Leitura l) {
     return 0;
 }
 
+// [own: what the program reads besides: nothing here]
+// [end own]
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -3867,6 +4261,9 @@ int main(int argc, char **argv) {
     const bool em_branco = comando.em_branco;
     const Formato f = comando.formato;
     const bool texto = f == Formato::texto;
+    if (comando.documento) {
+        abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao, em_branco);
+    }
     switch (comando.tipo) {
     case Tipo::ordens:
         if (texto) {
@@ -3902,6 +4299,9 @@ int main(int argc, char **argv) {
                                                                                          em_branco);
         }
         break;
+    }
+    if (comando.documento && std::ferror(stdout) == 0) {
+        fechar_documento(f);
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         return falha_de_escrita();

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <random>
 #include <string>
@@ -401,6 +403,101 @@ TEST(EmBranco, ComoAChaveEmParesAleatorios) {
     }
 }
 
+// Every form's blank sheet is laid out as its key: as many lines, each the
+// same but where the sheet leaves a number blank, and there the same text
+// around the numbers. A line of the sheet that is not the key's shows a
+// blank of its form: a blank text, an empty cell, or nothing after a line's
+// "=". The pairs give negative numbers in every column, the widest numbers
+// and a table of 45 rows, which LaTeX splits into pieces.
+struct FormaDaFolha {
+    const char *nome;
+    std::vector<std::string> lacunas; // what stands for a number
+    std::vector<std::string> vazias;  // a line where a number was left out
+};
+
+// The line's text without its numbers (digits, minus signs, HTML's among
+// them, the math and the parentheses around them) and without the blanks
+// in `lacunas`.
+std::string sem_numeros(std::string linha, std::vector<std::string> lacunas) {
+    lacunas.emplace_back("&minus;");
+    for (const std::string &tirar : lacunas) {
+        for (std::size_t k = linha.find(tirar); k != std::string::npos; k = linha.find(tirar, k)) {
+            linha.erase(k, tirar.size());
+        }
+    }
+    std::string resto;
+    for (const char c : linha) {
+        if (std::string("0123456789-$()").find(c) == std::string::npos) {
+            resto += c;
+        }
+    }
+    return resto;
+}
+
+std::vector<std::string> linhas_de(const std::string &saida) {
+    std::vector<std::string> linhas;
+    std::size_t inicio = 0;
+    for (std::size_t fim = saida.find('\n'); fim != std::string::npos;
+         inicio = fim + 1, fim = saida.find('\n', inicio)) {
+        linhas.push_back(saida.substr(inicio, fim + 1 - inicio));
+    }
+    if (inicio < saida.size()) {
+        linhas.push_back(saida.substr(inicio));
+    }
+    return linhas;
+}
+
+TEST(EmBranco, CadaFormaComOLeiauteDaChave) {
+    const FormaDaFolha formas[] = {
+        {"texto", {"____"}, {"= \n"}},
+        {"latex", {"\\rule{2em}{0.4pt}"}, {"&  &", "&  \\\\"}},
+        {"markdown", {"____"}, {"|  |"}},
+        {"csv", {"____"}, {",,", ",\r\n"}},
+        {"html", {"____"}, {"<td height=\"30\"></td>"}},
+    };
+    const std::vector<std::vector<std::string>> pares = {{"252", "198"},
+                                                         {"-252", "198"},
+                                                         {"-2147483648", "-1"},
+                                                         {"2147483647", "-2147483648"},
+                                                         {"1836311903", "1134903170"},
+                                                         {"0", "0"},
+                                                         {"5", "0"}};
+    const std::vector<std::vector<std::string>> opcoes = {{}, {"-p"}, {"-e"}, {"-e", "-p"}};
+    for (const FormaDaFolha &f : formas) {
+        for (const auto &par : pares) {
+            for (const auto &o : opcoes) {
+                std::vector<std::string> chave = {"-f", f.nome};
+                chave.insert(chave.end(), o.begin(), o.end());
+                chave.push_back("--");
+                chave.insert(chave.end(), par.begin(), par.end());
+                std::vector<std::string> folha = chave;
+                folha.insert(folha.begin(), "-b");
+                const auto k = executar_com(programa, chave);
+                const auto s = executar_com(programa, folha);
+                ASSERT_EQ(k.status, 0);
+                ASSERT_EQ(s.status, 0);
+                const std::vector<std::string> lk = linhas_de(k.saida);
+                const std::vector<std::string> ls = linhas_de(s.saida);
+                SCOPED_TRACE(std::string(f.nome) + " " + testing::PrintToString(folha));
+                ASSERT_EQ(ls.size(), lk.size());
+                for (std::size_t i = 0; i < lk.size(); ++i) {
+                    if (ls[i] == lk[i]) {
+                        continue;
+                    }
+                    std::vector<std::string> sinais = f.lacunas;
+                    sinais.insert(sinais.end(), f.vazias.begin(), f.vazias.end());
+                    EXPECT_TRUE(std::any_of(
+                        sinais.begin(), sinais.end(),
+                        [&](const std::string &x) { return ls[i].find(x) != std::string::npos; }))
+                        << "line " << i << " differs with no blank: " << ls[i];
+                    EXPECT_EQ(sem_numeros(ls[i], f.lacunas), sem_numeros(lk[i], f.lacunas))
+                        << "line " << i;
+                }
+            }
+        }
+    }
+}
+
 // ---- The usual convention: --euclidiana ----
 
 // Each form of the option, with a table of cases where the two conventions
@@ -674,5 +771,143 @@ TEST(Euclidiana, CotaDosPassos) {
         EXPECT_EQ(std::count(r.saida.begin(), r.saida.end(), '\n'), 45 + 3) << a << " " << b;
     }
 }
+
+// Several exercises at once: any number of pairs as operands, or one a line
+// with --lote, each answered as a run with that pair alone answers it, in
+// every form and format.
+namespace varios {
+
+const std::vector<std::vector<std::string>> formas = {{},
+                                                      {"-p"},
+                                                      {"-e", "-p"},
+                                                      {"-b"},
+                                                      {"-p", "-b"},
+                                                      {"-f", "latex", "-p"},
+                                                      {"-f", "csv", "-b"},
+                                                      {"-f", "html"},
+                                                      {"-f", "markdown", "-p", "-e"}};
+
+std::vector<std::string> juntos(std::vector<std::string> a, const std::vector<std::string> &b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// What a run of each pair alone writes, one after another.
+std::string um_a_um(const std::vector<std::string> &forma,
+                    const std::vector<std::pair<int, int>> &pares) {
+    std::string saida;
+    for (const auto &[a, b] : pares) {
+        const auto r =
+            executar_com(programa, juntos(forma, {"--", std::to_string(a), std::to_string(b)}));
+        EXPECT_EQ(r.status, 0);
+        saida += r.saida;
+    }
+    return saida;
+}
+
+std::vector<std::pair<int, int>> pares_sorteados(std::uint32_t semente, int quantos) {
+    std::mt19937 g(semente);
+    std::uniform_int_distribution<int> pequeno(-300, 300);
+    std::uniform_int_distribution<int> qualquer(std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max());
+    std::vector<std::pair<int, int>> pares;
+    for (int k = 0; k < quantos; ++k) {
+        pares.emplace_back(k % 3 == 0 ? qualquer(g) : pequeno(g),
+                           k % 4 == 0 ? qualquer(g) : pequeno(g));
+    }
+    pares.emplace_back(std::numeric_limits<int>::min(), -1);
+    pares.emplace_back(0, 0);
+    return pares;
+}
+
+TEST(Varios, ParesNaLinhaDeComandoComoUmAUm) {
+    const auto pares = pares_sorteados(7, 12);
+    for (const auto &forma : formas) {
+        SCOPED_TRACE(testing::PrintToString(forma));
+        std::vector<std::string> argumentos = juntos(forma, {"--"});
+        for (const auto &[a, b] : pares) {
+            argumentos.push_back(std::to_string(a));
+            argumentos.push_back(std::to_string(b));
+        }
+        const auto r = executar_com(programa, argumentos, "99 99\n");
+        EXPECT_EQ(r.erro, "");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.saida, um_a_um(forma, pares));
+    }
+}
+
+// Bad lines in the middle: each named by its number on standard error,
+// the pairs around it answered all the same, status 1. Blanks around the
+// numbers, a CR before the line's end and empty lines are no fault; the
+// last line may lack its line break.
+TEST(Varios, LoteComLinhasErradasNoMeio) {
+    const auto pares = pares_sorteados(11, 40);
+    std::string entrada;
+    std::string erros;
+    std::vector<std::pair<int, int>> respondidos;
+    int linha = 0;
+    const char *const erradas[] = {"1 2 3", "x 5", "5", "99999999999 1", "- 4", "4 6x", "12,18"};
+    for (std::size_t k = 0; k < pares.size(); ++k) {
+        if (k % 5 == 2) {
+            const char *e = erradas[(k / 5) % std::size(erradas)];
+            entrada += std::string(e) + "\n";
+            ++linha;
+            erros += "divisibilidade: linha " + std::to_string(linha) + ": " +
+                     (std::string(e) == "99999999999 1"
+                          ? "numero fora do intervalo de -2147483648 a 2147483647\n"
+                          : "entrada invalida: digite dois numeros inteiros\n");
+        }
+        if (k % 7 == 3) {
+            entrada += " \t\n";
+            ++linha;
+        }
+        const auto &[a, b] = pares[k];
+        entrada += (k % 2 ? " " : "") + std::to_string(a) + (k % 3 ? "\t " : " ") +
+                   std::to_string(b) + (k % 4 == 1 ? "\r\n" : "\n");
+        ++linha;
+        respondidos.push_back(pares[k]);
+    }
+    entrada.pop_back();
+    for (const auto &forma : formas) {
+        SCOPED_TRACE(testing::PrintToString(forma));
+        const auto r = executar_com(programa, juntos(forma, {"--lote"}), entrada);
+        EXPECT_EQ(r.erro, erros);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.saida, um_a_um(forma, respondidos));
+    }
+    const auto r = executar_com(programa, {"-l"}, "12 18\n\n252 198\n");
+    EXPECT_EQ(r.erro, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.saida, um_a_um({}, {{12, 18}, {252, 198}}));
+}
+
+// Each pair is answered as soon as its line is read, while standard input
+// stays open: a program at the other end of both pipes reads each answer
+// before it writes the next pair.
+TEST(Varios, LoteRespondeCadaParAssimQueOLe) {
+    teste::Opcoes o;
+    o.argumentos = {"--lote", "-p"};
+    teste::Processo p(programa, o);
+    std::string esperado;
+    for (const auto &[a, b] : std::vector<std::pair<int, int>>{{12, 18}, {252, 198}, {5, 0}}) {
+        p.escrever(std::to_string(a) + " " + std::to_string(b) + "\n");
+        esperado += um_a_um({"-p"}, {{a, b}});
+        EXPECT_EQ(p.ler_saida(esperado.size(), std::chrono::seconds(20)), esperado);
+    }
+    const auto r = p.terminar();
+    EXPECT_EQ(r.saida, esperado);
+    EXPECT_EQ(r.status, 0);
+}
+
+// --lote reads its pairs from standard input alone.
+TEST(Varios, LoteSemOperandos) {
+    teste::verificar_uso_errado(
+        programa,
+        {{"-l", "1", "2"},
+         "divisibilidade: a opcao --lote le os pares da entrada, sem operandos: 1"},
+        "3 4\n");
+}
+
+} // namespace varios
 
 } // namespace

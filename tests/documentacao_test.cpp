@@ -1,11 +1,12 @@
-// One list of options: every option that a program's --help lists is
-// documented wherever a user looks for it. The manual page has an item for
-// it, the README a row in the program's option table, and the web page,
-// which offers every option of --help but --help and --version, a
-// description for it; the page describes no option that --help does not
-// list.
+// One list of options: the table that a program's parser reads. Every
+// option in it is documented wherever a user looks for it: --help lists
+// it, the manual page has an item for it, the README a row in the
+// program's option table, and the web page, which offers every option but
+// --help and --version, a description for it. Neither --help nor the page
+// names an option that the table lacks.
 #include "processo.h"
 #include "programas.h"
+#include "tabela_de_opcoes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,12 @@ namespace {
 
 using teste::Programa;
 
-struct Opcao {
-    std::string longa; // "--grade"
-    char curta;        // 'g', or '\0' when it has none
-};
+using Opcao = teste::OpcaoDaTabela;
+
+std::vector<Opcao> opcoes_da_tabela(const Programa &p) {
+    return p.nome == "divisibilidade" ? teste::opcoes_de_divisibilidade()
+                                      : teste::opcoes_de_tabelas_zn();
+}
 
 // The options as --help lists them: a line that starts with two blanks and
 // "-x, --name", or with six blanks and "--name".
@@ -56,14 +59,32 @@ const std::filesystem::path fontes = FONTES;
 class Documentacao : public testing::TestWithParam<const Programa *> {
   protected:
     const Programa &programa = *GetParam();
-    const std::vector<Opcao> opcoes = opcoes_da_ajuda(programa);
+    const std::vector<Opcao> opcoes = opcoes_da_tabela(programa);
 
     void SetUp() override {
-        // --help and --version at least: a help the pattern above no longer
-        // reads would check nothing.
-        ASSERT_GE(opcoes.size(), 3U) << "the options of " << programa.nome << " --help";
+        ASSERT_GE(opcoes.size(), 3U) << "the table of options of " << programa.nome;
     }
 };
+
+// --help lists each option of the table with its short name, and no other.
+TEST_P(Documentacao, NaAjuda) {
+    const std::vector<Opcao> na_ajuda = opcoes_da_ajuda(programa);
+    // --help and --version at least: a help the pattern no longer reads
+    // would check nothing.
+    ASSERT_GE(na_ajuda.size(), 3U) << "the options of " << programa.nome << " --help";
+    const auto igual = [](const Opcao &a) {
+        return [&a](const Opcao &b) { return a.longa == b.longa && a.curta == b.curta; };
+    };
+    for (const Opcao &o : opcoes) {
+        EXPECT_TRUE(std::any_of(na_ajuda.begin(), na_ajuda.end(), igual(o)))
+            << programa.nome << " --help does not list " << o.longa
+            << (o.curta == '\0' ? "" : std::string(" with -") + o.curta);
+    }
+    for (const Opcao &o : na_ajuda) {
+        EXPECT_TRUE(std::any_of(opcoes.begin(), opcoes.end(), igual(o)))
+            << programa.nome << " --help lists " << o.longa << ", which its parser lacks";
+    }
+}
 
 // A manual page's item: the line after .TP or .TQ, with the option's long
 // name and, if it has one, its short name, as roff writes them ("\-g",
@@ -180,9 +201,9 @@ TEST_P(Documentacao, NaPagina) {
     }
     ASSERT_FALSE(do_programa.empty())
         << "no script under web/ holds \"" << programa.nome << ": {\" or is named after it";
-    std::vector<std::string> na_ajuda;
+    std::vector<std::string> na_tabela;
     for (const Opcao &o : opcoes) {
-        na_ajuda.push_back(o.longa);
+        na_tabela.push_back(o.longa);
         if (o.longa == "--help" || o.longa == "--version") {
             continue;
         }
@@ -193,9 +214,9 @@ TEST_P(Documentacao, NaPagina) {
     const std::regex entrada("['\"](--[a-z][a-z-]*)['\"]\\s*:");
     for (auto i = std::sregex_iterator(do_programa.begin(), do_programa.end(), entrada);
          i != std::sregex_iterator(); ++i) {
-        EXPECT_NE(std::find(na_ajuda.begin(), na_ajuda.end(), (*i)[1].str()), na_ajuda.end())
+        EXPECT_NE(std::find(na_tabela.begin(), na_tabela.end(), (*i)[1].str()), na_tabela.end())
             << "the page describes " << programa.nome << " " << (*i)[1]
-            << ", which its --help does not list";
+            << ", which its parser lacks";
     }
 }
 

@@ -386,9 +386,11 @@ def latex_pieces(out):
 
 
 # A grid is laid out in pieces, band by band of rows, each band's columns
-# piece by piece, every piece with its labels; pairs, in pieces of a row of
-# a over a row of b. The pieces' sizes are read from the output, the
-# numbers from the model.
+# piece by piece, every piece with its labels, and every piece after the
+# first under a line that names its table's n, its first and last rows and
+# its first and last columns; pairs, in pieces of a row of a over a row of
+# b. The pieces' sizes are read from the output, the numbers from the
+# model.
 def latex_numbers(blocks, pieces):
     nums = []
     pieces = list(pieces)
@@ -401,6 +403,9 @@ def latex_numbers(blocks, pieces):
             i0 = c0 = 0
             while i0 < n:
                 k, r = pieces.pop(0)
+                if i0 > 0 or c0 > 0:
+                    nums += [str(n), rows[1 + i0][0], rows[i0 + r][0], rows[0][1 + c0],
+                             rows[0][c0 + k]]
                 nums += rows[0][1 + c0:1 + c0 + k]
                 for row in rows[1 + i0:1 + i0 + r]:
                     nums += NUMBER.findall(row[0])
@@ -538,6 +543,8 @@ def check_latex(t, d):
                 raise AssertionError(f"latex {args}: number {k}: {got[k:k + 8]} != {want[k:k + 8]}"
                                      f"\n--- pdftotext:\n{text[:2000]}")
     with tempfile.TemporaryDirectory() as tmp:
+        check_latex_pages(t, pdflatex, pdftotext, tmp)
+    with tempfile.TemporaryDirectory() as tmp:
         check_latex_sheet(t, d, pdflatex, pdftotext, tmp)
         check_latex_wide_numbers(t, pdflatex, tmp)
     with tempfile.TemporaryDirectory() as tmp:
@@ -555,7 +562,7 @@ class StrictHTML(html.parser.HTMLParser):
                "sub": {"caption", "p", "th"}, "sup": {"th", "caption", "p"}}
     ENTITIES = {"ccedil": "\u00e7", "atilde": "\u00e3", "iacute": "\u00ed", "eacute": "\u00e9",
                 "ecirc": "\u00ea", "minus": "-", "middot": "*", "phi": "phi",
-                "lambda": "lambda", "nbsp": "\u00a0"}
+                "lambda": "lambda"}
 
     def __init__(self):
         super().__init__(convert_charrefs=False)
@@ -594,6 +601,10 @@ class StrictHTML(html.parser.HTMLParser):
                 self.blocks.pop()
 
     def handle_data(self, data):
+        # A minus sign is &minus;, which reads back as "-": a hyphen before
+        # a digit in the text itself is a minus sign written as a hyphen.
+        hyphen = re.search(r".{0,20}-\d.{0,20}", data)
+        assert not hyphen, f"a hyphen where a minus sign belongs: {hyphen.group(0)!r}"
         if self.text is not None:
             self.text += data
         else:
@@ -624,6 +635,9 @@ def html_blocks(blocks):
 def check_html(t, d):
     for program, args, model in cases(t, d, list(range(-2, 30)) + [99, 100]):
         out = run(program, ["-f", "html"] + args, EMULATOR)
+        # A blank cell is written one way in both programs: empty.
+        blank = re.search(r"<td[^>]*>\s+</td>", out)
+        assert not blank, f"html {args}: a blank cell written as {blank.group(0)!r}"
         p = StrictHTML()
         try:
             p.feed(out)
@@ -643,6 +657,38 @@ def check_html(t, d):
 # The first pieces of grids and lists whose numbers have 5 to 10 digits,
 # set in the small fonts, whose digits are wider than half an em: no cell
 # wider than its column's room, no piece wider than the page.
+# A large grid's pieces fill their pages: two or more to a page where they
+# fit, every page but a table's last about 70 % full or more (of a plain
+# article's 550 pt, from the top of its first text to the foot of its last,
+# which pdftotext reads a little short); the powers' pieces are cut from
+# their n - 1 columns.
+def check_latex_pages(t, pdflatex, pdftotext, tmp):
+    for args, most_pages in ((["-o", "multiplicacao", "60"], 10), (["-o", "adicao", "100"], 28),
+                             (["-o", "multiplicacao", "31"], 5), (["-p", "31"], 3),
+                             (["-p", "16"], 1), (["-o", "adicao", "27"], 3)):
+        out = run(t, ["-f", "latex"] + args, EMULATOR)
+        with open(f"{tmp}/p.tex", "w") as f:
+            f.write("\\documentclass{article}\\begin{document}\n" + out + "\\end{document}\n")
+        subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "p.tex"], cwd=tmp,
+                       capture_output=True, stdin=subprocess.DEVNULL, check=True)
+        bbox = subprocess.run([pdftotext, "-bbox", f"{tmp}/p.pdf", "-"], capture_output=True,
+                              check=True).stdout.decode()
+        pages = bbox.split("<page ")[1:]
+        assert len(pages) <= most_pages, f"latex {args}: {len(pages)} pages, not {most_pages}"
+        for k, page in enumerate(pages[:-1]):
+            ys = [(float(a), float(b)) for a, b in
+                  re.findall(r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)"',
+                             page)]
+            # The page number, alone at the foot, is not the text.
+            ys = [y for y in ys if y[1] < max(b for _, b in ys) - 5]
+            full = (max(b for _, b in ys) - min(a for a, _ in ys)) / 550
+            assert full >= 0.66, f"latex {args}: page {k + 1} is {full:.0%} full"
+        if args[0] == "-p":
+            pieces = latex_pieces(out)
+            assert len(pieces) == -(-(int(args[1]) - 1) // max(c for c, _ in pieces)) * \
+                -(-int(args[1]) // max(r for _, r in pieces)), f"latex {args}: pieces {pieces}"
+
+
 def check_latex_wide_numbers(t, pdflatex, tmp):
     for args in (["-p", "1000000"], ["-p", "99999"], ["-i", "1000000"], ["-r", "2147483647"],
                  ["-o", "multiplicacao", "12345678"], ["-p", "2147483647"]):
@@ -695,7 +741,8 @@ def check_latex_sheet(t, d, pdflatex, pdftotext, tmp):
         lines = [x.strip() for x in page if x.strip()]
         for x in lines:
             if re.search("Tabela|Inversos em|Divisores de zero em|Ordens em|primitivas em", x):
-                assert re.fullmatch(r"(Tabela Z\d+ para \S+ modular(es)?|(Inversos|Divisores de zero"
+                assert re.fullmatch(r"(Tabela Z\d+ para \S+ modular(es)?( \(continuação: linhas \d+ a"
+                                    r" \d+, colunas \d+ a \d+\))?|(Inversos|Divisores de zero"
                                     r"|Ordens|Raízes primitivas) em Z\d+)", x), \
                     f"page {k + 1}: a header shares its line: {x!r}"
         assert lines and not re.match("(Tabela|Inversos|Divisores|Ordens|Raízes)", lines[-1]), \
@@ -849,21 +896,22 @@ def check_markdown_joined(program, cmark, runs):
 
 
 # HTML as a word processor takes it: the tables' own attributes, column
-# labels, minus signs and the product as entities and no other entity, a
-# blank cell that keeps its row's height; joined runs parse as one fragment.
+# labels with their widths and every cell with the row's height, minus
+# signs and the product as entities and no other entity; joined runs parse
+# as one fragment.
 def check_html_divisibilidade(d):
     runs = divisibilidade_sheet()
     outs = [run(d, ["-f", "html"] + args, EMULATOR) for args, _ in runs]
     for (args, _), out in zip(runs, outs):
-        tags = re.findall(r"<table[^>]*>|<th[ >][^>]*>?", out)
-        assert tags and tags[0] == \
-            '<table border="1" style="border-collapse: collapse; text-align: right">' and \
-            all(t == '<th scope="col">' for t in tags[1:]), f"html {args}: {set(tags)}"
+        tags = re.findall(r"<table[^>]*>|<th[ >][^>]*>?|<td[^>]*>", out)
+        assert tags and tags[0] == '<table border="1" cellpadding="2" ' \
+            'style="border-collapse: collapse; text-align: right">' and \
+            all(re.fullmatch(r'<th scope="col" width="\d+" height="30">|<td height="30">', t)
+                for t in tags[1:]), f"html {args}: {set(tags)}"
         entities = set(re.findall(r"&(\w+);", out))
-        assert entities <= {"minus", "middot", "eacute", "nbsp"}, f"html {args}: {entities}"
+        assert entities <= {"minus", "middot", "eacute"}, f"html {args}: {entities}"
         hyphen = re.search(r".{0,20}(-\d|\*).{0,20}", out)
         assert not hyphen, f"html {args}: {hyphen.group(0)!r}"
-        assert "<td></td>" not in out, f"html {args}: an empty cell collapses its row"
     p = StrictHTML()
     p.feed("".join(outs))
     p.close()
@@ -879,7 +927,7 @@ def row_text(fmt, n, i, cells):
     if fmt == "csv":
         return str(i) + "".join("," + str(c) for c in cells) + end
     if fmt == "html":
-        return (f'<tr><th scope="row">{str(i).rjust(w)}</th>'
+        return (f'<tr><th scope="row" height="30">{str(i).rjust(w)}</th>'
                 + "".join(f"<td>{str(c).rjust(w)}</td>" for c in cells) + end)
     start, sep = ("| ", " |") if fmt == "markdown" else ("", " &")
     return start + str(i).rjust(w) + "".join(sep + " " + str(c).rjust(w) for c in cells) + end
@@ -896,7 +944,7 @@ def check_fileiras(fileira):
     size = 300000
     for n, i in ((10000001, 1234567), (10000001, 10000000), (99999999, 99999998),
                  (100000000, 99999999), (100000001, 5), (2147483647, 2147483646),
-                 (2147483647, 46341), (46342, 46341)):
+                 (2147483647, 46341), (46342, 46341), (16384, 16383), (16385, 16384)):
         for fmt in ("latex", "markdown", "csv", "html"):
             for op in "+*":
                 cmd = ([EMULATOR] if EMULATOR else []) + [fileira, fmt + op, str(n), str(i)]
@@ -922,6 +970,57 @@ def check_fileiras(fileira):
     return 0
 
 
+# Whole documents (--documento): the LaTeX as it comes, compiled by
+# pdflatex, with every cell on the page, its title first; the HTML a page
+# with its doctype, its head and its body, every element closed, the body
+# read by the strict reader.
+def check_documentos(t, d):
+    pdflatex = shutil.which("pdflatex")
+    pdftotext = shutil.which("pdftotext")
+    if pdflatex is None or pdftotext is None:
+        print("skipped: no pdflatex or pdftotext (Debian's texlive-latex-base and poppler-utils)")
+        return SKIP
+    title = "Lista de exerc\u00edcios: Z_n & {a} 100%"
+    cases = [(t, [*form, *blank, "--", "12"]) for form in ([], ["-i"], ["-p"], ["-r"], ["-g"])
+             for blank in ([], ["-b"])]
+    cases += [(t, ["-b", "30"]), (d, ["-p", "252", "198"]), (d, ["-pb", "252", "198"]),
+              (d, ["-pe", "--", "-4", "6"])]
+    with tempfile.TemporaryDirectory() as tmp:
+        for program, args in cases:
+            out = run(program, ["-d", "-f", "latex", "-t", title] + args, EMULATOR)
+            with open(f"{tmp}/d.tex", "w") as f:
+                f.write(out)
+            r = subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "d.tex"],
+                               cwd=tmp, capture_output=True, stdin=subprocess.DEVNULL)
+            log = r.stdout.decode(errors="replace")
+            assert r.returncode == 0, f"latex -d {args}: {log[log.find(chr(10) + '!'):][:1500]}"
+            with open(f"{tmp}/d.log", errors="replace") as f:
+                over = re.search(r"Overfull \\hbox.*", f.read())
+            assert not over, f"latex -d {args}: {over.group(0)}"
+            text = subprocess.run([pdftotext, f"{tmp}/d.pdf", "-"], capture_output=True,
+                                  check=True).stdout.decode()
+            text = unicodedata.normalize("NFC", text.replace("\u0131\u0301", "\u00ed"))
+            first = text.lstrip().split("\n")[0]
+            assert first == title.replace("_", " "), f"latex -d {args}: title {first!r}"
+            assert ("Nome:" in text) == ("-b" in args or "-pb" in args), f"latex -d {args}"
+
+            out = run(program, ["-d", "-f", "html", "-t", title] + args, EMULATOR)
+            head, sep, rest = out.partition("<body>\n")
+            assert out.startswith("<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n") and sep, \
+                f"html -d {args}: {out[:200]!r}"
+            assert '<meta charset="utf-8">' in head and re.search(r"@page \{[^}]*cm", head), \
+                f"html -d {args}: {head!r}"
+            body, sep, tail = rest.partition("</body>\n</html>\n")
+            assert sep and tail == "", f"html -d {args}: {rest[-60:]!r}"
+            heading = re.match(r"<h1>(.*)</h1>\n", body)
+            assert heading and html.unescape(heading.group(1)) == title, f"html -d {args}"
+            p = StrictHTML()
+            p.feed(body[heading.end():].replace('<p class="nome">', "<p>"))
+            p.close()
+            assert not p.stack, f"html -d {args}: <{p.stack}> not closed"
+    return 0
+
+
 if __name__ == "__main__":
     fmt, t, d, fileira = sys.argv[1:5]
     EMULATOR = sys.argv[5] if len(sys.argv) > 5 else ""
@@ -929,7 +1028,7 @@ if __name__ == "__main__":
         status = check_fileiras(fileira)
     else:
         status = {"csv": check_csv, "markdown": check_markdown, "latex": check_latex,
-                  "html": check_html}[fmt](t, d)
+                  "html": check_html, "documentos": check_documentos}[fmt](t, d)
     if not status:
         print(f"{fmt}: every case as the model gives it")
     sys.exit(status or 0)

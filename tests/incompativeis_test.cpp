@@ -77,13 +77,18 @@ TEST(Incompativeis, CadaParDaTabelaRecusado) {
     }
 }
 
+// Options that the table does not govern: --help and --version answer
+// alone, and --documento and --titulo ask for a format (documento_test).
+bool fora_da_tabela(Chave c) {
+    return c == Chave::ajuda || c == Chave::versao || c == Chave::documento || c == Chave::titulo;
+}
+
 // A pair refused only on the console is accepted with a format; every pair
 // that the table does not hold is accepted, with a format and without.
 TEST(Incompativeis, OsOutrosParesAceitos) {
     for (const Opcao &a : opcoes) {
         for (const Opcao &b : opcoes) {
-            if (&a == &b || a.chave == Chave::ajuda || a.chave == Chave::versao ||
-                b.chave == Chave::ajuda || b.chave == Chave::versao) {
+            if (&a == &b || fora_da_tabela(a.chave) || fora_da_tabela(b.chave)) {
                 continue;
             }
             const Incompativel *x = incompativel(a.chave, b.chave);

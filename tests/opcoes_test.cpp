@@ -160,27 +160,31 @@ INSTANTIATE_TEST_SUITE_P(
         Errada{divisibilidade, {"--passosx", "--help"}, "opcao desconhecida: --passosx"}));
 
 // An operand of divisibilidade that is not a number is named as such, even
-// alone, before the second one is found missing; a lone number still lacks
-// its partner. The empty operand is not a number either.
+// alone or last, before its partner is found missing; a last number still
+// lacks its partner, however many pairs stand before it. The empty operand
+// is not a number either.
 INSTANTIATE_TEST_SUITE_P(
     Contagem, Erradas,
-    testing::Values(Errada{tabelas_zn, {"1", "2"}, "operando a mais: 2"},
-                    Errada{tabelas_zn, {"-g", "5", "-g", "6"}, "operando a mais: 6"},
-                    Errada{tabelas_zn, {"--", "5", "--grade"}, "operando a mais: --grade"},
-                    Errada{tabelas_zn, {"5", "6", "7", "--", "--help"}, "operando a mais: 6"},
-                    Errada{divisibilidade, {"1", "2", "3"}, "operando a mais: 3"},
-                    Errada{divisibilidade, {"1", "--", "2", "-p"}, "operando a mais: -p"},
-                    Errada{
-                        divisibilidade, {"1", "2", "3", "4", "--", "--help"}, "operando a mais: 3"},
-                    Errada{divisibilidade, {"12"}, "falta o segundo numero depois de 12"},
-                    Errada{divisibilidade, {"-p", "-8"}, "falta o segundo numero depois de -8"},
-                    Errada{divisibilidade, {"x"}, "operando invalido: x", 1},
-                    Errada{divisibilidade, {"-p", "12x"}, "operando invalido: 12x", 1},
-                    Errada{divisibilidade, {"--", ""}, "operando invalido: ''", 1},
-                    Errada{divisibilidade,
-                           {"99999999999"},
-                           "operando fora do intervalo de -2147483648 a 2147483647: 99999999999",
-                           1}));
+    testing::Values(
+        Errada{tabelas_zn, {"1", "2"}, "operando a mais: 2"},
+        Errada{tabelas_zn, {"-g", "5", "-g", "6"}, "operando a mais: 6"},
+        Errada{tabelas_zn, {"--", "5", "--grade"}, "operando a mais: --grade"},
+        Errada{tabelas_zn, {"5", "6", "7", "--", "--help"}, "operando a mais: 6"},
+        Errada{divisibilidade, {"1", "2", "3"}, "falta o segundo numero depois de 3"},
+        Errada{divisibilidade, {"1", "--", "2", "-p"}, "operando invalido: -p", 1},
+        Errada{
+            divisibilidade, {"1", "2", "3", "4", "--", "--help"}, "operando invalido: --help", 1},
+        Errada{divisibilidade, {"1", "2", "x", "4"}, "operando invalido: x", 1},
+        Errada{divisibilidade, {"1", "2", "3", "4", "5"}, "falta o segundo numero depois de 5"},
+        Errada{divisibilidade, {"12"}, "falta o segundo numero depois de 12"},
+        Errada{divisibilidade, {"-p", "-8"}, "falta o segundo numero depois de -8"},
+        Errada{divisibilidade, {"x"}, "operando invalido: x", 1},
+        Errada{divisibilidade, {"-p", "12x"}, "operando invalido: 12x", 1},
+        Errada{divisibilidade, {"--", ""}, "operando invalido: ''", 1},
+        Errada{divisibilidade,
+               {"99999999999"},
+               "operando fora do intervalo de -2147483648 a 2147483647: 99999999999",
+               1}));
 
 // Each program refuses the other's options, and reads any option before
 // --help and --version.
@@ -271,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         Errada{divisibilidade, {"1", " 2"}, invalido + "' 2'", 1},
         Errada{divisibilidade, {" 12", "18"}, invalido + "' 12'", 1},
         Errada{divisibilidade, {"12", "18 "}, invalido + "'18 '", 1},
-        Errada{divisibilidade, {"1", "2", " "}, "operando a mais: ' '"},
+        Errada{divisibilidade, {"1", "2", " "}, invalido + "' '", 1},
         Errada{divisibilidade,
                {"1", "  " + x40},
                invalido + "'  " + x40.substr(2) + "'... (42 bytes)",
@@ -282,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                1},
         Errada{divisibilidade,
                {"1", "2", sessenta_mil},
-               "operando a mais: " + sessenta_mil.substr(0, 40) + "... (60000 bytes)"}));
+               fora + sessenta_mil.substr(0, 40) + "... (60000 bytes)",
+               1}));
 
 // --help and --version, whatever stands around them.
 class AjudaEVersao : public testing::TestWithParam<const Programa *> {};

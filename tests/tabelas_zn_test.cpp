@@ -242,11 +242,14 @@ std::vector<Inicio> inicios() {
     // LaTeX's pieces are read back by pdflatex in formatos_test.py.
     for (long long n : {10000001LL, 100000000LL, 2147483647LL}) {
         for (const std::string f : {"markdown", "csv", "html"}) {
+            // HTML's columns: 12 CSS pixels for each digit of n - 1, and 10.
+            const std::string th = "<th scope=\"col\" width=\"" +
+                                   std::to_string(12 * std::to_string(n - 1).size() + 10) + "\">";
             casos.push_back({f + "_" + std::to_string(n),
                              {"-f", f, std::to_string(n)},
                              "",
                              200000,
-                             [n, f](std::size_t bytes) {
+                             [n, f, th](std::size_t bytes) {
                                  const std::size_t w = std::to_string(n - 1).size();
                                  std::string t;
                                  if (f == "csv") {
@@ -257,19 +260,19 @@ std::vector<Inicio> inicios() {
                                          " para adi&ccedil;&atilde;o modular\n\n| " +
                                          std::string(w - 1, ' ') + "+";
                                  } else {
-                                     t = "<table border=\"1\" style=\"border-collapse: "
-                                         "collapse; text-align: right\">\n<caption>Tabela "
-                                         "Z<sub>" +
+                                     t = "<p style=\"page-break-after: avoid\">Tabela Z<sub>" +
                                          std::to_string(n) +
-                                         "</sub> para adi&ccedil;&atilde;o "
-                                         "modular</caption>\n<thead>\n<tr><th "
-                                         "scope=\"col\">+</th>";
+                                         "</sub> para adi&ccedil;&atilde;o modular</p>\n"
+                                         "<table border=\"1\" cellpadding=\"2\" style=\""
+                                         "border-collapse: collapse; text-align: right\">\n"
+                                         "<thead align=\"right\">\n<tr>" +
+                                         th.substr(0, th.size() - 1) + " height=\"30\">+</th>";
                                  }
                                  for (int j = 0; t.size() < bytes; ++j) {
                                      const std::string x = std::to_string(j);
                                      t += f == "csv" ? "," + x
                                           : f == "html"
-                                              ? "<th scope=\"col\">" + x + "</th>"
+                                              ? th + x + "</th>"
                                               : " | " + std::string(w - x.size(), ' ') + x;
                                  }
                                  return t.substr(0, bytes);

@@ -1,8 +1,10 @@
 // ESLint's rules for the web code and the page's benchmark: its recommended
 // set, with each file's globals. Its paths are from the repository's root,
-// where `npm run lint` runs it. The page's script is visor.js then pagina.js in one inline
-// script, so pagina.js sees what visor.js defines; the workers' script is
-// wasi.js, visor.js, resumo.js then trabalhador.js.
+// where `npm run lint` runs it. The page's script is contrato.js, visor.js,
+// estado.js then the page's parts (montar.js lists them) in one inline
+// script, so that each file sees what those before it define, and the parts
+// see each other; the workers' script is wasi.js, contrato.js, visor.js,
+// resumo.js then trabalhador.js.
 'use strict';
 const js = require('@eslint/js');
 const globals = require('globals');
@@ -11,6 +13,13 @@ const doVisor = Object.fromEntries(
     Object.keys({ ...require('./visor.js'), ...require('./estado.js') }).map((nome) => [nome, 'readonly']),
 );
 const globaisDe = (arquivo) => Object.fromEntries(Object.keys(require(arquivo)).map((nome) => [nome, 'readonly']));
+// The page's parts share one scope: each sees what the others define (and
+// montar.js fails on a name that none of them uses).
+const { partesDaPagina, definidos } = require('./montar.js');
+const daPagina = (fora) =>
+    Object.fromEntries(
+        partesDaPagina.filter((a) => a !== fora).flatMap((a) => definidos(a).map((nome) => [nome, 'readonly'])),
+    );
 
 module.exports = [
     { ignores: ['web/node_modules/'] },
@@ -33,12 +42,14 @@ module.exports = [
         rules: { 'no-regex-spaces': 'off' },
     },
 
-    { files: ['web/visor.js', 'web/estado.js'], languageOptions: { globals: { ...globals.browser } } },
+    { files: ['web/contrato.js', 'web/estado.js'], languageOptions: { globals: { ...globals.browser } } },
+    { files: ['web/visor.js'], languageOptions: { globals: { ...globals.browser, ...globaisDe('./contrato.js') } } },
     { files: ['web/resumo.js'], languageOptions: { globals: { ...globals.worker, ...globaisDe('./visor.js') } } },
-    {
-        files: ['web/pagina.js'],
-        languageOptions: { sourceType: 'script', globals: { ...globals.browser, ...doVisor } },
-    },
+    ...partesDaPagina.map((a) => ({
+        files: [`web/${a}`],
+        languageOptions: { sourceType: 'script', globals: { ...globals.browser, ...doVisor, ...daPagina(a) } },
+        rules: { 'no-unused-vars': ['error', { vars: 'local', args: 'after-used', caughtErrors: 'none' }] },
+    })),
     {
         files: ['web/trabalhador.js'],
         languageOptions: {

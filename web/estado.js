@@ -1,7 +1,9 @@
-// A panel's state, with no DOM: where the probe of the ticked options
-// stands, whether a run goes on, and the lines typed ahead. The page calls
-// one function per event and starts the run that it returns; the tests
-// (testes/visor.test.js) drive it alone.
+// The page's state, with no DOM: where a panel's probe of the ticked
+// options stands, whether a run goes on, and the lines typed ahead (the
+// machine below); and the records that hold the rest of what changes, for
+// the page as a whole, for each panel and for each run. The page calls one
+// function of the machine per event and starts the run that it returns;
+// the tests (testes/estado.test.js) drive it alone.
 //
 // The probe (a run for the prompt, at each change of the options) is
 //   SONDANDO   out: its answer is not in yet;
@@ -68,6 +70,75 @@ function terminada(e, comandoAtual) {
 // Lines that wait while the options give a usage error, shown as such.
 const paradas = (e) => e.fila.length > 0 && e.execucao === EXECUCAO.LIVRE && e.sonda === SONDA.USO;
 
+// What changes in the page as a whole: the workers that run (counted in the
+// body's data-trabalhadores, so that a test sees Parar end one) and one
+// started ahead for the next run, every run of both tabs (what all of them
+// keep counts against the history's limit), the runs whose output is being
+// indexed between tasks, the console's measures (both tabs have one width:
+// a character's width and a row's height in px, the columns), and the open
+// tab.
+function novaPagina() {
+    return {
+        vivos: new Set(),
+        reserva: null,
+        historia: [], // runs, oldest first
+        aIndexar: new Set(), // their stores
+        indexando: false,
+        medida: { letra: 0, pxFila: 0, largura: 0, colunas: 80 },
+        ativo: null,
+    };
+}
+
+// What changes in one panel: the machine above, what each command line's
+// probe found (the programs are deterministic), the probe's worker, the
+// run in progress and the last run (for Salvar and Copiar), the runs in
+// its transcript, and whether the transcript follows the output as a
+// terminal does (unless it was scrolled up to read), with the scroll
+// position that the page set last and the frame of a redraw asked for.
+function novoPainel() {
+    return {
+        maquina: novoEstado(),
+        prompts: new Map(),
+        sonda: null,
+        atual: null,
+        ultima: null,
+        execucoes: [],
+        seguindo: true,
+        posto: -1,
+        quadro: 0,
+    };
+}
+
+// What changes in one run, beside its store `s` (visor.js): its worker, its
+// status (as data-status shows it: the program's, or "parado" for Parar),
+// the sentence that says how it ended, the timer that puts it in the
+// transcript, the frame of a redraw asked for, whether its first lines were
+// announced, and the decoder of its standard error; and what was drawn of
+// it: the rows drawn (desenho), the row that a scroll position showed last
+// (ancora, see filaNoTopo), how far its tables are scrolled sideways, and
+// the frame of a redraw that such a scroll asked for. `painel` and `vista`
+// are the panel and the elements that show the run.
+function novaExecucao(painel, vista, s, linha, args) {
+    return {
+        painel,
+        vista,
+        s,
+        linha,
+        args,
+        trabalhador: null,
+        status: undefined,
+        final: '',
+        adiado: 0,
+        pintura: 0,
+        anunciadas: false,
+        decodificarErro: new TextDecoder(),
+        desenho: null,
+        ancora: null,
+        esquerda: 0,
+        redesenho: 0,
+    };
+}
+
 if (typeof module === 'object') {
     module.exports = {
         SONDA,
@@ -80,5 +151,8 @@ if (typeof module === 'object') {
         respondida,
         terminada,
         paradas,
+        novaPagina,
+        novoPainel,
+        novaExecucao,
     };
 }

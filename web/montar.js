@@ -31,12 +31,17 @@ function ajuda(modulo, nome) {
 // description on the same line or the next ones), each with the values that
 // its description lists after "VALOR:", the default first: "VALOR: b, a (o
 // padrao) ou c; ..." gives a, b, c. With no value marked as the default,
-// the list starts with "": the option left out.
+// the list starts with "": the option left out. An option whose description
+// lists no values takes any text: null.
 function valores(texto, nome) {
     const r = {};
     for (const m of texto.matchAll(/^ {1,8}(?:-\w, +)?(--[a-z][a-z-]*)=([A-Z]+)(.*\n(?: {9,}.*\n)*)/gm)) {
         const descricao = m[3].replace(/\s+/g, ' ');
-        const lista = descricao.split(`${m[2]}: `)[1]?.split(/[;.]/)[0] ?? '';
+        const lista = descricao.split(`${m[2]}: `)[1]?.split(/[;.]/)[0];
+        if (lista === undefined) {
+            r[m[1]] = null;
+            continue;
+        }
         const itens = lista
             .split(/,| ou /)
             .map((x) => x.trim())
@@ -62,6 +67,35 @@ const opcoesDe = (texto) => [
     ),
 ];
 
+// The page's script: what the page knows of the programs' output, the
+// viewer's model, the page's state, then the page's parts, the tabs last
+// (pagina.js says what each holds); the workers': WASI, the output's
+// contract and the viewer's model (for the header rule), what a run sends,
+// the run.
+const arquivosDaPagina = [
+    'contrato.js',
+    'visor.js',
+    'estado.js',
+    'textos.js',
+    'trabalhadores.js',
+    'desenho.js',
+    'opcoes.js',
+    'sonda.js',
+    'console.js',
+    'desfecho.js',
+    'secoes.js',
+    'execucao.js',
+    'botoes.js',
+    'painel.js',
+    'pagina.js',
+];
+// The files after the page's state, which touch the document.
+const partesDaPagina = arquivosDaPagina.slice(arquivosDaPagina.indexOf('estado.js') + 1);
+const arquivosDoTrabalhador = ['wasi.js', 'contrato.js', 'visor.js', 'resumo.js', 'trabalhador.js'];
+
+// The names that a file defines at its top level.
+const definidos = (arquivo) => [...ler(arquivo).matchAll(/^(?:function|const|let|class)\s+(\w+)/gm)].map((m) => m[1]);
+
 function montar() {
     const [saida, divisibilidade, tabelas_zn] = process.argv.slice(2);
     const programas = {};
@@ -75,11 +109,6 @@ function montar() {
         const opcoes = opcoesDe(texto).filter((o) => !(o in v));
         programas[nome] = { opcoes, valores: v, wasm: bytes.toString('base64') };
     }
-    // The page's script: the viewer's model, the panel's state, the page;
-    // the workers': WASI, the viewer's model (for its header rule), what a
-    // run sends, the run.
-    const arquivosDaPagina = ['visor.js', 'estado.js', 'pagina.js'];
-    const arquivosDoTrabalhador = ['wasi.js', 'visor.js', 'resumo.js', 'trabalhador.js'];
     const script = arquivosDaPagina.map(ler).join('');
     const trabalhador = arquivosDoTrabalhador.map(ler).join('');
     // A function as the replacement: no $ pattern in the inserted text applies.
@@ -93,10 +122,18 @@ function montar() {
     for (const arquivos of [arquivosDaPagina, arquivosDoTrabalhador]) {
         const vistos = new Map();
         for (const a of arquivos) {
-            for (const [, nome] of ler(a).matchAll(/^(?:function|const|let|class)\s+(\w+)/gm)) {
+            for (const nome of definidos(a)) {
                 if (vistos.has(nome)) throw new Error(`${nome} is defined in ${vistos.get(nome)} and in ${a}`);
                 vistos.set(nome, a);
             }
+        }
+    }
+    // A name defined in the page's parts but used nowhere in its script is
+    // dead (ESLint sees each of them alone).
+    for (const a of partesDaPagina) {
+        for (const nome of definidos(a)) {
+            if (script.match(new RegExp(`\\b${nome}\\b`, 'g')).length < 2)
+                throw new Error(`${nome} of ${a} is not used`);
         }
     }
     // Text that would end or unsettle an inline script in HTML's parser.
@@ -107,4 +144,4 @@ function montar() {
 }
 
 if (require.main === module) montar();
-module.exports = { valores, opcoesDe };
+module.exports = { valores, opcoesDe, arquivosDaPagina, partesDaPagina, arquivosDoTrabalhador, definidos };

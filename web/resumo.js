@@ -12,8 +12,9 @@
 //
 // A header has a capital letter, and the lines of a table's body (numbers
 // and a format's markup) have none: past the limit only the lines with a
-// capital are read, and each is judged by the page's rule (secaoDoTexto of
-// visor.js, which goes before this file in the worker and the tests).
+// capital are read, and each is judged by the page's rule. Both are
+// contrato.js's (secaoDoTexto, maiusculaEm), which goes before this file,
+// with visor.js, in the worker and the tests.
 'use strict';
 
 function novoResumo(limite, buscar = maiusculaEm) {
@@ -234,14 +235,10 @@ function lembrar(r, b) {
     r.naCauda += b.length;
 }
 
-function maiusculaEm(b, i) {
-    for (; i < b.length; i++) if (b[i] >= 65 && b[i] <= 90) return i;
-    return b.length;
-}
-
-// The search for a capital in the program's own memory, 64 bytes a step,
-// by a WebAssembly function that imports that memory (a loop over the bytes
-// in JavaScript reads about 1.4 GB/s, this one about 20). As text:
+// The search for a capital (what maiusculaEm finds) in the program's own
+// memory, 64 bytes a step, by a WebAssembly function that imports that
+// memory (a loop over the bytes in JavaScript reads about 1.4 GB/s, this one
+// about 20). As text:
 //   (func (param $p i32) (param $fim i32) (result i32)
 //     (local $a v128) (local $z v128)
 //     (local.set $a (v128.const i8x16 65 ...)) (local.set $z (v128.const i8x16 26 ...))

@@ -1,18 +1,21 @@
 // The console's model, with no DOM: the bytes that a run keeps, the index of
 // their lines, the table rule, the rows that each line takes at a width, the
-// rows-to-pixels geometry of a run in the transcript, the plain-text label of
-// a section header, and the document that Salvar and Copiar give. The page
-// inlines it before its own script; under Node it is a CommonJS module, for
-// the tests (testes/visor.test.js).
+// rows-to-pixels geometry of a run in the transcript, and the document that
+// Salvar and Copiar give. What it knows of the programs' output (headers,
+// the shapes of a table's rows, a row's label) it asks of contrato.js. The
+// page inlines both before its own script; under Node it is a CommonJS
+// module, for the tests (testes/visor.test.js), that gives contrato.js's
+// names too.
 //
 // Map:
 //   the store        a run's blocks: novaSaida, acrescentar, receber, ler,
 //                    liberar (what is kept of a run too long to keep)
 //   the index        indexar (incremental), linhasDesde (over a window), linhaEm
-//   the table rule   forma: three lines of one shape in a row are a table;
-//                    a grid's labels: rotulosDaTabela, rotuloDaFileira
+//   the table rule   forma, the shape of a stored line: three lines of one
+//                    shape in a row are a table; a grid's label row:
+//                    rotulosDaTabela
+//   headers          secaoDe: a stored line read as a header
 //   geometry         geometria, filaNoTopo: a run's share of the layout height
-//   headers          rotulo: a header line as plain text, in any format
 //   the document     documento, extensao, nomeDoArquivo
 //
 // A line wider than the console wraps at its width, as in a terminal, and
@@ -21,12 +24,14 @@
 // The index holds every GRUPO-th line's start and the rows above it.
 'use strict';
 
+// Under Node, contrato.js's names, which the page's one script shares.
+if (typeof module === 'object') Object.assign(globalThis, require('./contrato.js'));
+
 const GRUPO = 64; // lines per entry of the line index
 const SECOES = 50; // section headers listed per run, at most
 const TABELAS = 4096; // tables whose label rows a run keeps in view, at most
 const TELA = 8192; // bytes kept of a run's start, and after each header, once it gives its output up
 const ULTIMAS_TELAS = 16384; // bytes kept of a run's end, then
-const LINHA_DO_CABECALHO = 400; // bytes of a line read to tell a header
 
 // The rows that a line of text takes at `colunas` columns, as the console
 // wraps it: at blanks, so that a number never breaks, and inside a word
@@ -80,11 +85,6 @@ function novaSaida(colunas, csv = false, marca = (n) => `[... ${n} bytes ...]`) 
         csv,
         secoes: [],
         tabelas: [], // where each table starts: { linha, inicio }, the first TABELAS
-        // The page's view of the run.
-        ancora: null,
-        esquerda: 0,
-        redesenho: 0,
-        aoLiberar: null,
         // Every field in this literal, the index's too, so that the object
         // keeps its fast form: fields added one by one past a few dozen
         // make it a dictionary, and the index runs at half its speed.
@@ -116,7 +116,6 @@ function indiceVazio(colunas) {
         celula: 0, // what celulas says of the line being read, so far
         ecoFechado: false,
         linhaDoEco: -1,
-        desenho: null,
     };
 }
 
@@ -173,7 +172,6 @@ function byteEm(s, p) {
 // "|" (124), as a grid's row right after its label; a " & " (38), as a
 // LaTeX row after its first cell (an HTML entity has no blank after its
 // "&"); else 0. A line is never read through.
-const INICIO = 48;
 function celulas(s, inicio, fim) {
     const ate = Math.min(fim, inicio + INICIO);
     let antes = -1;
@@ -192,37 +190,13 @@ function celulas(s, inicio, fim) {
     return 0;
 }
 
-// A line's shape, for the table rule: a Markdown row (it begins with "|"), a
-// CSV row of a --formato=csv run (by its commas), an HTML table's row
-// ("<tr") or a LaTeX table's row (cells between " & "), whatever their
-// lengths; a grid's row (a "|" between its label and its cells) or rule
-// ("--+---"), by its length. Any other line has a shape of its own (NaN
-// equals nothing), so that lines that merely share a length are no table.
+// A line's shape, for the table rule (contrato.js's formaDaLinha): what it
+// needs read from the store, and only that.
 function forma(s, inicio, fim, primeiro = byteEm(s, inicio), c = undefined) {
-    if (fim <= inicio) return 0;
-    if (primeiro === 124) return -2;
-    if (s.csv) {
-        const virgulas = ler(s, inicio, fim).split(',').length - 1;
-        if (virgulas) return -4 - virgulas;
-    }
-    if (primeiro === 45 || primeiro === 60) {
-        const inicioDaLinha = ler(s, inicio, Math.min(fim, inicio + INICIO));
-        if (/^<tr/.test(inicioDaLinha)) return -3;
-        if (/^-+\+/.test(inicioDaLinha)) return fim - inicio;
-    }
-    c ??= celulas(s, inicio, fim);
-    if (c === 38) return -4;
-    return c === 124 ? fim - inicio : NaN;
-}
-
-// A grid's label row and row labels, kept in view while a wide grid
-// scrolls. The label row is a table's first line whose first cell is no
-// number (the corner's operator): a grid's, a Markdown table's or a CSV
-// table's. A row's label is its first cell with what ends it: "  7 | ",
-// "| 7 | ", "7,".
-const ROTULO = /^(?:\| *[^|]*? \| ?| *\S+ \| |[^,|]*,)/;
-function rotuloDaFileira(texto) {
-    return ROTULO.exec(texto)?.[0].length ?? 0;
+    if (fim <= inicio) return FORMA.VAZIA;
+    const virgulas = s.csv ? ler(s, inicio, fim).split(',').length - 1 : 0;
+    const cabeca = formaPeloInicio(primeiro) ? ler(s, inicio, Math.min(fim, inicio + INICIO)) : '';
+    return formaDaLinha(primeiro, fim - inicio, virgulas, cabeca, c ?? celulas(s, inicio, fim));
 }
 
 // The label row of the table that holds line k, if it has one: its first
@@ -246,73 +220,10 @@ function rotulosDaTabela(s, k, largura) {
     return { texto, canto };
 }
 
-// A header's text as plain text, in any format: LaTeX's math shifts,
-// commands, braces and accent commands, HTML's tags and entities, and
-// Markdown's entities give way to the letters they stand for; a subscript
-// reads as "_5", as in the text form.
-const ACENTOS_TEX = { "'": '\u0301', '`': '\u0300', '^': '\u0302', '~': '\u0303', '"': '\u0308', c: '\u0327' };
-const ACENTOS_HTML = {
-    acute: '\u0301',
-    grave: '\u0300',
-    circ: '\u0302',
-    tilde: '\u0303',
-    uml: '\u0308',
-    cedil: '\u0327',
-};
-const ENTIDADES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: ' ', minus: '-', ndash: '–', mdash: '—' };
-function rotulo(linha) {
-    let t = linha;
-    const legenda = /<caption[^>]*>(.*?)(?:<\/caption>|$)/i.exec(t);
-    if (legenda) t = legenda[1];
-    t = t
-        .replace(/<sub>(.*?)<\/sub>/gi, '_$1')
-        .replace(/<[^>]*>/g, '')
-        .replace(/&#x([0-9a-f]+);/gi, (_, h) => String.fromCodePoint(parseInt(h, 16)))
-        .replace(/&#([0-9]+);/g, (_, d) => String.fromCodePoint(Number(d)))
-        .replace(/&([A-Za-z])(acute|grave|circ|tilde|uml|cedil);/g, (_, l, a) => l + ACENTOS_HTML[a])
-        .replace(/&([a-z]+);/g, (e, nome) => ENTIDADES[nome] ?? e)
-        // TeX: \i is the dotless i that takes an accent; an accent command
-        // takes a letter, braced or not, or a braced \i.
-        .replace(/\\i\b\s*/g, 'i')
-        .replace(
-            /\\(['`^~"]|c(?![a-zA-Z]))\s*(?:\{\s*([A-Za-z])\s*\}|([A-Za-z]))/g,
-            (_, a, b, c) => (b ?? c) + ACENTOS_TEX[a],
-        )
-        .replace(/\\(?:noindent|par|bigskip|medskip|smallskip|textbf|emph|mathrm|text)(?![a-zA-Z])\s*/g, '')
-        .replace(/\\varphi(?![a-zA-Z])\s*/g, 'φ')
-        .replace(/\\cdot(?![a-zA-Z])\s*/g, '·')
-        .replace(/\\([,;! ])/g, ' ')
-        .replace(/\\([_&%#$])/g, '$1')
-        .replace(/\\[a-zA-Z]+\s*/g, '')
-        .replace(/[${}]/g, '')
-        .replace(/^#+\s+/, '')
-        .replace(/\*\*/g, '')
-        .replace(/\s+/g, ' ')
-        .trim();
-    return t.normalize('NFC');
-}
-
-// A section header: a line whose text begins with a capital and has no "=",
-// as "Tabela Z_5 para adicao modular" and "Inversos em Z_12" in every format;
-// an HTML line only by its caption, a LaTeX line after \noindent. `texto` is
-// the line's first 400 characters at most; the header's label, or null.
-function secaoDoTexto(texto) {
-    const primeiro = texto.charCodeAt(0);
-    const maiuscula = primeiro >= 65 && primeiro <= 90;
-    if (!maiuscula && primeiro !== 92 && primeiro !== 60 && primeiro !== 35) return null;
-    if (texto.includes('=')) return null;
-    if (primeiro === 92 && !/^\\noindent\s*[A-Z]/.test(texto)) return null;
-    if (primeiro === 60 && !/<caption/i.test(texto)) return null;
-    if (primeiro === 35 && !/^#+\s+[A-Z]/.test(texto)) return null;
-    const r = rotulo(texto);
-    return /^[A-Z]/.test(r) ? r.slice(0, 80) : null;
-}
-
 // A header in the store: only lines that begin as one can are read, so that
 // a grid's rows cost nothing here.
 function secaoDe(s, inicio, fim, primeiro) {
-    const maiuscula = primeiro >= 65 && primeiro <= 90;
-    if (!maiuscula && primeiro !== 92 && primeiro !== 60 && primeiro !== 35) return null;
+    if (!abreCabecalho(primeiro)) return null;
     return secaoDoTexto(ler(s, inicio, Math.min(fim, inicio + LINHA_DO_CABECALHO)));
 }
 
@@ -652,8 +563,6 @@ function documento(s) {
 }
 
 // The file name's extension of an output, by its --formato.
-const EXTENSOES = { latex: '.tex', markdown: '.md', csv: '.csv', html: '.html' };
-const formatoDe = (args) => args.find((a) => a.startsWith('--formato='))?.slice(10) ?? 'texto';
 const extensao = (args) => EXTENSOES[formatoDe(args)] ?? '.txt';
 
 // Salvar's name: the command line, then the typed line, each run of other
@@ -666,6 +575,7 @@ function nomeDoArquivo(args, linha) {
 
 if (typeof module === 'object') {
     module.exports = {
+        ...require('./contrato.js'),
         GRUPO,
         SECOES,
         filasDoTexto,
@@ -678,22 +588,17 @@ if (typeof module === 'object') {
         receber,
         marcarFalta,
         liberar,
-        secaoDoTexto,
         TELA,
         ULTIMAS_TELAS,
-        LINHA_DO_CABECALHO,
         linhasDesde,
         linhaEm,
         filasAoTodo,
         forma,
-        rotuloDaFileira,
         rotulosDaTabela,
         geometria,
         filaNoTopo,
-        rotulo,
         documento,
         extensao,
-        formatoDe,
         nomeDoArquivo,
     };
 }

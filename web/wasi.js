@@ -46,9 +46,16 @@ function executarWasi(modulo, { argumentos, ler, escrever, buscar, comMemoria })
     const dados = () => new DataView(memoria.buffer);
     const bytes = (p, n) => new Uint8Array(memoria.buffer, p, n);
     // An argument is text, or bytes as they stood on a native command line.
-    const args = argumentos.map((a) =>
-        typeof a === 'string' ? new TextEncoder().encode(a + '\0') : Uint8Array.of(...a, 0),
-    );
+    // Copied, not spread: an argument may hold more bytes than a call may
+    // take arguments (Linux allows 128 KiB).
+    const args = argumentos.map((a) => {
+        if (typeof a === 'string') {
+            return new TextEncoder().encode(a + '\0');
+        }
+        const b = new Uint8Array(a.length + 1);
+        b.set(a);
+        return b;
+    });
 
     // Each buffer of an iovec array in turn, while the callback keeps up:
     // a write goes on until every byte is written, as a blocking write(2)

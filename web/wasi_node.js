@@ -1,16 +1,19 @@
 // Runs a program built for WASI under Node, on this process's standard
-// streams: node wasi_node.js CLOSED SIGPIPE PROGRAM 3< ARGUMENTS, the
+// streams: node wasi_node.js CLOSED SIGNALS PROGRAM 3< ARGUMENTS, the
 // program's arguments on descriptor 3, each ended by a NUL byte, byte for
 // byte as it stood on the command line. CLOSED
 // lists the standard descriptors that were closed before Node started (Node
-// puts /dev/null in their place); SIGPIPE is "padrao" when a write to a pipe
-// with no reader should end the run by that signal (Node itself ignores it),
-// which it reports with status 141 for executar_wasm to raise.
+// puts /dev/null in their place). SIGNALS lists those of PIPE and XFSZ that
+// are at their default action, which Node itself ignores: then a write to a
+// pipe with no reader, or past the limit on a file's size (ulimit -f), ends
+// the run by that signal, as natively, reported with status 141 or 153 for
+// executar_wasm to raise.
 'use strict';
 const fs = require('node:fs');
 const { executarWasi, errnosWasi } = require('./wasi.js');
 
-const [fechados, sigpipe, programa] = process.argv.slice(2);
+const [fechados, sinais, programa] = process.argv.slice(2);
+const padrao = new Set(sinais.split(' '));
 const todos = fs.readFileSync(3);
 fs.closeSync(3);
 const argumentos = [];
@@ -36,8 +39,11 @@ function chamar(fd, f) {
                 Atomics.wait(espera, 0, 0, 5);
                 continue;
             }
-            if (e.code === 'EPIPE' && sigpipe === 'padrao') {
-                process.exit(141);
+            if (e.code === 'EPIPE' && padrao.has('PIPE')) {
+                process.exit(128 + 13);
+            }
+            if (e.code === 'EFBIG' && padrao.has('XFSZ')) {
+                process.exit(128 + 25);
             }
             // Node's error codes have the same names; any other is EIO.
             return -(errnosWasi[e.code] ?? errnosWasi.EIO);

@@ -47,6 +47,40 @@ test('long, many and non-UTF-8 arguments reach the program as natively', () => {
     }
 });
 
+test('an argument as long as Linux allows is answered as natively', () => {
+    // An argument may hold 128 KiB, its NUL included; the line of sh -c
+    // may not, so the argument comes from the environment, where "L=" takes
+    // two bytes of the same limit.
+    for (const tamanho of [126000, 131069]) {
+        const r = {};
+        for (const [nome, p] of [
+            ['nativo', path.join(nativo, 'tabelas_zn')],
+            ['wasm', `${executor} ${path.join(wasm, 'tabelas_zn')}`],
+        ]) {
+            const x = spawnSync('sh', ['-c', '$P "$L"'], {
+                env: { ...process.env, P: p, L: '7'.repeat(tamanho) },
+            });
+            r[nome] = { saida: x.stdout.toString(), erro: x.stderr.toString(), status: x.status };
+        }
+        assert.equal(r.nativo.status, 1, `${tamanho} bytes`);
+        assert.match(r.nativo.erro, new RegExp(`\\(${tamanho} bytes\\)`));
+        assert.deepEqual(r.wasm, r.nativo, `${tamanho} bytes`);
+    }
+});
+
+test('past the limit on the size of a file, the run ends by SIGXFSZ or says so', () => {
+    const arquivo = path.join(require('node:os').tmpdir(), `xfsz-${process.pid}`);
+    for (const [nome, antes, status] of [
+        ['SIGXFSZ at its default: killed by it, as natively', '', 128 + 25],
+        ['SIGXFSZ ignored: the write fails, status 1', "trap '' XFSZ; ", 1],
+    ]) {
+        const { nativo: n, wasm: w } = ambos('tabelas_zn', `${antes}ulimit -f 1; $P 100 > ${arquivo}; echo $?`);
+        assert.equal(Number(n.saida), status, nome);
+        assert.deepEqual(w, n, nome);
+    }
+    require('node:fs').rmSync(arquivo, { force: true });
+});
+
 test('a read from a pipe leaves the next reader what a native read leaves', () => {
     // The pipe is full before the program reads (the sleep), so a read
     // takes as much as its size allows.

@@ -143,6 +143,12 @@ for (const [origem, url] of Object.entries(origens)) {
                 const dada = opcoes.find((o) => o.startsWith(`${nome}=`));
                 await escolha.selectOption(dada ? dada.slice(nome.length + 1) : { index: 0 });
             }
+            // An option that takes any text, --nome=texto, typed in its field.
+            for (const campo of await p.locator('input[type="text"][name^="--"]').all()) {
+                const nome = await campo.getAttribute('name');
+                const dada = opcoes.find((o) => o.startsWith(`${nome}=`));
+                await campo.fill(dada ? dada.slice(nome.length + 1) : '');
+            }
             const antes = await p.locator('.execucao').count();
             await p.getByLabel('Entrada').fill(linha);
             await p.getByLabel('Entrada').press('Enter');
@@ -293,7 +299,7 @@ for (const [origem, url] of Object.entries(origens)) {
             await abrir();
             await page.evaluate(() => document.activeElement.blur());
             const focado = () => page.evaluate(() => document.activeElement?.id);
-            for (let k = 0; k < 10 && (await focado()) !== 'entrada-divisibilidade'; k++) {
+            for (let k = 0; k < 15 && (await focado()) !== 'entrada-divisibilidade'; k++) {
                 await page.keyboard.press('Tab');
             }
             assert.equal(await focado(), 'entrada-divisibilidade');
@@ -399,10 +405,39 @@ for (const [origem, url] of Object.entries(origens)) {
                 assert.equal(area['text/plain'], esperado.toString('latin1'), nome);
                 // A format's table pastes as a table only from HTML.
                 if (opcoes.includes('--formato=html')) {
-                    assert.match(area['text/html'], /<table[^>]*>[^]*<caption>[^]*<\/table>/, nome);
+                    assert.match(area['text/html'], /<p[^>]*>[^]*<table[^>]*>[^]*<\/table>/, nome);
                 } else {
                     assert.equal(area['text/html'], undefined, nome);
                 }
+            }
+        });
+
+        test('Salvar of a whole document gives a file that pdflatex compiles', async () => {
+            await abrir();
+            const pdflatex = spawnSync('pdflatex', ['--version']).status === 0;
+            const casos = [
+                [
+                    'divisibilidade',
+                    ['--documento', '--passos', '--formato=latex', '--titulo=Lista 1: exercícios'],
+                    '252 198',
+                ],
+                ['tabelas_zn', ['--documento', '--em-branco', '--formato=latex'], '7'],
+                ['tabelas_zn', ['--documento', '--formato=html', '--titulo=Z_7 & <mais>'], '7'],
+            ];
+            for (const [programa, opcoes, linha] of casos) {
+                const nome = `${programa} ${opcoes.join(' ')} ${linha}`;
+                await dialogo(programa, opcoes, linha);
+                const esperado = executarNativo(programa, [...opcoes, ...linha.split(' ')], '').saida;
+                const arquivo = await salvo(painel(programa));
+                assert.equal(arquivo.bytes.toString('latin1'), esperado.toString('latin1'), nome);
+                if (!pdflatex || !opcoes.includes('--formato=latex')) continue;
+                const dir = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'documento-'));
+                fs.writeFileSync(path.join(dir, 'd.tex'), arquivo.bytes);
+                const r = spawnSync('pdflatex', ['-halt-on-error', '-interaction=nonstopmode', 'd.tex'], {
+                    cwd: dir,
+                });
+                assert.equal(r.status, 0, `${nome}: ${r.stdout}`);
+                fs.rmSync(dir, { recursive: true, force: true });
             }
         });
 

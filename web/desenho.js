@@ -1,0 +1,245 @@
+// A run's lines in view, as a terminal shows them: only the lines on the
+// screen and a screen above and below are in the document, a table's rows
+// in one box that keeps its columns (shrunk to fit, else scrolled sideways
+// with its labels kept in view), the rest as padding. The console's
+// measures are the page's (pagina.medida), one for both tabs; what was
+// drawn of a run, and where, is in its record (estado.js).
+'use strict';
+
+const MARGEM = 1; // screens drawn above and below the one in view
+const INTEIRA = 65536; // bytes of output that are drawn whole
+const FONTE_MINIMA = 10; // px: the smallest font a table is shrunk to
+const PEDACO = 4096; // characters in one text node
+const ALTURA = 3e7; // px of output that the transcript lays out, at most
+
+function medir(saida) {
+    const { medida } = pagina;
+    const largura = saida.clientWidth;
+    if (!largura) return false;
+    if (!medida.letra) {
+        const r = elemento('span', 'medida', '0'.repeat(100));
+        saida.parentNode.append(r);
+        medida.letra = r.getBoundingClientRect().width / 100;
+        r.remove();
+        medida.pxFila = parseFloat(getComputedStyle(saida).lineHeight);
+    }
+    medida.largura = largura;
+    medida.colunas = Math.max(1, Math.floor(largura / medida.letra));
+    return true;
+}
+
+// A run's box and the row at the top of the view, for the transcript `log`.
+function geometriaDe(s, log) {
+    return geometria(filasAoTodo(s), {
+        fila: pagina.medida.pxFila,
+        tela: log.clientHeight,
+        alturaMaxima: ALTURA,
+        execucoes: log.childElementCount,
+    });
+}
+
+// A run is indexed again for a new width only when it comes near the view:
+// all at once, a dozen runs of n = 1000 would keep the page for a second.
+function emDia(s) {
+    if (s.colunas !== pagina.medida.colunas) reindexar(s, pagina.medida.colunas);
+}
+
+function desenhar(ex) {
+    const { medida } = pagina;
+    const { s } = ex;
+    const { saida } = ex.vista;
+    const { log } = ex.painel.el;
+    if (!medir(saida)) return;
+    if (s.colunas !== medida.colunas) {
+        const r = saida.getBoundingClientRect();
+        const v = log.getBoundingClientRect();
+        if (r.bottom < v.top - v.height || r.top > v.bottom + v.height) return;
+        reindexar(s, medida.colunas);
+    }
+    const g = geometriaDe(s, log);
+    const { fila, tela, total, altura } = g;
+    const y = Math.min(Math.max(0, log.getBoundingClientRect().top - saida.getBoundingClientRect().top), altura);
+    const topo = filaNoTopo(g, y, ex.ancora);
+    // A short output is drawn whole, once for its rows.
+    const inteira = s.guardados <= INTEIRA;
+    const d = ex.desenho;
+    // (drawn whole: unless a byte or the echo came since; indexed again for
+    // a new width, it is drawn again)
+    const mesma = d && d.total === total && d.altura === altura && d.colunas === s.colunas;
+    if (mesma && d.inteira && d.visto === s.visto && d.eco === s.ecoFechado) return;
+    if (mesma && !d.inteira && topo >= d.de && topo + tela / fila <= d.ate) return;
+    ex.ancora = { y, topo };
+    const de = inteira ? 0 : Math.max(0, Math.floor(topo - (MARGEM * tela) / fila));
+    const ate = inteira ? total : Math.min(total, Math.ceil(topo + ((1 + MARGEM) * tela) / fila));
+    const visivel = inteira ? total : Math.ceil(topo + tela / fila);
+    // A table's rows are drawn as far as a few screens right of where they
+    // are scrolled to (a grid's rows can be 280 KB long), and a spacer
+    // keeps their width; a scroll near that edge draws them again.
+    const largo = Math.ceil(ex.esquerda / medida.letra) + 3 * medida.colunas + 64;
+    const { mostradas, primeira, filas, linha } = janela(s, de, ate, visivel, largo);
+    // Built apart and put in at once, with the padding: the transcript's
+    // height never drops in between, so its scroll position holds.
+    const { novo, caixas } = linhasDoDesenho(ex, mostradas, linha - mostradas.length, largo);
+    const acima = Math.max(0, Math.round(y - (topo - primeira) * fila));
+    saida.style.paddingTop = `${acima}px`;
+    saida.style.paddingBottom = `${Math.max(0, Math.round(altura - acima - (filas - primeira) * fila))}px`;
+    saida.replaceChildren(novo);
+    saida.dataset.filas = total; // the rows by the index, for the tests
+    for (const { caixa, cima } of caixas) {
+        caixa.scrollLeft = ex.esquerda;
+        if (cima) cima.scrollLeft = caixa.scrollLeft;
+    }
+    ex.desenho = {
+        de: primeira,
+        ate: filas,
+        total,
+        altura,
+        topo,
+        inteira,
+        visto: s.visto,
+        eco: s.ecoFechado,
+        colunas: s.colunas,
+    };
+}
+
+// The lines to draw for rows `de` to `ate` (and at least to `visivel`, past
+// a MB of text): the first line at or above row `de`, by the index, then
+// line by line. With the rows above the first and below the last, and the
+// line after the last.
+function janela(s, de, ate, visivel, largo) {
+    let k = s.grupos.length / 2 - 1;
+    while (k > 0 && s.grupos[2 * k + 1] > de) k--;
+    let { linha, p, filas, contexto } = linhaEm(s, k * GRUPO);
+    let lista = linhasDesde(s, linha, p, GRUPO + 2, contexto);
+    const seguir = () => {
+        const l = lista.shift();
+        filas += l.filas;
+        p = l.fim + l.quebra;
+        linha++;
+        contexto = [...contexto, l].slice(-2);
+        if (lista.length < 3) lista = linhasDesde(s, linha, p, GRUPO + 2, contexto);
+        return l;
+    };
+    while (lista.length && filas + lista[0].filas <= de) seguir();
+    const primeira = filas;
+    const mostradas = [];
+    let bytes = 0;
+    while (lista.length && (filas < ate || !mostradas.length) && (bytes < 1e6 || filas < visivel)) {
+        const l = seguir();
+        mostradas.push(l);
+        bytes += l.tabela ? Math.min(largo, l.comprimento) : l.comprimento;
+    }
+    return { mostradas, primeira, filas, linha };
+}
+
+// The lines, a table's rows in one box whose last line break is after it,
+// so that the text reads as the output; line `linha` is the first.
+function linhasDoDesenho(ex, mostradas, linha, largo) {
+    const { medida } = pagina;
+    const { s } = ex;
+    const novo = document.createDocumentFragment();
+    const pedacos = (destino, texto) => {
+        for (let k = 0; k < texto.length; k += PEDACO) destino.append(texto.slice(k, k + PEDACO));
+    };
+    const caixas = [];
+    let caixa = null;
+    for (const [i, l] of mostradas.entries()) {
+        const texto = ler(s, l.inicio, l.tabela ? Math.min(l.fim, l.inicio + largo) : l.fim);
+        if (!l.tabela) {
+            caixa = null;
+            pedacos(novo, texto + (l.quebra ? '\n' : ''));
+            if (l.eco) novo.append(elemento('span', 'digitado', s.eco));
+            continue;
+        }
+        if (!caixa) {
+            caixa = caixaDaTabela(ex, mostradas, i, linha + i, largo);
+            caixas.push(caixa);
+            novo.append(caixa.no);
+        }
+        const ultima = !mostradas[i + 1]?.tabela;
+        const rotulo = caixa.rotulos ? rotuloDaFileira(texto) : 0;
+        if (rotulo) caixa.caixa.append(elemento('span', 'rotulo', texto.slice(0, rotulo)));
+        pedacos(caixa.caixa, rotulo ? texto.slice(rotulo) : texto);
+        if (l.comprimento > largo) {
+            const resto = elemento('span', 'resto');
+            resto.style.width = `${(l.comprimento - largo) * medida.letra}px`;
+            caixa.caixa.append(resto);
+        }
+        if (!ultima) caixa.caixa.append('\n');
+        if (ultima) {
+            novo.append(l.quebra ? '\n' : '');
+            caixa = null;
+        }
+    }
+    return { novo, caixas };
+}
+
+// The box of the table whose first row drawn is mostradas[i], line `linha`:
+// `caixa`, its label row `cima` if it keeps one in view (and `rotulos`, the
+// labels), and `no`, the node that holds both.
+function caixaDaTabela(ex, mostradas, i, linha, largo) {
+    const { medida } = pagina;
+    const { s } = ex;
+    const base = parseFloat(getComputedStyle(ex.vista.saida).fontSize);
+    const caixa = elemento('span', 'tabela');
+    // One font for the box, by its widest row.
+    let largura = 0;
+    for (let j = i; mostradas[j]?.tabela; j++) largura = Math.max(largura, mostradas[j].comprimento);
+    const fonte = (0.97 * base * medida.largura) / (largura * medida.letra);
+    if (fonte < base && fonte >= FONTE_MINIMA) caixa.style.fontSize = `${fonte.toFixed(2)}px`;
+    // Too wide to fit even shrunk: it scrolls sideways, by keys too, its row
+    // labels and its label row kept in view.
+    let rotulos = null;
+    if (fonte < FONTE_MINIMA) {
+        caixa.tabIndex = 0;
+        caixa.setAttribute('role', 'group');
+        caixa.setAttribute('aria-label', 'Tabela larga: role para os lados com as setas');
+        caixa.classList.add('larga');
+        rotulos = rotulosDaTabela(s, linha, largo);
+    }
+    let cima = null;
+    caixa.addEventListener(
+        'scroll',
+        () => {
+            ex.esquerda = caixa.scrollLeft;
+            if (cima) cima.scrollLeft = caixa.scrollLeft;
+            if (caixa.scrollLeft + 2 * caixa.clientWidth > largo * medida.letra && !ex.redesenho) {
+                ex.redesenho = requestAnimationFrame(() => {
+                    ex.redesenho = 0;
+                    ex.desenho = null;
+                    desenhar(ex);
+                });
+            }
+        },
+        { passive: true },
+    );
+    if (!rotulos) return { caixa, cima, rotulos, no: caixa };
+    // Over the box's top row, as it scrolls: generated text, so that the
+    // transcript's text stays the output's.
+    const grade = elemento('span', 'grade');
+    cima = elemento('span', 'rotulos');
+    cima.setAttribute('aria-hidden', 'true');
+    const canto = elemento('span', 'canto');
+    canto.dataset.texto = rotulos.texto.slice(0, rotulos.canto);
+    const colunas = elemento('span', 'colunas');
+    colunas.dataset.texto = rotulos.texto.slice(rotulos.canto);
+    // As wide as the rows, so that it scrolls as far as they do.
+    colunas.style.minWidth = `${(largura - rotulos.canto) * medida.letra}px`;
+    cima.append(canto, colunas);
+    grade.append(cima, caixa);
+    return { caixa, cima, rotulos, no: grade };
+}
+
+// Scrolls the transcript to row r of a run, `acima` px below the view's top.
+function irParaFila(ex, r, acima = 0) {
+    const { medida } = pagina;
+    const { s } = ex;
+    const { saida } = ex.vista;
+    const { log } = ex.painel.el;
+    if (!medir(saida)) return;
+    log.scrollTop = saida.offsetTop + (r * medida.pxFila) / geometriaDe(s, log).escala - acima;
+    // Anchored, so that the `acima` px are rows of the screen, not scaled.
+    const y = log.getBoundingClientRect().top - saida.getBoundingClientRect().top;
+    ex.ancora = { y, topo: Math.max(0, r - acima / medida.pxFila) };
+    desenhar(ex);
+}

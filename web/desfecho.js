@@ -1,0 +1,61 @@
+// How a run went, told: its status line, a sentence on how it ended, how
+// much it wrote and how much the page keeps; and what a screen reader is
+// told of it, as the transcript is not live: its command, its first lines,
+// its standard error and its status.
+'use strict';
+
+const ANUNCIO = 600; // characters of a run's first lines that are announced
+
+function estadoDaSaida(s) {
+    if (s.escritos === 0) return 'Nenhuma saída.';
+    if (!s.liberada) return `Saída: ${tamanho(s.escritos)}, guardada inteira.`;
+    return `Saída: ${tamanho(s.escritos)} escritos; guardados só ${trechos(s)} (${tamanho(s.guardados)}), o resto foi liberado ${s.liberada}.`;
+}
+
+// What a freed run kept: its start, each section's, its end once it came.
+function trechos(s) {
+    const partes = ['o começo'];
+    if (s.secoes.length > 1) partes.push('o de cada seção');
+    if (s.fimGuardado) partes.push('o fim');
+    return partes.join(', ').replace(/, ([^,]*)$/, ' e $1');
+}
+
+// The status line of a run that ended, or of one that goes on.
+function mostrarDesfecho(ex) {
+    ex.vista.estado.textContent = `${ex.final} ${estadoDaSaida(ex.s)}`;
+}
+function mostrarAndamento(ex) {
+    ex.vista.estado.textContent = `Executando… ${tamanho(ex.s.escritos)} escritos`;
+}
+
+// Its status as data-status shows it, for the tests.
+function marcarStatus(ex, status) {
+    ex.status = status;
+    ex.vista.artigo.dataset.status = status;
+}
+
+function anunciar(p, texto) {
+    p.el.anuncio.append(elemento('p', '', texto));
+}
+
+// The run's first lines, once: some ANUNCIO characters, to a line's end.
+function anunciarInicio(ex) {
+    if (ex.anunciadas) return;
+    ex.anunciadas = true;
+    const { s } = ex;
+    const inicio = ler(s, s.corte < 0 ? 0 : s.corte, Math.min(s.guardados, (s.corte < 0 ? 0 : s.corte) + ANUNCIO));
+    if (inicio) {
+        anunciar(ex.painel, inicio.length < ANUNCIO ? inicio : `${inicio.slice(0, inicio.lastIndexOf('\n') + 1)}…`);
+    }
+}
+
+// At the end: its standard error and how it ended.
+function anunciarFim(ex) {
+    const { erro } = ex.vista;
+    anunciarInicio(ex);
+    if (erro.textContent) anunciar(ex.painel, erro.textContent.slice(0, ANUNCIO));
+    anunciar(
+        ex.painel,
+        ex.s.liberada ? `${ex.final} A saída foi cortada: só ${trechos(ex.s)} foram guardados.` : ex.final,
+    );
+}

@@ -1,0 +1,145 @@
+// One run: its article in the transcript (the command, the section bar, the
+// output, the standard error, the status line), its store, fed by what its
+// worker sends, and its end, which starts the next line of the queue or
+// probes for the prompt again. Its state is a record of estado.js.
+'use strict';
+
+function executar(p, linha, args) {
+    const e = p.estado;
+    const artigo = elemento('article', 'execucao');
+    const secoes = elemento('nav', 'secoes');
+    const saida = elemento('pre', 'saida');
+    const erro = elemento('pre', 'erro');
+    const estado = elemento('p', 'estado', 'Executando…');
+    const comando = `$ ${args.join(' ')}`;
+    secoes.setAttribute('aria-label', 'Seções da saída');
+    secoes.hidden = true;
+    artigo.append(elemento('div', 'comando', comando), secoes, saida, erro, estado);
+    erro.hidden = true;
+    p.el.anuncio.textContent = '';
+    anunciar(p, comando);
+    const s = novaSaida(
+        pagina.medida.colunas,
+        formatoDe(args) === 'csv',
+        (n) => `[… ${tamanho(n)} da saída não guardados aqui …]`,
+    );
+    const ex = novaExecucao(p, { artigo, secoes, saida, erro, estado }, s, linha, args);
+    // The run goes into the transcript when it ends, or after a moment: a
+    // short run then shows whole in the frame after Enter, with no frame
+    // spent on it running.
+    ex.adiado = setTimeout(() => mostrarExecucao(ex), 40);
+    pagina.historia.push(ex);
+    e.execucoes.push(ex);
+    e.seguindo = true;
+    ex.trabalhador = iniciar(p.modulo, args, `${linha}\n`, false, (m) => {
+        if (m.tipo === 'saida') {
+            s.escritos = m.escritos;
+            if (m.bloco.length) {
+                receber(s, m.bloco, m.posicao);
+                indexarDepois(s);
+            }
+            // Past the limit, the worker sends pieces; what was kept goes
+            // but for its own.
+            if (s.escritos > LIMITE_SALVAR && !s.liberada) {
+                liberarExecucao(ex, `ao passar de ${tamanho(LIMITE_SALVAR)}, o limite de Salvar`, false);
+            }
+            caberNaHistoria();
+            pintar(ex);
+        } else if (m.tipo === 'leitura') {
+            lido(s, linha);
+        } else if (m.tipo === 'erro') {
+            erro.hidden = false;
+            erro.append(ex.decodificarErro.decode(m.bloco, { stream: true }));
+        } else if (m.tipo === 'fim') {
+            marcarStatus(ex, m.status);
+            terminarExecucao(ex, m.status === 0 ? 'Concluído (status 0).' : `Erro (status ${m.status}).`);
+        } else if (m.tipo === 'falha') {
+            terminarExecucao(ex, `O programa falhou: ${m.mensagem.replace(/\.+$/, '')}.`);
+        }
+    });
+    e.atual = e.ultima = ex;
+    p.el.painel.classList.add('executando');
+    p.el.aviso.textContent = '';
+    p.el.parar.disabled = false;
+    p.el.prompt.textContent = '';
+    mostrarSalvar(p);
+}
+
+function mostrarExecucao(ex) {
+    if (!ex.adiado) return;
+    clearTimeout(ex.adiado);
+    ex.adiado = 0;
+    ex.painel.el.log.append(ex.vista.artigo);
+    aoFim(ex.painel);
+    emVista(ex.painel);
+    pintar(ex);
+}
+
+// Redrawn at most once a frame while it runs.
+function pintar(ex) {
+    const { s } = ex;
+    const p = ex.painel;
+    ex.pintura ||= requestAnimationFrame(() => {
+        ex.pintura = 0;
+        mostrarAndamento(ex);
+        if (s.guardados - s.corte >= ANUNCIO) anunciarInicio(ex);
+        mostrarSecoes(ex);
+        if (p.estado.seguindo) aoFim(p);
+        desenhar(ex);
+        if (p.estado.seguindo) aoFim(p);
+    });
+}
+
+// The run's output was let go but for its pieces (liberar, visor.js).
+function saidaLiberada(ex) {
+    const p = ex.painel;
+    ex.desenho = null;
+    // The lines moved: the section buttons are made again.
+    ex.vista.secoes.textContent = '';
+    if (ex !== p.estado.atual) mostrarDesfecho(ex);
+    desenhar(ex);
+    // The transcript shrank: one that follows the run stays at its end.
+    if (p.estado.seguindo && ex === p.estado.atual) aoFim(p);
+    mostrarSalvar(p);
+    mostrarSecoes(ex);
+}
+
+// The run ended, with the sentence `final`, or was stopped.
+function terminarExecucao(ex, final) {
+    const { s } = ex;
+    const { saida } = ex.vista;
+    const p = ex.painel;
+    const e = p.estado;
+    mostrarExecucao(ex);
+    cancelAnimationFrame(ex.pintura);
+    encerrar(ex.trabalhador);
+    ex.final = final;
+    // Where the output was cut: the bytes written but not kept (a run
+    // stopped past the limit never got its last screens).
+    s.fimGuardado = s.fonte >= s.escritos;
+    marcarFalta(s, s.escritos);
+    indexar(s);
+    mostrarGuardados();
+    if (saida.isConnected) {
+        desenhar(ex);
+        mostrarSecoes(ex);
+        if (e.seguindo) aoFim(p);
+        desenhar(ex);
+        if (e.seguindo) aoFim(p);
+    }
+    mostrarDesfecho(ex);
+    // The status line may take another row: the end stays in view.
+    const emDiaNoFim = e.seguindo && saida.isConnected;
+    if (emDiaNoFim) aoFim(p);
+    anunciarFim(ex);
+    e.atual = null;
+    p.el.painel.classList.remove('executando');
+    p.el.parar.disabled = true;
+    mostrarSalvar(p);
+    const proxima = terminada(e.maquina, argumentos(p));
+    if (proxima) comecar(p, proxima);
+    else mostrarPrompt(p);
+    // With the prompt back, which may take a row of its own.
+    if (emDiaNoFim) emVista(p);
+    if (!p.el.painel.hidden && podeDigitar(p)) p.el.entrada.focus();
+}
