@@ -18,10 +18,12 @@
 //     register, counted up or added in place, stored as text 8 bytes at once.
 // Sections, in this order: the block; decimal digits and the counter; lines,
 // and under WebAssembly the rows of step 1 in vectors; the grid; powers;
-// --inversos; orders and primitive roots; other formats (--formato latex,
-// markdown, csv, html), each a Descricao, data read by one set of writers,
-// through the same block and reservar; the program (command line, messages,
-// main). From main down:
+// --inversos (its arithmetic, and the one walk over the elements of Z_n);
+// orders and primitive roots; other formats (--formato latex, markdown, csv,
+// html), each a Descricao, data read by one set of writers, through the same
+// block and reservar; lists (the documents of --inversos and --ordens, for
+// the console, whose rendering is a Descricao too, and every format); the
+// program (command line, messages, main). From main down:
 //   tabela_adicao_modular, tabela_multiplicacao_modular -> escrever_tabela ->
 //     escrever_fileira -> the row loop, on the kinds of j (ColunaDigitos,
 //     ColunaConvertida) and of r (ResiduoContado, ResiduoSomado,
@@ -31,20 +33,27 @@
 //     escrever_celulas -> its loop, on the kinds of cell (CelulaContada,
 //     CelulaSomada, CelulaConvertida, CelulaVazia, CelulaPotencia);
 //   tabela_potencias_modulares, grade_potencias_modulares -> the same loops;
-//   inversos_modulares -> escrever_inversos, escrever_divisores_de_zero;
-//   ordens_modulares -> grupo, ordem, escrever_raizes;
 //   tabelas_formatadas -> escrever_tabela_formatada, and
 //     potencias_formatadas, -> com_celulas (the kind of cell for the format)
 //     -> escrever_grade_formatada, piece by piece ->
-//     escrever_fileira_formatada -> its loop; inversos_formatados,
-//     ordens_formatadas -> escrever_lista_formatada.
+//     escrever_fileira_formatada -> its loop;
+//   inversos_formatados and ordens_formatadas, for every format, the
+//     console's included -> escrever_lista -> escrever_fileiras_da_lista, on the
+//     elements that a walk (inversos_de, divisores_de, ordens_de, raizes_de)
+//     takes from percorrer_zn -> proximos_elementos, in batches, the
+//     inverses two at a time -> escrever_elementos, a line or a row for each
+//     element, its texts from one register or from six, or LaTeX's
+//     escrever_pedacos; then escrever_contagens and
+//     escrever_linha_das_ordens.
 // Writers that store at p return where they ended; those that write into a
 // Saida return false once a write has failed; mostrar* return exit statuses.
 // tests/fileira_zn.cpp calls Saida, despejar, escrever_fileira,
 // escrever_celulas, largura, primeiro_residuo, passo_do_residuo, operador,
-// escrever_inversos, escrever_divisores_de_zero, escrever_fileira_de_potencias,
-// ordens_modulares, grupo, escrever_raizes, Formato, ler_formato, descricao,
-// escrever_fileira_formatada and escrever_regua_formatada.
+// escrever_fileira_de_potencias, ordens_formatadas, grupo,
+// escrever_fileiras_da_lista, console, lista_de_inversos,
+// lista_de_divisores, lista_de_raizes, inversos_de, divisores_de,
+// raizes_de, Formato, ler_formato, descricao, escrever_fileira_formatada
+// and escrever_regua_formatada.
 
 #include <algorithm>
 #include <cctype>
@@ -1269,12 +1278,13 @@ void grade_potencias_modulares(int n, bool em_branco) {
     despejar(s);
 }
 
-// ---- --inversos ----
+// ---- --inversos: the units and the zero divisors of Z_n ----
 
-// The units of Z_n with their inverses, then the zero divisors with their
-// smallest nonzero partner, then the counts. Every a from 1 to n - 1 is
-// tested with the distinct primes of n, each carried as a mod p from one a
-// to the next, so that telling a unit from a zero divisor takes no division.
+// The arithmetic of --inversos, and the one walk over Z_n that --inversos
+// and --ordens read (percorrer_zn); their documents, in every format, are
+// written under "Lists" below. Every a is tested with the distinct primes of
+// n, each carried as a mod p from one a to the next, so that telling a unit
+// from a zero divisor takes no division.
 
 // The product of the first k primes.
 constexpr long long primorial(int k) {
@@ -1353,12 +1363,16 @@ bool invertivel(const Restos &r) {
     return true;
 }
 
-void avancar(Restos &r, const Fatores &f) {
+// Steps r from a to a + 1, and tells, in the same pass over the primes,
+// whether a + 1 shares none of them with n.
+bool avancar_restos(Restos &r, const Fatores &f) {
+    bool invertivel = true;
     for (int k = 0; k < r.quantos; ++k) {
-        if (++r.resto[k] == f.primo[k]) {
-            r.resto[k] = 0;
-        }
+        const int x = r.resto[k] + 1 == f.primo[k] ? 0 : r.resto[k] + 1;
+        r.resto[k] = x;
+        invertivel = invertivel && x != 0;
     }
+    return invertivel;
 }
 
 // The inverse of a unit a modulo n, from 1 to n - 1, by the extended
@@ -1424,204 +1438,126 @@ int parceiro(int a, int n, const Fatores &f, const Restos &r) {
     return n / d;
 }
 
-// The texts of the lines "a * b = 1" and "a * b = 0"; the longest text
-// written after one call of reservar is the line of the counts, with every
-// number at its widest, or two lines of units.
-constexpr const char *fim_de_inverso = " = 1\n";
-constexpr const char *fim_de_divisor = " = 0\n";
-static_assert(comprimento(fim_de_inverso) == comprimento(fim_de_divisor) &&
-                  comprimento(fim_de_inverso) <= sizeof(std::uint64_t) &&
-                  comprimento(operador(Tabela::multiplicacao)) <= sizeof(std::uint64_t),
-              "a line's texts are stored from registers, each of one length");
-constexpr std::size_t maior_texto_dos_inversos =
-    sizeof("Z_-2147483648: phi(-2147483648) = -2147483648 elementos invertiveis, "
-           "-2147483648 divisores de zero\n");
-constexpr std::size_t linha_dos_inversos_max = numero_max +
-                                               comprimento(operador(Tabela::multiplicacao)) +
-                                               numero_max + comprimento(fim_de_inverso);
-static_assert(maior_texto_dos_inversos + alem_do_texto <= Saida::folga &&
-                  2 * linha_dos_inversos_max + alem_do_texto <= Saida::folga,
-              "the counts, or two lines of units, and the 8-byte store past their end, fit "
-              "in the slack");
+// The walk over the elements of Z_n that --inversos and --ordens share. It
+// hands over the units or the zero divisors, lote_max at a time, each with
+// its text and, when asked for, its partner b: a unit's inverse, two of
+// them computed at once (inversos), or a zero divisor's smallest partner.
+// The units are those from 0 that share no prime with n: 0 is one only in
+// Z_1, where 0 = 1, and is its own inverse there. The zero divisors are
+// taken from 1.
+enum class Percurso { unidades, divisores_de_zero };
 
-// The titles of the two sections, each followed by n, and the one line of
-// Z_1.
-constexpr const char *titulo_dos_inversos = "Inversos em Z_";
-constexpr const char *titulo_dos_divisores = "Divisores de zero em Z_";
-constexpr const char *linha_de_z1 = "0 * 0 = 0\n";
-constexpr const char *linha_de_z1_em_branco = "0 * ____ = 0\n";
-static_assert(comprimento(titulo_dos_inversos) + numero_max + 1 <= Saida::folga &&
-                  comprimento(titulo_dos_divisores) + numero_max + 1 <= Saida::folga &&
-                  comprimento(linha_de_z1_em_branco) <= Saida::folga,
-              "a title, and the line of Z_1, fit in the slack");
-
-bool escrever_titulo(Saida &s, const char *titulo, int n) {
-    if (!reservar(s, s.p)) {
-        return false;
-    }
-    s.p = escrever_em(s.p, titulo);
-    s.p = escrever_em(s.p, n);
-    *s.p++ = '\n';
-    return true;
-}
-
-// Where a section stands: a, its text, and a mod each prime of n; and the
-// texts of its lines, built once (built on each line, their bytes would be
-// stored one by one and loaded back as a word, which stalls).
-struct Cursor {
+// An element a, its text while n < limite_digitos (kept as a Contador, as
+// the lines' residues are), and its partner b (0 when not asked for).
+struct Elemento {
     int a;
-    Contador x; // below 10^8
-    int n;
-    bool a_em_texto; // n < 10^8: a is kept as text, in x
-    Fatores f;
-    Restos restos;
-    std::uint64_t vezes; // " * "
-    std::uint64_t fim;   // fim_de_inverso or fim_de_divisor
+    std::uint64_t texto;
+    int k; // the digits of texto
+    int b;
 };
 
-Cursor cursor(int n, int a0, const char *fim) {
-    const bool a_em_texto = n < limite_digitos;
+constexpr int lote_max = 32;
+static_assert(lote_max % 2 == 0, "the inverses of a full batch are taken two at a time");
+
+// Where a walk stands: a, the next a to look at, with a mod each prime of n
+// and a's text; and what it looks for.
+struct Caminho {
+    int n;
+    Fatores f;
+    int a;
+    Restos r;
+    Contador x;
+    bool em_texto;
+    Percurso qual;
+    bool parceiros;
+};
+
+// A walk from a0 (0 <= a0 <= n), with the elements' text where `texto`
+// asks for it (n < limite_digitos). Neither this nor proximos_elementos is a
+// template, so that contador and the Contador's step have one caller here:
+// with one for each kind of walk, g++ 12 stopped inlining them into the
+// lines' row loop, which then cost 14 % more instructions (callgrind,
+// n = 1000).
+Caminho caminho(int n, int a0, Percurso qual, bool parceiros, bool texto) {
     const Fatores f = fatorar(n);
-    return {a0,
-            contador(a_em_texto && a0 < n ? a0 : 0),
-            n,
-            a_em_texto,
-            f,
-            restos(f, a0),
-            em_registro(operador(Tabela::multiplicacao)),
-            em_registro(fim)};
+    return {n, f, a0, restos(f, a0), contador(texto && a0 < n ? a0 : 0), texto, qual, parceiros};
 }
 
-void avancar(Cursor &c) {
-    ++c.a;
-    avancar(c.restos, c.f);
-    if (c.a_em_texto) {
-        avancar(c.x);
-    }
-}
-
-// Moves to the next unit (or zero divisor) from a on; false past n - 1.
-bool achar(Cursor &c, bool unidade) {
-    while (c.a < c.n && invertivel(c.restos) != unidade) {
-        avancar(c);
-    }
-    return c.a < c.n;
-}
-
-// A number left for the student to write, inside a line of text.
-constexpr const char *lacuna = "____";
-static_assert(comprimento(lacuna) <= numero_max, "a blank takes no more room than a number");
-
-// The line "a * b = r" at p, of the a where c stood, with its text x; on a
-// blank sheet, b is left blank.
-template <bool em_branco>
-char *escrever_linha(char *p, const Cursor &c, int a, const Contador &x, int b) {
-    if (c.a_em_texto) {
-        guardar(p, x.texto);
-        p += x.k;
-    } else {
-        p = escrever_em(p, a);
-    }
-    guardar(p, c.vezes);
-    p += comprimento(operador(Tabela::multiplicacao));
-    if constexpr (em_branco) {
-        p = escrever_em(p, lacuna);
-    } else {
-        p = escrever_em(p, b);
-    }
-    guardar(p, c.fim);
-    return p + comprimento(fim_de_inverso);
-}
-
-// The lines "a * b = 1" of the units a from a0 to n - 1 (n >= 2), two at a
-// time, counted in `quantos`.
-template <bool em_branco> bool escrever_inversos(Saida &s, int n, int a0, int &quantos) {
-    Cursor c = cursor(n, a0, fim_de_inverso);
-    quantos = 0;
-    while (achar(c, true)) {
-        const int a = c.a;
-        const Contador x = c.x;
-        avancar(c);
-        ++quantos;
-        if (!reservar(s, s.p)) {
-            return false;
+// The next elements, at most lote_max, into e: how many, fewer only at the
+// end of Z_n.
+int proximos_elementos(Caminho &c, Elemento (&e)[lote_max]) {
+    // Kept in locals: the stores into e could otherwise reach c, as far
+    // as the compiler knows, and each would load c back.
+    const int n = c.n;
+    const bool unidades = c.qual == Percurso::unidades;
+    const bool parceiros = c.parceiros;
+    const bool divisores_com_parceiros = parceiros && !unidades;
+    const bool em_texto = c.em_texto;
+    int a = c.a;
+    Restos r = c.r;
+    Contador x = c.x;
+    bool u = invertivel(r);
+    int k = 0;
+    for (; k < lote_max && a < n; ++a) {
+        if (u == unidades) {
+            e[k].a = a;
+            e[k].texto = x.texto;
+            e[k].k = x.k;
+            if (divisores_com_parceiros) {
+                e[k].b = parceiro(a, n, c.f, r);
+            }
+            ++k;
         }
-        if (!achar(c, true)) {
-            s.p = escrever_linha<em_branco>(s.p, c, a, x, inverso(euclides(a, n), n));
-            return true;
+        u = avancar_restos(r, c.f);
+        if (em_texto) {
+            avancar(x);
         }
-        int b = 0;
-        int d = 0;
-        inversos(a, c.a, n, b, d);
-        ++quantos;
-        s.p = escrever_linha<em_branco>(s.p, c, a, x, b);
-        s.p = escrever_linha<em_branco>(s.p, c, c.a, c.x, d);
-        avancar(c);
     }
-    return true;
+    c.a = a;
+    c.r = r;
+    c.x = x;
+    if (parceiros && unidades) {
+        for (int i = 0; i + 1 < k; i += 2) {
+            inversos(e[i].a, e[i + 1].a, n, e[i].b, e[i + 1].b);
+        }
+        if (k % 2 == 1) {
+            // % n: in Z_1, 0's inverse comes out as 1, which is 0.
+            e[k - 1].b = inverso(euclides(e[k - 1].a, n), n) % n;
+        }
+    }
+    return k;
 }
 
-// The lines "a * b = 0" of the zero divisors a from a0 to n - 1 (n >= 2).
-template <bool em_branco> bool escrever_divisores_de_zero(Saida &s, int n, int a0, int &quantos) {
-    Cursor c = cursor(n, a0, fim_de_divisor);
-    quantos = 0;
-    for (; achar(c, false); avancar(c)) {
-        ++quantos;
-        if (!reservar(s, s.p)) {
-            return false;
-        }
-        s.p = escrever_linha<em_branco>(s.p, c, c.a, c.x, parceiro(c.a, n, c.f, c.restos));
+// The walk c: inicio() once before its first element, then em(e, k) for
+// each batch of them; false once either fails. Each is called from one
+// place, so that it is inlined here.
+template <typename Inicio, typename Em> bool percorrer_zn(Caminho c, Inicio inicio, Em em) {
+    if (c.n < 1) {
+        return true;
     }
-    return true;
-}
-
-// The counts; on a blank sheet their numbers are left blank, in the plural.
-bool escrever_contagens(Saida &s, int n, int unidades, int divisores, bool em_branco) {
-    if (!reservar(s, s.p)) {
+    Elemento lote[lote_max] = {};
+    int k = proximos_elementos(c, lote);
+    if (k == 0) {
+        return true;
+    }
+    if (!inicio()) {
         return false;
     }
-    char *p = escrever_em(s.p, "Z_");
-    p = escrever_em(p, n);
-    p = escrever_em(p, ": phi(");
-    p = escrever_em(p, n);
-    p = escrever_em(p, ") = ");
-    p = em_branco ? escrever_em(p, lacuna) : escrever_em(p, unidades);
-    p = escrever_em(p, unidades == 1 && !em_branco ? " elemento invertivel, "
-                                                   : " elementos invertiveis, ");
-    p = em_branco ? escrever_em(p, lacuna) : escrever_em(p, divisores);
-    s.p = escrever_em(p,
-                      divisores == 1 && !em_branco ? " divisor de zero\n" : " divisores de zero\n");
-    return true;
+    for (;;) {
+        if (!em(lote, k)) {
+            return false;
+        }
+        if (k < lote_max) {
+            return true;
+        }
+        k = proximos_elementos(c, lote);
+        if (k == 0) {
+            return true;
+        }
+    }
 }
 
-// Z_1 is {0}, where 0 = 1: its one element is its own inverse.
-template <bool em_branco> void inversos_modulares(int n) {
-    Saida s;
-    int unidades = 0;
-    int divisores = 0;
-    if (!escrever_titulo(s, titulo_dos_inversos, n)) {
-        return;
-    }
-    if (n == 1) {
-        unidades = 1;
-        if (!reservar(s, s.p)) {
-            return;
-        }
-        s.p = escrever_em(s.p, em_branco ? linha_de_z1_em_branco : linha_de_z1);
-    } else if (n > 1 && !escrever_inversos<em_branco>(s, n, 1, unidades)) {
-        return;
-    }
-    if (!escrever_titulo(s, titulo_dos_divisores, n)) {
-        return;
-    }
-    if (n > 1 && !escrever_divisores_de_zero<em_branco>(s, n, 1, divisores)) {
-        return;
-    }
-    if (n >= 1 && !escrever_contagens(s, n, unidades, divisores, em_branco)) {
-        return;
-    }
-    despejar(s);
-}
+// ---- end of --inversos ----
 
 // ---- Orders and primitive roots: --ordens ----
 
@@ -1716,101 +1652,7 @@ bool raiz_primitiva(int a, const Grupo &g) {
     return true;
 }
 
-// The units of Z_n in order, em(a) for each; Z_1's one element is 0.
-template <typename Em> bool unidades(int n, Em em) {
-    if (n == 1) {
-        return em(0);
-    }
-    if (n < 1) {
-        return true;
-    }
-    const Fatores f = fatorar(n);
-    Restos r = restos(f, 1);
-    for (int a = 1; a < n; ++a, avancar(r, f)) {
-        if (invertivel(r) && !em(a)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The primitive roots a of a cyclic Z_n from a0 on, em(a) for each.
-template <typename Em> bool raizes_primitivas(const Grupo &g, int a0, Em em) {
-    return unidades(g.n,
-                    [&](int a) { return a < a0 || (g.n > 1 && !raiz_primitiva(a, g)) || em(a); });
-}
-
-// The primitive roots from a0 on, one a line.
-bool escrever_raizes(Saida &s, const Grupo &g, int a0) {
-    return raizes_primitivas(g, a0, [&](int a) {
-        if (!reservar(s, s.p)) {
-            return false;
-        }
-        s.p = escrever_em(escrever_em(s.p, a), "\n");
-        return true;
-    });
-}
-
-constexpr const char *titulo_das_ordens = "Ordens em Z_";
-constexpr const char *titulo_das_raizes = "Raizes primitivas em Z_";
-constexpr std::size_t linha_das_ordens_max =
-    sizeof("Z_-2147483648: phi(phi(-2147483648)) = -2147483648 raizes primitivas\n");
-static_assert(linha_das_ordens_max + alem_do_texto <= Saida::folga,
-              "a line of --ordens fits in the slack");
-
-// The text form: "ord(a) = e" for each unit, "Z_n: lambda(n) = l", then
-// the primitive roots, one a line, under their title and with their count,
-// or "Z_n nao tem raizes primitivas". On a blank sheet the orders, lambda
-// and the count are left blank, and the roots are the students' to find.
-void ordens_modulares(int n, bool em_branco) {
-    Saida s;
-    if (!escrever_titulo(s, titulo_das_ordens, n)) {
-        return;
-    }
-    if (n < 1) {
-        despejar(s);
-        return;
-    }
-    const Grupo g = grupo(n);
-    const bool ordens = unidades(n, [&](int a) {
-        if (!reservar(s, s.p)) {
-            return false;
-        }
-        s.p = escrever_em(escrever_em(s.p, "ord("), a);
-        s.p = em_branco ? escrever_em(s.p, ") = \n")
-                        : escrever_em(escrever_em(escrever_em(s.p, ") = "), ordem(a, g)), "\n");
-        return true;
-    });
-    if (!ordens || !reservar(s, s.p)) {
-        return;
-    }
-    char *p = escrever_em(escrever_em(escrever_em(s.p, "Z_"), n), ": lambda(");
-    p = escrever_em(escrever_em(p, n), ") = ");
-    s.p = escrever_em(em_branco ? escrever_em(p, lacuna) : escrever_em(p, g.lambda), "\n");
-    // A blank sheet says nothing of whether there are roots: the title and
-    // their count left blank, for every n.
-    if (!em_branco && !g.ciclico) {
-        if (!reservar(s, s.p)) {
-            return;
-        }
-        s.p = escrever_em(escrever_em(escrever_em(s.p, "Z_"), n), " nao tem raizes primitivas\n");
-        despejar(s);
-        return;
-    }
-    if (!escrever_titulo(s, titulo_das_raizes, n) || (!em_branco && !escrever_raizes(s, g, 0)) ||
-        !reservar(s, s.p)) {
-        return;
-    }
-    p = escrever_em(escrever_em(escrever_em(s.p, "Z_"), n), ": ");
-    if (em_branco) {
-        s.p = escrever_em(escrever_em(p, lacuna), " raizes primitivas\n");
-    } else {
-        p = escrever_em(escrever_em(escrever_em(p, "phi(phi("), n), ")) = ");
-        s.p = escrever_em(escrever_em(p, g.raizes),
-                          g.raizes == 1 ? " raiz primitiva\n" : " raizes primitivas\n");
-    }
-    despejar(s);
-}
+// ---- end of --ordens ----
 
 // ---- Other formats: --formato ----
 
@@ -3311,33 +3153,299 @@ void tabelas_formatadas(int n, Formato f, Operacao o, bool em_branco) {
     }
 }
 
-// --inversos in a format: the units with their inverses, the zero divisors
-// with their partners, each a table under its title (a title alone when it
-// has no row), then the counts. A row for each pair; or, in LaTeX, as
-// textbooks lay them out, a row of a and under it a row of b, in pieces of
-// at most as many columns as a grid's piece, so that a list of any length
-// breaks across lines and pages.
-constexpr int pares_max = 64;
+// ---- Lists: --inversos and --ordens, on the console and in every format ----
 
-// The pairs (a, b) of one list, calling em(a, b) for each: the units a
-// with their inverses b, or the zero divisors a with their smallest nonzero
-// partners b, for a from 1 to n - 1 (n >= 2); false once em fails.
-template <typename Em> bool percorrer(int n, bool unidades, Em em) {
-    const Fatores f = fatorar(n);
-    Restos r = restos(f, 1);
-    for (int a = 1; a < n; ++a, avancar(r, f)) {
-        if (invertivel(r) == unidades &&
-            !em(a, unidades ? inverso(euclides(a, n), n) : parceiro(a, n, f, r))) {
-            return false;
+// The documents of --inversos and --ordens: lists of elements of Z_n, each
+// under its title, and lines of text (the counts, lambda(n)). One set of
+// writers renders them for the console and for each --formato, from a
+// Descricao: the console's (console) sets each element as a line of text,
+// a formula ("a * b = 1", "ord(a) = e"); LaTeX, as textbooks lay them out,
+// as a row of a and under it a row of b, in pieces of at most as many
+// columns as a grid's piece, so that a list of any length breaks across
+// lines and pages; the other formats as a table, a row for each element.
+
+// The console's rendering: plain ASCII, each title and each line of text
+// a line of its own, and no other text.
+constexpr Descricao console() {
+    Descricao d;
+    d.fim_do_cabecalho = "\n";
+    d.fechar_texto = "\n";
+    return d;
+}
+
+// How a format lays out a list, chosen here once.
+enum class Disposicao { linhas, fileiras, pares_em_fileiras };
+
+constexpr Disposicao disposicao(const Descricao &d) {
+    return d.formato == Formato::texto ? Disposicao::linhas
+           : d.pares_em_fileiras       ? Disposicao::pares_em_fileiras
+                                       : Disposicao::fileiras;
+}
+
+// A list: its title, before Z_n (accents as brace pairs); the labels of its
+// columns, fields of the format's Descricao, the second null for a list of
+// a alone; and, as a line of text, the texts before a and between a and b,
+// and the product that the line states (-1 for none), 1 or 0 as a residue
+// of Z_n (in Z_1, 1 is 0).
+struct Lista {
+    const char *titulo;
+    const char *Descricao::*rotulo_a;
+    const char *Descricao::*rotulo_b;
+    const char *antes;
+    const char *entre;
+    int produto;
+};
+
+constexpr Lista lista_de_inversos = {"Inversos em ",
+                                     &Descricao::rotulo_a,
+                                     &Descricao::rotulo_inverso,
+                                     "",
+                                     operador(Tabela::multiplicacao),
+                                     1};
+constexpr Lista lista_de_divisores = {"Divisores de zero em ",
+                                      &Descricao::rotulo_a,
+                                      &Descricao::rotulo_b,
+                                      "",
+                                      operador(Tabela::multiplicacao),
+                                      0};
+constexpr Lista lista_de_ordens = {
+    "Ordens em ", &Descricao::rotulo_a, &Descricao::rotulo_ordem, "ord(", ") = ", -1};
+constexpr Lista lista_de_raizes = {
+    "Ra{i'}zes primitivas em ", &Descricao::rotulo_raiz, nullptr, "", "", -1};
+constexpr const Lista *listas[] = {&lista_de_inversos, &lista_de_divisores, &lista_de_ordens,
+                                   &lista_de_raizes};
+
+// The walks of the four lists from a0 on: each takes whether the elements'
+// text is wanted, inicio and em, and hands them the elements (percorrer_zn).
+// A blank sheet leaves out the partners and the orders, and the primitive
+// roots, which are the students' to find.
+auto inversos_de(int n, int a0, bool em_branco) {
+    return [n, a0, em_branco](bool texto, auto inicio, auto em) {
+        return percorrer_zn(caminho(n, a0, Percurso::unidades, !em_branco, texto), inicio, em);
+    };
+}
+
+auto divisores_de(int n, int a0, bool em_branco) {
+    return [n, a0, em_branco](bool texto, auto inicio, auto em) {
+        return percorrer_zn(caminho(n, a0, Percurso::divisores_de_zero, !em_branco, texto), inicio,
+                            em);
+    };
+}
+
+auto ordens_de(const Grupo &g, int a0, bool em_branco) {
+    return [&g, a0, em_branco](bool texto, auto inicio, auto em) {
+        return percorrer_zn(caminho(g.n, a0, Percurso::unidades, false, texto), inicio,
+                            [&](Elemento *e, int k) {
+                                for (int i = 0; i < k && !em_branco; ++i) {
+                                    e[i].b = ordem(e[i].a, g);
+                                }
+                                return em(e, k);
+                            });
+    };
+}
+
+// The roots are the units that pass raiz_primitiva, so the list's start
+// waits for the first of them.
+auto raizes_de(const Grupo &g, int a0, bool em_branco) {
+    return [&g, a0, em_branco](bool texto, auto inicio, auto em) {
+        bool comecou = false;
+        return em_branco ||
+               percorrer_zn(
+                   caminho(g.n, a0, Percurso::unidades, false, texto), [] { return true; },
+                   [&](Elemento *e, int k) {
+                       int m = 0;
+                       for (int i = 0; i < k; ++i) {
+                           if (raiz_primitiva(e[i].a, g)) {
+                               e[m++] = e[i];
+                           }
+                       }
+                       if (m == 0) {
+                           return true;
+                       }
+                       if (!comecou && !inicio()) {
+                           return false;
+                       }
+                       comecou = true;
+                       return em(e, m);
+                   });
+    };
+}
+
+// The texts of a list's rows, as lines of text or as rows of a table, built
+// once for a list: a row is a between antes_de_a and entre_a_e_b, then b and
+// depois_de_b, which holds the next row's antes_de_a too (taken back after
+// the last row); a list of a alone has depois_de_b straight after a. On a
+// blank sheet no_lugar_de_b stands for b: a rule inside a line of text,
+// nothing in a table's cell.
+constexpr std::size_t texto_da_fileira_max = 48;
+
+struct TextosDaFileira {
+    char texto[4][texto_da_fileira_max + 1];
+    std::size_t k[4];
+};
+
+enum { antes_de_a, entre_a_e_b, depois_de_b, no_lugar_de_b };
+
+constexpr std::size_t juntar(char *destino, std::size_t k, const char *texto) {
+    for (const char *t = texto; *t != '\0' && k < texto_da_fileira_max + 1; ++t) {
+        destino[k++] = *t;
+    }
+    return k;
+}
+
+constexpr TextosDaFileira textos_da_fileira(const Descricao &d, const Lista &l, int n) {
+    TextosDaFileira t{};
+    const bool com_b = l.rotulo_b != nullptr;
+    const char *partes[4][4] = {};
+    char produto[2] = {};
+    if (disposicao(d) == Disposicao::linhas) {
+        partes[antes_de_a][0] = l.antes;
+        partes[entre_a_e_b][0] = l.entre;
+        if (l.produto >= 0) {
+            produto[0] = static_cast<char>('0' + l.produto % std::max(n, 1));
+            partes[depois_de_b][0] = sinal_de_igual;
+            partes[depois_de_b][1] = produto;
+            partes[no_lugar_de_b][0] = d.lacuna;
+        }
+        partes[depois_de_b][2] = "\n";
+        partes[depois_de_b][3] = l.antes;
+    } else {
+        partes[antes_de_a][0] = d.inicio_da_fileira;
+        partes[entre_a_e_b][0] = d.depois_do_rotulo_da_fileira;
+        partes[entre_a_e_b][1] = d.antes_da_celula;
+        partes[depois_de_b][0] = com_b ? d.depois_da_celula : d.depois_do_rotulo_da_fileira;
+        partes[depois_de_b][1] = d.fim_da_fileira;
+        partes[depois_de_b][2] = d.inicio_da_fileira;
+    }
+    for (int i = 0; i < 4; ++i) {
+        for (const char *parte : partes[i]) {
+            t.k[i] = parte != nullptr ? juntar(t.texto[i], t.k[i], parte) : t.k[i];
+        }
+    }
+    return t;
+}
+
+// Every text of every list's rows fits its buffer, in every format and on
+// the console.
+constexpr bool cabem_nas_fileiras(const Descricao &d) {
+    for (const Lista *l : listas) {
+        const TextosDaFileira t = textos_da_fileira(d, *l, 2);
+        for (std::size_t k : t.k) {
+            if (k > texto_da_fileira_max) {
+                return false;
+            }
         }
     }
     return true;
+}
+static_assert(todos(cabem_nas_fileiras) && cabem_nas_fileiras(console()),
+              "the texts of a list's rows fit in texto_da_fileira_max bytes");
+
+// A text stored whole from m registers, 8 m bytes however long it is.
+template <std::size_t m> struct Texto {
+    std::uint64_t v[m];
+    int k;
+};
+
+template <std::size_t m> Texto<m> texto_guardado(const TextosDaFileira &t, int i) {
+    static_assert(8 * m <= texto_da_fileira_max, "a text is stored from its buffer");
+    Texto<m> x{};
+    x.k = static_cast<int>(t.k[i]);
+    std::memcpy(x.v, t.texto[i], std::min(sizeof x.v, t.k[i]));
+    return x;
+}
+
+template <std::size_t m> char *guardar_texto(char *p, const Texto<m> &t) {
+    std::memcpy(p, t.v, sizeof t.v);
+    return p + t.k;
+}
+
+// Two rows, and the 8-byte stores past their end, fit in the slack.
+constexpr std::size_t elemento_max = numero_max + 3 * texto_da_fileira_max;
+static_assert(2 * elemento_max + texto_da_fileira_max + alem_do_texto <= Saida::folga,
+              "two rows of a list fit in the slack");
+
+// One row, from a on: a from its text (n < limite_digitos) or converted,
+// then b, or its blank, between its texts. Inlined into the row loop: as
+// a call, each row cost clang++ a tenth more instructions.
+template <bool em_branco, std::size_t m>
+[[gnu::always_inline]] inline char *
+escrever_elemento(char *p, const Texto<m> (&t)[4], const Elemento &e, bool a_em_texto, bool com_b) {
+    if (a_em_texto) {
+        guardar(p, e.texto);
+        p += e.k;
+    } else {
+        p = escrever_em(p, e.a);
+    }
+    if (com_b) {
+        p = guardar_texto(p, t[entre_a_e_b]);
+        if constexpr (em_branco) {
+            p = guardar_texto(p, t[no_lugar_de_b]);
+        } else {
+            p = escrever_em(p, e.b);
+        }
+    }
+    return guardar_texto(p, t[depois_de_b]);
+}
+
+// The rows of a list as lines of text, or in a table whose head (its label
+// row) is written once its first row is known to exist; two rows after each
+// call of reservar.
+template <bool em_branco, std::size_t m, typename Percorrer>
+bool escrever_elementos(Saida &s, const Descricao &d, const Lista &l, const TextosDaFileira &textos,
+                        int n, int &quantos, Percorrer percorrer) {
+    const Texto<m> t[4] = {texto_guardado<m>(textos, 0), texto_guardado<m>(textos, 1),
+                           texto_guardado<m>(textos, 2), texto_guardado<m>(textos, 3)};
+    const bool tabela = disposicao(d) == Disposicao::fileiras;
+    const bool com_b = l.rotulo_b != nullptr;
+    const bool a_em_texto = n < limite_digitos;
+    const Geometria g = geometria(d, std::max(n, 1));
+    const auto cabeca = [&] {
+        const char *const a = d.*l.rotulo_a;
+        return escrever_modelo(s, d.abrir_pedaco, g, 1) &&
+               escrever_modelo(s, d.antes_do_canto, g, 1) && escrever_literal(s, a) &&
+               escrever_modelo(s, d.depois_do_canto, g, 1) &&
+               (!com_b || (escrever_modelo(s, d.antes_do_rotulo, g, 1) &&
+                           escrever_literal(s, d.*l.rotulo_b) &&
+                           escrever_modelo(s, d.depois_do_rotulo, g, 1))) &&
+               escrever_modelo(s, d.fim_dos_rotulos, g, 1) &&
+               (!d.regua || escrever_regua_formatada(s, com_b ? 1 : 0, 1, 1));
+    };
+    int k_total = 0;
+    const auto inicio = [&] {
+        if ((tabela && !cabeca()) || !reservar(s, s.p)) {
+            return false;
+        }
+        s.p = guardar_texto(s.p, t[antes_de_a]);
+        return true;
+    };
+    const bool escrito = percorrer(a_em_texto, inicio, [&](const Elemento *e, int k) {
+        k_total += k;
+        for (int i = 0; i < k; i += 2) {
+            if (!reservar(s, s.p)) {
+                return false;
+            }
+            char *p = escrever_elemento<em_branco>(s.p, t, e[i], a_em_texto, com_b);
+            s.p = i + 1 < k ? escrever_elemento<em_branco>(p, t, e[i + 1], a_em_texto, com_b) : p;
+        }
+        return true;
+    });
+    quantos = k_total;
+    if (!escrito) {
+        return false;
+    }
+    if (quantos > 0) {
+        s.p -= t[antes_de_a].k;
+    }
+    return quantos == 0 || !tabela || escrever_literal(s, d.fechar_pedaco);
 }
 
 // The k pairs held for one piece: the row of a as its labels, the row of b
 // (empty cells on a blank sheet).
 // Its row of a is a label row, whose texts the piece's Pedaco holds, filled
 // in once for the list.
+constexpr int pares_max = 64;
+
 bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Pedaco &pd, const char *b,
                               const int (&as)[pares_max], const int (&bs)[pares_max], bool primeiro,
                               bool em_branco) {
@@ -3375,89 +3483,124 @@ bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Pedaco &pd, co
     return escrever_literal(s, d.fim_da_fileira) && escrever_literal(s, d.fechar_pedaco);
 }
 
-// One list under its title: the pairs (x, y) that percorrer hands to its
-// argument, in columns labelled a and b, or the numbers x alone where b is
-// null; y left blank on a blank sheet. `quantos` counts them.
+// The elements of a list as pairs in rows, held a piece at a time.
 template <typename Percorrer>
-bool escrever_lista_formatada(Saida &s, const Descricao &d, int n, const char *titulo,
-                              const char *a, const char *b, bool em_branco, int &quantos,
-                              Percorrer percorrer) {
-    quantos = 0;
-    if (!escrever_cabecalho_formatado(s, d, titulo, n, "")) {
-        return false;
-    }
+bool escrever_pedacos(Saida &s, const Descricao &d, const Lista &l, int n, bool em_branco,
+                      int &quantos, Percorrer percorrer) {
     const Geometria g = geometria(d, std::max(n, 1));
     const int por_pedaco = std::min(g.colunas, pares_max);
+    const char *const a = d.*l.rotulo_a;
+    const char *const b = l.rotulo_b != nullptr ? d.*l.rotulo_b : nullptr;
     int as[pares_max];
     int bs[pares_max];
     int k = 0;
     int pedacos = 0;
     Pedaco pd;
     pd.colunas = 0;
-    const auto par = [&](int x, int y) {
-        if (d.pares_em_fileiras) {
-            if (k == por_pedaco) {
-                if (pd.colunas != k) {
-                    preparar(pd, d, g, a, k, 1);
-                }
-                if (!escrever_pedaco_de_pares(s, d, pd, b, as, bs, pedacos++ == 0, em_branco)) {
-                    return false;
-                }
-                k = 0;
-            }
-            as[k] = x;
-            bs[k] = y;
-            ++k;
-            ++quantos;
-            return true;
-        }
-        // The table's head, once its first row is known to exist.
-        if (quantos++ == 0 &&
-            (!escrever_modelo(s, d.abrir_pedaco, g, 1) ||
-             !escrever_modelo(s, d.antes_do_canto, g, 1) || !escrever_literal(s, a) ||
-             !escrever_modelo(s, d.depois_do_canto, g, 1) ||
-             (b != nullptr &&
-              (!escrever_modelo(s, d.antes_do_rotulo, g, 1) || !escrever_literal(s, b) ||
-               !escrever_modelo(s, d.depois_do_rotulo, g, 1))) ||
-             !escrever_modelo(s, d.fim_dos_rotulos, g, 1) ||
-             (d.regua && !escrever_regua_formatada(s, b != nullptr ? 1 : 0, 1, 1)))) {
-            return false;
-        }
-        if (!reservar(s, s.p)) {
-            return false;
-        }
-        s.p = escrever_em(s.p, d.inicio_da_fileira);
-        s.p = escrever_em(s.p, x);
-        s.p = escrever_em(s.p, d.depois_do_rotulo_da_fileira);
-        if (b != nullptr) {
-            s.p = escrever_em(s.p, d.antes_da_celula);
-            if (!em_branco) {
-                s.p = escrever_em(s.p, y);
-            }
-            s.p = escrever_em(s.p, d.depois_da_celula);
-        }
-        s.p = escrever_em(s.p, d.fim_da_fileira);
-        return true;
-    };
-    if (!percorrer(par)) {
-        return false;
-    }
-    if (k > 0) {
+    const auto pedaco = [&] {
         if (pd.colunas != k) {
             preparar(pd, d, g, a, k, 1);
         }
-        if (!escrever_pedaco_de_pares(s, d, pd, b, as, bs, pedacos == 0, em_branco)) {
-            return false;
-        }
+        return escrever_pedaco_de_pares(s, d, pd, b, as, bs, pedacos++ == 0, em_branco);
+    };
+    return percorrer(
+               false, [] { return true; },
+               [&](const Elemento *e, int m) {
+                   for (int i = 0; i < m; ++i) {
+                       if (k == por_pedaco) {
+                           if (!pedaco()) {
+                               return false;
+                           }
+                           k = 0;
+                       }
+                       as[k] = e[i].a;
+                       bs[k] = e[i].b;
+                       ++k;
+                   }
+                   quantos += m;
+                   return true;
+               }) &&
+           (k == 0 || pedaco());
+}
+
+// The elements of a list, in the format's layout, counted in `quantos`.
+// Where every text of the rows fits in a register (the console's,
+// Markdown's and CSV's) each is stored from one; HTML's from six.
+template <typename Percorrer>
+bool escrever_fileiras_da_lista(Saida &s, const Descricao &d, const Lista &l, int n, bool em_branco,
+                                int &quantos, Percorrer percorrer) {
+    quantos = 0;
+    if (disposicao(d) == Disposicao::pares_em_fileiras) {
+        return escrever_pedacos(s, d, l, n, em_branco, quantos, percorrer);
     }
-    return (quantos == 0 || d.pares_em_fileiras || escrever_literal(s, d.fechar_pedaco)) &&
+    const TextosDaFileira t = textos_da_fileira(d, l, n);
+    if (*std::max_element(std::begin(t.k), std::end(t.k)) <= sizeof(std::uint64_t)) {
+        return em_branco ? escrever_elementos<true, 1>(s, d, l, t, n, quantos, percorrer)
+                         : escrever_elementos<false, 1>(s, d, l, t, n, quantos, percorrer);
+    }
+    return em_branco ? escrever_elementos<true, 6>(s, d, l, t, n, quantos, percorrer)
+                     : escrever_elementos<false, 6>(s, d, l, t, n, quantos, percorrer);
+}
+
+// A list under its title: a table, or the title alone when it has no
+// element.
+template <typename Percorrer>
+bool escrever_lista(Saida &s, const Descricao &d, const Lista &l, int n, bool em_branco,
+                    int &quantos, Percorrer percorrer) {
+    return escrever_cabecalho_formatado(s, d, l.titulo, n, "") &&
+           escrever_fileiras_da_lista(s, d, l, n, em_branco, quantos, percorrer) &&
            escrever_literal(s, d.fechar_tabela);
 }
 
-// The counts as a line of text; phi in the format's mathematics. On a blank
-// sheet their numbers are left blank, in the plural.
-bool escrever_contagens_formatadas(Saida &s, const Descricao &d, int n, int unidades, int divisores,
-                                   bool em_branco) {
+// The texts of the lines of text, in the plural and the singular.
+constexpr const char *invertiveis(bool um) {
+    return um ? " elemento invert{i'}vel, " : " elementos invert{i'}veis, ";
+}
+
+constexpr const char *divisores_de_zero(bool um) {
+    return um ? " divisor de zero" : " divisores de zero";
+}
+
+constexpr const char *raizes_primitivas(bool um) {
+    return um ? " raiz primitiva" : " ra{i'}zes primitivas";
+}
+
+constexpr const char *sem_raizes_primitivas = " n{a~}o tem ra{i'}zes primitivas";
+
+// The longest line of text of the lists, and a list's title, in a format:
+// every number and blank at its widest, an accented text at most twice as
+// long in markup (a brace pair of 4 bytes is at most 8).
+constexpr std::size_t linha_de_texto_max(const Descricao &d) {
+    const std::size_t numero = std::max(numero_max, comprimento(d.lacuna));
+    const std::size_t z =
+        comprimento(d.z) + comprimento(d.menos) + numero_max + comprimento(d.z_fim);
+    std::size_t textos = 0;
+    for (const char *t : {invertiveis(false), divisores_de_zero(false), raizes_primitivas(false),
+                          sem_raizes_primitivas}) {
+        textos += 2 * comprimento(t);
+    }
+    std::size_t titulos = 0;
+    for (const Lista *l : listas) {
+        titulos = std::max(titulos, 2 * comprimento(l->titulo));
+    }
+    return std::max(comprimento(d.abrir_texto) + z + comprimento(": ") + comprimento(d.phi) +
+                        comprimento(d.phi_dentro) + comprimento(d.lambda) + numero_max +
+                        comprimento(")) = ") + 2 * numero + comprimento(d.phi_fim) + textos +
+                        comprimento(d.fechar_texto),
+                    comprimento(d.abrir_tabela) + titulos + z + comprimento(d.fim_do_cabecalho));
+}
+
+constexpr bool linha_de_texto_cabe(const Descricao &d) {
+    return linha_de_texto_max(d) + alem_do_texto <= Saida::folga;
+}
+static_assert(todos(linha_de_texto_cabe) && linha_de_texto_cabe(console()),
+              "a line of text of a list, and a title, fit in the slack");
+
+// The counts: Z_n, phi(n) in the format's mathematics, and the units and
+// the zero divisors; on a blank sheet their numbers are left blank, in the
+// plural.
+bool escrever_contagens(Saida &s, const Descricao &d, int n, int unidades, int divisores,
+                        bool em_branco) {
     if (!reservar(s, s.p)) {
         return false;
     }
@@ -3466,27 +3609,27 @@ bool escrever_contagens_formatadas(Saida &s, const Descricao &d, int n, int unid
     p = escrever_em(escrever_em(p, n), ") = ");
     p = em_branco ? escrever_em(p, d.lacuna) : escrever_em(p, unidades);
     p = escrever_em(p, d.phi_fim);
-    p = escrever_texto(p,
-                       unidades == 1 && !em_branco ? " elemento invert{i'}vel, "
-                                                   : " elementos invert{i'}veis, ",
-                       d.acentos);
+    p = escrever_texto(p, invertiveis(unidades == 1 && !em_branco), d.acentos);
     p = em_branco ? escrever_em(p, d.lacuna) : escrever_em(p, divisores);
-    p = escrever_em(p, divisores == 1 && !em_branco ? " divisor de zero" : " divisores de zero");
+    p = escrever_texto(p, divisores_de_zero(divisores == 1 && !em_branco), d.acentos);
     s.p = escrever_em(p, d.fechar_texto);
     return true;
 }
 
-// A line of text of --ordens: Z_n, then `antes`, n and `depois` in the
-// format's mathematics, then x (or a blank) and the text `fim`; or, with
-// antes null, Z_n, a blank on a blank sheet, and `fim`.
-bool escrever_linha_das_ordens(Saida &s, const Descricao &d, int n, const char *antes,
-                               const char *depois, int x, bool em_branco, const char *fim) {
+// A line of text of --ordens: Z_n, then the function (and the one inside
+// it), n and `depois` in the format's mathematics, then x (or a blank) and
+// the text `fim`; or, with the function null, Z_n, a blank on a blank
+// sheet, and `fim`.
+bool escrever_linha_das_ordens(Saida &s, const Descricao &d, int n, const char *funcao,
+                               const char *dentro, const char *depois, int x, bool em_branco,
+                               const char *fim) {
     if (!escrever_literal(s, d.entre_partes) || !reservar(s, s.p)) {
         return false;
     }
     char *p = escrever_z(escrever_em(s.p, d.abrir_texto), n, d);
-    if (antes != nullptr) {
-        p = escrever_em(escrever_em(escrever_em(escrever_em(p, ": "), antes), n), depois);
+    if (funcao != nullptr) {
+        p = escrever_em(escrever_em(escrever_em(p, ": "), funcao), dentro);
+        p = escrever_em(escrever_em(p, n), depois);
         p = escrever_em(em_branco ? escrever_em(p, d.lacuna) : escrever_em(p, x), d.phi_fim);
     } else if (em_branco) {
         p = escrever_em(escrever_em(p, ": "), d.lacuna);
@@ -3495,89 +3638,69 @@ bool escrever_linha_das_ordens(Saida &s, const Descricao &d, int n, const char *
     return true;
 }
 
-constexpr std::size_t phi_de_phi_max = 32;
-constexpr bool phi_de_phi_cabe(const Descricao &d) {
-    return comprimento(d.phi) + comprimento(d.phi_dentro) < phi_de_phi_max;
-}
-static_assert(todos(phi_de_phi_cabe), "phi(phi( fits its buffer in every format");
-
-// --ordens in a format: the orders, a list of pairs (a, ord(a)) under its
-// title; lambda(n); then the primitive roots, a list of one column, and
-// their count, or the line that says that there are none.
-void ordens_formatadas(int n, Formato f, bool em_branco) {
-    const Descricao &d = descricao(f);
-    Saida s;
-    const Grupo g = grupo(std::max(n, 1));
-    int quantos = 0;
-    if (!escrever_lista_formatada(
-            s, d, n, "Ordens em ", d.rotulo_a, d.rotulo_ordem, em_branco, quantos, [&](auto par) {
-                return unidades(n, [&](int a) { return par(a, em_branco ? 0 : ordem(a, g)); });
-            })) {
-        return;
-    }
-    if (n >= 1) {
-        if (!escrever_linha_das_ordens(s, d, n, d.lambda, ") = ", g.lambda, em_branco, "")) {
-            return;
-        }
-        // A blank sheet says nothing of whether there are roots.
-        if (!em_branco && !g.ciclico) {
-            if (!escrever_linha_das_ordens(s, d, n, nullptr, "", 0, false,
-                                           " n{a~}o tem ra{i'}zes primitivas")) {
-                return;
-            }
-        } else {
-            int raizes = 0;
-            if (!escrever_literal(s, d.entre_partes) ||
-                !escrever_lista_formatada(s, d, n, "Ra{i'}zes primitivas em ", d.rotulo_raiz,
-                                          nullptr, em_branco, raizes, [&](auto par) {
-                                              return em_branco ||
-                                                     raizes_primitivas(
-                                                         g, 0, [&](int a) { return par(a, 0); });
-                                          })) {
-                return;
-            }
-            // phi(phi(n)): the format's phi, its mathematics opened, then the
-            // phi inside it; on a blank sheet the count alone, left blank.
-            char antes[phi_de_phi_max] = {};
-            std::memcpy(antes, d.phi, std::strlen(d.phi));
-            std::memcpy(antes + std::strlen(d.phi), d.phi_dentro, std::strlen(d.phi_dentro));
-            if (!escrever_linha_das_ordens(
-                    s, d, n, em_branco ? nullptr : antes, ")) = ", g.raizes, em_branco,
-                    g.raizes == 1 && !em_branco ? " raiz primitiva" : " ra{i'}zes primitivas")) {
-                return;
-            }
-        }
-    }
-    if (escrever_literal(s, d.fim_da_saida)) {
-        despejar(s);
-    }
-}
-
+// --inversos, on the console (f = texto) or in a format: the units with
+// their inverses and the zero divisors with their partners, each a list
+// under its title, then, for n >= 1, the counts.
 void inversos_formatados(int n, Formato f, bool em_branco) {
-    const Descricao &d = descricao(f);
+    const Descricao d = f == Formato::texto ? console() : descricao(f);
     Saida s;
     int unidades = 0;
     int divisores = 0;
-    // Z_1 is {0}, where 0 = 1: its one element is its own inverse.
-    const auto lista = [&](bool u) {
-        return
-            [n, u](auto par) { return n == 1 ? !u || par(0, 0) : n < 1 || percorrer(n, u, par); };
-    };
-    if (!escrever_lista_formatada(s, d, n, "Inversos em ", d.rotulo_a, d.rotulo_inverso, em_branco,
-                                  unidades, lista(true)) ||
+    if (!escrever_lista(s, d, lista_de_inversos, n, em_branco, unidades,
+                        inversos_de(n, 0, em_branco)) ||
         !escrever_literal(s, d.entre_partes) ||
-        !escrever_lista_formatada(s, d, n, "Divisores de zero em ", d.rotulo_a, d.rotulo_b,
-                                  em_branco, divisores, lista(false))) {
+        !escrever_lista(s, d, lista_de_divisores, n, em_branco, divisores,
+                        divisores_de(n, 1, em_branco))) {
         return;
     }
     if (n >= 1 && (!escrever_literal(s, d.entre_partes) ||
-                   !escrever_contagens_formatadas(s, d, n, unidades, divisores, em_branco))) {
+                   !escrever_contagens(s, d, n, unidades, divisores, em_branco))) {
         return;
     }
     if (escrever_literal(s, d.fim_da_saida)) {
         despejar(s);
     }
 }
+
+// --ordens, on the console or in a format: the orders, a list of pairs
+// (a, ord(a)) under its title; then, for n >= 1, lambda(n) and the
+// primitive roots, a list of a alone, and their count, phi(phi(n)), or the
+// line that says that there are none. A blank sheet says nothing of
+// whether there are roots: their title and their count left blank, for
+// every n.
+void ordens_formatadas(int n, Formato f, bool em_branco) {
+    const Descricao d = f == Formato::texto ? console() : descricao(f);
+    Saida s;
+    // For n < 1 there is no unit, and nothing else of g is read.
+    const Grupo g = grupo(n);
+    int quantos = 0;
+    if (!escrever_lista(s, d, lista_de_ordens, n, em_branco, quantos, ordens_de(g, 0, em_branco))) {
+        return;
+    }
+    if (n >= 1) {
+        if (!escrever_linha_das_ordens(s, d, n, d.lambda, "", ") = ", g.lambda, em_branco, "")) {
+            return;
+        }
+        if (!em_branco && !g.ciclico) {
+            if (!escrever_linha_das_ordens(s, d, n, nullptr, "", "", 0, false,
+                                           sem_raizes_primitivas)) {
+                return;
+            }
+        } else if (!escrever_literal(s, d.entre_partes) ||
+                   !escrever_lista(s, d, lista_de_raizes, n, em_branco, quantos,
+                                   raizes_de(g, 0, em_branco)) ||
+                   !escrever_linha_das_ordens(s, d, n, em_branco ? nullptr : d.phi, d.phi_dentro,
+                                              ")) = ", g.raizes, em_branco,
+                                              raizes_primitivas(g.raizes == 1 && !em_branco))) {
+            return;
+        }
+    }
+    if (escrever_literal(s, d.fim_da_saida)) {
+        despejar(s);
+    }
+}
+
+// ---- end of the lists ----
 
 // ---- The program: command line, messages, main ----
 
@@ -4235,11 +4358,7 @@ int main(int argc, char **argv) {
     }
     switch (comando.tipo) {
     case Tipo::ordens:
-        if (texto) {
-            ordens_modulares(n, em_branco);
-        } else {
-            ordens_formatadas(n, f, em_branco);
-        }
+        ordens_formatadas(n, f, em_branco);
         break;
     case Tipo::potencias:
         if (!texto) {
@@ -4249,11 +4368,7 @@ int main(int argc, char **argv) {
         }
         break;
     case Tipo::inversos:
-        if (!texto) {
-            inversos_formatados(n, f, em_branco);
-        } else {
-            (em_branco ? inversos_modulares<true> : inversos_modulares<false>)(n);
-        }
+        inversos_formatados(n, f, em_branco);
         break;
     case Tipo::tabelas:
         if (!texto) {

@@ -72,7 +72,7 @@ int main(int argc, char **argv) {
         escrito = escrever_fileira_de_potencias(s, i, n, false);
     } else if (op == "o") {
         for (int m = n; m <= i; ++m) {
-            ordens_modulares(m, false);
+            ordens_formatadas(m, Formato::texto, false);
         }
         escrito = std::ferror(stdout) == 0;
     } else if (op == "c") {
@@ -80,10 +80,15 @@ int main(int argc, char **argv) {
         std::printf("phi %d lambda %d raizes %d\n", g.phi, g.lambda, g.raizes);
         escrito = true;
     } else if (op == "r") {
-        escrito = escrever_raizes(s, grupo(n), i);
-    } else if (op == "i" || op == "d") {
-        escrito = op == "i" ? escrever_inversos<false>(s, n, i, quantos)
-                            : escrever_divisores_de_zero<false>(s, n, i, quantos);
+        const Grupo g = grupo(n);
+        escrito = escrever_fileiras_da_lista(s, console(), lista_de_raizes, n, false, quantos,
+                                             raizes_de(g, i, false));
+    } else if (op == "i") {
+        escrito = escrever_fileiras_da_lista(s, console(), lista_de_inversos, n, false, quantos,
+                                             inversos_de(n, i, false));
+    } else if (op == "d") {
+        escrito = escrever_fileiras_da_lista(s, console(), lista_de_divisores, n, false, quantos,
+                                             divisores_de(n, i, false));
     } else if (formato != Formato::texto) {
         escrito = escrever_fileira_formatada(s, descricao(formato), i, n, largura(n), t, false);
     } else if (op == "+" || op == "*") {
