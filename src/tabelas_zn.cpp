@@ -1,42 +1,57 @@
 // tabelas_zn: the tables of Z_n. Given n, after a prompt or as the operand,
-// it writes one of five outputs:
-//   lines        the addition table, then the multiplication table: each a
-//                header and the lines "i op j = r", one for each pair (i, j);
-//   --grade      the same two tables as Cayley grids, one row for each i;
+// it writes one of four kinds of output (Tipo):
+//   tabelas      the addition table, then the multiplication table (or the
+//                one that --operacao keeps): lines "i op j = r", one for
+//                each pair (i, j), or with --grade Cayley grids;
 //   --inversos   the units with their inverses, the zero divisors with their
 //                smallest partners, and the counts;
 //   --potencias  the powers a^k, as lines or as a grid;
 //   --ordens     the order of each unit, lambda(n) and the primitive roots;
-// and each of them as tables for documents, with --formato; --operacao
-// keeps one of the two tables, --em-branco leaves every result blank for
-// the students' copy.
+// each in a format (--formato: the console's text, latex, markdown, csv,
+// html), --em-branco leaving every result blank for the students' copy,
+// --documento around it a whole LaTeX or HTML document.
 // Two mechanisms make it fast:
 //   the block (Saida), where output is gathered and handed over in full
 //     blocks: call reservar before writing at most `folga` bytes, and stop
 //     when it reports a failed write;
 //   decimal digits (Digitos): the numbers of a row held as digits in a
 //     register, counted up or added in place, stored as text 8 bytes at once.
-// Sections, in this order: the block; decimal digits and the counter; lines,
-// and under WebAssembly the rows of step 1 in vectors; the grid; powers;
-// --inversos (its arithmetic, and the one walk over the elements of Z_n);
-// orders and primitive roots; other formats (--formato latex, markdown, csv,
-// html), each a Descricao, data read by one set of writers, through the same
-// block and reservar; lists (the documents of --inversos and --ordens, for
-// the console, whose rendering is a Descricao too, and every format); the
-// program (command line, messages, main). From main down:
+// The numbers of a row come in kinds (Residuo*, Coluna*, Celula*, and the
+// formats' ComFim, ComInicio, CelulaTabelada), each with its escrever_numero
+// and avancar_numero, which the row loops take as template parameters.
+// Sections, each between two banners, in this order:
+//   the block; decimal digits and the counter (Contador);
+//   lines (escrever_linhas_da_fileira, the row loop), and under WebAssembly
+//     the rows of step 1 in vectors;
+//   the grid (escrever_celulas, its loop); powers;
+//   --inversos: the arithmetic of units and zero divisors, and the one walk
+//     over the elements of Z_n (percorrer_zn), inverses two at a time;
+//   --ordens: the group, orders and primitive roots;
+//   other formats: the formats' frame, written alike in divisibilidade
+//     (Formato, the list of formats and its checks, ler_formato, descricao,
+//     --separador's CSV, the page and font constants, the whole documents
+//     of --documento), each format a Descricao read by one set of writers;
+//     LaTeX's pieces and pages (Geometria); the formats' cells and grids;
+//   lists: --inversos and --ordens for every format, the console's
+//     included (its rendering a Descricao too);
+//   the program: the command line and messages, written alike in
+//     divisibilidade but for its [own] parts (the options, the pairs of
+//     options that cannot go together), and main, which chooses the output
+//     in one switch on the Tipo.
+// From main down:
 //   tabela_adicao_modular, tabela_multiplicacao_modular -> escrever_tabela ->
-//     escrever_fileira -> the row loop, on the kinds of j (ColunaDigitos,
-//     ColunaConvertida) and of r (ResiduoContado, ResiduoSomado,
-//     ResiduoConvertido, ResiduoVazio, ResiduoPotencia), or under
-//     WebAssembly, for a step of 1, escrever_fileira_de_passo_um;
+//     escrever_fileira -> escrever_linhas_da_fileira, on the kinds of j
+//     (ColunaDigitos, ColunaConvertida) and of r (ResiduoContado,
+//     ResiduoSomado, ResiduoConvertido, ResiduoVazio, ResiduoPotencia), or
+//     under WebAssembly, for a step of 1, escrever_fileira_de_passo_um;
 //   grade_adicao_modular, grade_multiplicacao_modular -> escrever_grade ->
 //     escrever_celulas -> its loop, on the kinds of cell (CelulaContada,
 //     CelulaSomada, CelulaConvertida, CelulaVazia, CelulaPotencia);
 //   tabela_potencias_modulares, grade_potencias_modulares -> the same loops;
 //   tabelas_formatadas -> escrever_tabela_formatada, and
 //     potencias_formatadas, -> com_celulas (the kind of cell for the format)
-//     -> escrever_grade_formatada, piece by piece ->
-//     escrever_fileira_formatada -> its loop;
+//     -> escrever_grade_formatada, piece by piece, each after the first
+//     under escrever_continuacao -> escrever_fileira_formatada -> its loop;
 //   inversos_formatados and ordens_formatadas, for every format, the
 //     console's included -> escrever_lista -> escrever_fileiras_da_lista, on the
 //     elements that a walk (inversos_de, divisores_de, ordens_de, raizes_de)
@@ -44,7 +59,8 @@
 //     inverses two at a time -> escrever_elementos, a line or a row for each
 //     element, its texts from one register or from six, or LaTeX's
 //     escrever_pedacos; then escrever_contagens and
-//     escrever_linha_das_ordens.
+//     escrever_linha_das_ordens;
+//   abrir_documento and fechar_documento, around any of them.
 // Writers that store at p return where they ended; those that write into a
 // Saida return false once a write has failed; mostrar* return exit statuses.
 // tests/fileira_zn.cpp calls Saida, despejar, escrever_fileira,
@@ -52,8 +68,9 @@
 // escrever_fileira_de_potencias, ordens_formatadas, grupo,
 // escrever_fileiras_da_lista, console, lista_de_inversos,
 // lista_de_divisores, lista_de_raizes, inversos_de, divisores_de,
-// raizes_de, Formato, ler_formato, descricao, escrever_fileira_formatada
-// and escrever_regua_formatada.
+// raizes_de, Formato, ler_formato, descricao, escrever_uma_fileira_formatada
+// and escrever_regua_formatada; tests/incompativeis_test.cpp and
+// tests/opcoes_de_tabelas_zn.cpp read opcoes and incompativeis.
 
 #include <algorithm>
 #include <cctype>
@@ -167,6 +184,8 @@ std::uint64_t em_registro(const char *cadeia) {
 void guardar(char *p, std::uint64_t v) {
     std::memcpy(p, &v, sizeof v);
 }
+
+// ---- end of the block ----
 
 // ---- Decimal digits and the counter ----
 
@@ -318,13 +337,15 @@ inline void virar_dezena(Contador &c) {
     c.um = mais_um(c.k);
 }
 
-void avancar(Contador &c) {
+void avancar_contador(Contador &c) {
     if (--c.ate_virar != 0) {
         c.texto += c.um;
     } else {
         virar_dezena(c);
     }
 }
+
+// ---- end of decimal digits and the counter ----
 
 // ---- Lines ----
 
@@ -393,17 +414,17 @@ struct ResiduoContado {
     int n;
 };
 
-char *escrever(char *p, const ResiduoContado &r) {
+char *escrever_numero(char *p, const ResiduoContado &r) {
     guardar(p, r.c.texto);
     return p + r.c.k;
 }
 
-void avancar(ResiduoContado &r) {
+void avancar_numero(ResiduoContado &r) {
     if (--r.ate_voltar == 0) {
         r.c = contador(0);
         r.ate_voltar = r.n;
     } else {
-        avancar(r.c);
+        avancar_contador(r.c);
     }
 }
 
@@ -430,13 +451,13 @@ ResiduoSomado residuo_somado(int r0, int passo, int n, int campo) {
             a_esquerda(para_digitos(dois_passos), campo) + vies_em_cada_byte};
 }
 
-char *escrever(char *p, const ResiduoSomado &r) {
+char *escrever_numero(char *p, const ResiduoSomado &r) {
     const int k = contar_digitos(r.atual);
     guardar(p, para_texto(r.atual, k));
     return p + k;
 }
 
-void avancar(ResiduoSomado &r) {
+void avancar_numero(ResiduoSomado &r) {
     // Whether r wraps is hard to predict, so both steps share one correction
     // and only the operand is chosen.
     const Digitos depois =
@@ -454,11 +475,11 @@ struct ResiduoConvertido {
     int passo;
 };
 
-char *escrever(char *p, const ResiduoConvertido &r) {
+char *escrever_numero(char *p, const ResiduoConvertido &r) {
     return std::to_chars(p, p + numero_max, r.atual).ptr;
 }
 
-void avancar(ResiduoConvertido &r) {
+void avancar_numero(ResiduoConvertido &r) {
     r.atual = r.atual >= r.volta ? r.atual - r.volta : r.atual + r.passo;
 }
 
@@ -466,11 +487,11 @@ void avancar(ResiduoConvertido &r) {
 // student to write.
 struct ResiduoVazio {};
 
-char *escrever(char *p, const ResiduoVazio & /*r*/) {
+char *escrever_numero(char *p, const ResiduoVazio & /*r*/) {
     return p;
 }
 
-void avancar(ResiduoVazio & /*r*/) {}
+void avancar_numero(ResiduoVazio & /*r*/) {}
 
 // j, which starts at 0 and counts the lines of a row. Ten lines in a row
 // differ in j only by its last digit, which is counted up in place in the
@@ -489,12 +510,12 @@ void comecar_dezena(ColunaDigitos &j) {
     j.um = mais_um(j.k);
 }
 
-char *escrever(char *p, const ColunaDigitos &j) {
+char *escrever_numero(char *p, const ColunaDigitos &j) {
     guardar(p, j.texto);
     return p + j.k;
 }
 
-void avancar(ColunaDigitos &j) {
+void avancar_numero(ColunaDigitos &j) {
     j.texto += j.um;
 }
 
@@ -509,11 +530,11 @@ struct ColunaConvertida {
 
 void comecar_dezena(ColunaConvertida & /*j*/) {}
 
-char *escrever(char *p, const ColunaConvertida &j) {
+char *escrever_numero(char *p, const ColunaConvertida &j) {
     return std::to_chars(p, p + numero_max, j.j).ptr;
 }
 
-void avancar(ColunaConvertida &j) {
+void avancar_numero(ColunaConvertida &j) {
     ++j.j;
 }
 
@@ -564,7 +585,7 @@ inline Prefixo prefixo(int i, const char *op) {
 // The one row loop: the n lines "i op j = r" of row i, for every kind of j
 // and of residue; room is made once per run of ten lines.
 template <typename Coluna, typename Residuo>
-bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo r) {
+bool escrever_linhas_da_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo r) {
     const std::uint64_t igual = em_registro(sinal_de_igual);
     char *p = s.p;
     for (int c = 0; c < n;) {
@@ -577,13 +598,13 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
             guardar(p, prefixo.a);
             guardar(p + 8, prefixo.b);
             p += prefixo.k;
-            p = escrever(p, j);
+            p = escrever_numero(p, j);
             guardar(p, igual);
             p += comprimento(sinal_de_igual);
-            p = escrever(p, r);
+            p = escrever_numero(p, r);
             *p++ = '\n';
-            avancar(j);
-            avancar(r);
+            avancar_numero(j);
+            avancar_numero(r);
         }
         virar_dezena(j);
     }
@@ -592,7 +613,7 @@ bool escrever_fileira(Saida &s, const Prefixo &prefixo, int n, Coluna j, Residuo
 }
 
 #if defined(__wasm_simd128__)
-// ---- The rows of step 1 in vectors, under WebAssembly ----
+// ---- The rows of step 1 in vectors, under WebAssembly (within lines) ----
 
 // Under V8 the row loop above ran the addition at half its native speed: its
 // dozen live values do not fit the registers that V8 gives a function, and
@@ -695,7 +716,7 @@ DoisDigitos somar_aos_dois(DoisDigitos jr, int x) {
     return (DoisDigitos)__builtin_elementwise_min(t, t + static_cast<unsigned char>(10));
 }
 
-char *escrever(char *p, const Trecho &t, DoisDigitos jr) {
+char *escrever_trecho(char *p, const Trecho &t, DoisDigitos jr) {
     const Linha linha =
         t.texto | embaralhar((Vetor)jr | static_cast<unsigned char>('0'), t.indices);
     std::memcpy(p, &linha.lo, sizeof linha.lo);
@@ -709,13 +730,13 @@ char *escrever(char *p, const Trecho &t, DoisDigitos jr) {
 DoisDigitos escrever_linhas(char *p, const Trecho &t, DoisDigitos jr, int k) {
     DoisDigitos seguinte = somar_aos_dois(jr, 1);
     for (; k >= 2; k -= 2) {
-        p = escrever(p, t, jr);
-        p = escrever(p, t, seguinte);
+        p = escrever_trecho(p, t, jr);
+        p = escrever_trecho(p, t, seguinte);
         jr = somar_aos_dois(jr, 2);
         seguinte = somar_aos_dois(seguinte, 2);
     }
     if (k == 1) {
-        escrever(p, t, jr);
+        escrever_trecho(p, t, jr);
         jr = seguinte;
     }
     return jr;
@@ -765,6 +786,8 @@ int antes_de_mais_um_digito(int x, int k, int n) {
     s.p = p;
     return true;
 }
+
+// ---- end of the rows of step 1 in vectors ----
 #endif
 
 // Writes the n lines "i op j = r" of row i, where r starts at r0 and grows by
@@ -775,18 +798,19 @@ int antes_de_mais_um_digito(int x, int k, int n) {
 [[gnu::noinline]] bool escrever_fileira(Saida &s, const char *op, int i, int n, int r0, int passo) {
     const Prefixo antes = prefixo(i, op);
     if (n >= limite_digitos) {
-        return escrever_fileira(s, antes, n, ColunaConvertida{},
-                                ResiduoConvertido{r0, n - passo, passo});
+        return escrever_linhas_da_fileira(s, antes, n, ColunaConvertida{},
+                                          ResiduoConvertido{r0, n - passo, passo});
     }
     if (passo == 1) {
 #if defined(__wasm_simd128__)
         return escrever_fileira_de_passo_um(s, antes, n, r0);
 #else
-        return escrever_fileira(s, antes, n, ColunaDigitos{},
-                                ResiduoContado{contador(r0), n - r0, n});
+        return escrever_linhas_da_fileira(s, antes, n, ColunaDigitos{},
+                                          ResiduoContado{contador(r0), n - r0, n});
 #endif
     }
-    return escrever_fileira(s, antes, n, ColunaDigitos{}, residuo_somado(r0, passo, n, 8));
+    return escrever_linhas_da_fileira(s, antes, n, ColunaDigitos{},
+                                      residuo_somado(r0, passo, n, 8));
 }
 
 // The n lines "i op j = " of row i of a blank sheet, the result left for the
@@ -794,8 +818,9 @@ int antes_de_mais_um_digito(int x, int k, int n) {
 // row loop, stays as its instructions were measured.
 [[gnu::noinline]] bool escrever_fileira_em_branco(Saida &s, const char *op, int i, int n) {
     const Prefixo antes = prefixo(i, op);
-    return n >= limite_digitos ? escrever_fileira(s, antes, n, ColunaConvertida{}, ResiduoVazio{})
-                               : escrever_fileira(s, antes, n, ColunaDigitos{}, ResiduoVazio{});
+    return n >= limite_digitos
+               ? escrever_linhas_da_fileira(s, antes, n, ColunaConvertida{}, ResiduoVazio{})
+               : escrever_linhas_da_fileira(s, antes, n, ColunaDigitos{}, ResiduoVazio{});
 }
 
 // A table: its header and the n rows of n lines.
@@ -821,6 +846,8 @@ void tabela_adicao_modular(int n, bool em_branco) {
 void tabela_multiplicacao_modular(int n, bool em_branco) {
     escrever_tabela(n, Tabela::multiplicacao, em_branco);
 }
+
+// ---- end of lines ----
 
 // ---- The grid ----
 
@@ -907,7 +934,7 @@ CelulaContada celula_contada(int r0, int campo) {
             campo};
 }
 
-char *escrever(char *p, const CelulaContada &c) {
+char *escrever_numero(char *p, const CelulaContada &c) {
     guardar(p, c.texto);
     return p + c.campo;
 }
@@ -921,7 +948,7 @@ inline void virar_dezena(CelulaContada &c) {
     c.texto = alinhado(c.dezena, c.abaixo_do_ultimo);
 }
 
-void avancar(CelulaContada &c) {
+void avancar_numero(CelulaContada &c) {
     c.texto += c.um;
     if (--c.ate_virar == 0) {
         virar_dezena(c);
@@ -935,13 +962,13 @@ struct CelulaSomada {
     int campo; // the cell's width, its blank included
 };
 
-char *escrever(char *p, const CelulaSomada &c) {
+char *escrever_numero(char *p, const CelulaSomada &c) {
     guardar(p, alinhado(c.residuo.atual, c.abaixo_do_ultimo));
     return p + c.campo;
 }
 
-void avancar(CelulaSomada &c) {
-    avancar(c.residuo);
+void avancar_numero(CelulaSomada &c) {
+    avancar_numero(c.residuo);
 }
 
 // Beyond 8 bytes, a format's text before the number is written on its own.
@@ -952,13 +979,13 @@ struct CelulaConvertida {
     int k_antes = 0;
 };
 
-char *escrever(char *p, const CelulaConvertida &c) {
+char *escrever_numero(char *p, const CelulaConvertida &c) {
     p = std::copy_n(c.antes, c.k_antes, p);
     return escrever_alinhado(p, c.residuo.atual, c.campo - c.k_antes);
 }
 
-void avancar(CelulaConvertida &c) {
-    avancar(c.residuo);
+void avancar_numero(CelulaConvertida &c) {
+    avancar_numero(c.residuo);
 }
 
 // The cells of a blank sheet (--em-branco): the field's blanks alone, after
@@ -970,7 +997,7 @@ struct CelulaVazia {
     int k_antes = 0;
 };
 
-char *escrever(char *p, const CelulaVazia &c) {
+char *escrever_numero(char *p, const CelulaVazia &c) {
     if (c.campo <= 8) {
         guardar(p, c.texto);
     } else {
@@ -981,7 +1008,7 @@ char *escrever(char *p, const CelulaVazia &c) {
     return p + c.campo;
 }
 
-void avancar(CelulaVazia & /*c*/) {}
+void avancar_numero(CelulaVazia & /*c*/) {}
 
 // A cell, and the cells written between two calls of reservar, with the
 // line break after the last run of a row.
@@ -1001,8 +1028,8 @@ template <typename Celula> bool escrever_celulas(Saida &s, int k, Celula c) {
         const int fim_da_vez = k - j < celulas_por_vez ? k : j + celulas_por_vez;
         for (const char *const fim = p + static_cast<std::ptrdiff_t>(fim_da_vez - j) * c.campo;
              p < fim;) {
-            p = escrever(p, c);
-            avancar(c);
+            p = escrever_numero(p, c);
+            avancar_numero(c);
         }
         j = fim_da_vez;
     }
@@ -1127,6 +1154,8 @@ void grade_multiplicacao_modular(int n, bool em_branco) {
     escrever_grade(n, Tabela::multiplicacao, em_branco);
 }
 
+// ---- end of the grid ----
+
 // ---- Powers: --potencias ----
 
 // The powers a^k modulo n of every a in Z_n, for k from 1 to n - 1 (n >= 2):
@@ -1170,11 +1199,11 @@ std::uint64_t vezes_modulo(std::uint64_t x, const ResiduoPotencia &r) {
     return static_cast<std::uint64_t>(resto);
 }
 
-char *escrever(char *p, const ResiduoPotencia &r) {
+char *escrever_numero(char *p, const ResiduoPotencia &r) {
     return std::to_chars(p, p + numero_max, static_cast<int>(r.atual)).ptr;
 }
 
-void avancar(ResiduoPotencia &r) {
+void avancar_numero(ResiduoPotencia &r) {
     r.atual = vezes_modulo(r.atual, r);
 }
 
@@ -1187,13 +1216,13 @@ struct CelulaPotencia {
     int k_antes = 0;
 };
 
-char *escrever(char *p, const CelulaPotencia &c) {
+char *escrever_numero(char *p, const CelulaPotencia &c) {
     p = std::copy_n(c.antes, c.k_antes, p);
     return escrever_alinhado(p, static_cast<int>(c.r.atual), c.campo - c.k_antes);
 }
 
-void avancar(CelulaPotencia &c) {
-    avancar(c.r);
+void avancar_numero(CelulaPotencia &c) {
+    avancar_numero(c.r);
 }
 
 bool escrever_cabecalho_das_potencias(Saida &s, int n) {
@@ -1211,17 +1240,17 @@ bool escrever_cabecalho_das_potencias(Saida &s, int n) {
 template <typename Residuo>
 bool escrever_potencias(Saida &s, const Prefixo &antes, int n, Residuo r) {
     const int primeiras = std::min(9, n - 1);
-    if (!escrever_fileira(s, antes, primeiras, ColunaConvertida{1}, r)) {
+    if (!escrever_linhas_da_fileira(s, antes, primeiras, ColunaConvertida{1}, r)) {
         return false;
     }
     for (int k = 0; k < primeiras; ++k) {
-        avancar(r);
+        avancar_numero(r);
     }
     const int resto = n - 1 - primeiras;
     if (n >= limite_digitos) {
-        return escrever_fileira(s, antes, resto, ColunaConvertida{10}, r);
+        return escrever_linhas_da_fileira(s, antes, resto, ColunaConvertida{10}, r);
     }
-    return escrever_fileira(s, antes, resto, ColunaDigitos{0, 0, para_digitos(10), 2}, r);
+    return escrever_linhas_da_fileira(s, antes, resto, ColunaDigitos{0, 0, para_digitos(10), 2}, r);
 }
 
 [[gnu::noinline]] bool escrever_fileira_de_potencias(Saida &s, int a, int n, bool em_branco) {
@@ -1277,6 +1306,8 @@ void grade_potencias_modulares(int n, bool em_branco) {
     }
     despejar(s);
 }
+
+// ---- end of powers ----
 
 // ---- --inversos: the units and the zero divisors of Z_n ----
 
@@ -1510,7 +1541,7 @@ int proximos_elementos(Caminho &c, Elemento (&e)[lote_max]) {
         }
         u = avancar_restos(r, c.f);
         if (em_texto) {
-            avancar(x);
+            avancar_contador(x);
         }
     }
     c.a = a;
@@ -2446,14 +2477,14 @@ template <typename Celula> struct ComFim {
     int campo; // c's and the text after it
 };
 
-template <typename Celula> char *escrever(char *p, const ComFim<Celula> &c) {
-    p = escrever(p, c.c);
+template <typename Celula> char *escrever_numero(char *p, const ComFim<Celula> &c) {
+    p = escrever_numero(p, c.c);
     guardar(p, c.fim);
     return p + c.k_fim;
 }
 
-template <typename Celula> void avancar(ComFim<Celula> &c) {
-    avancar(c.c);
+template <typename Celula> void avancar_numero(ComFim<Celula> &c) {
+    avancar_numero(c.c);
 }
 
 // The cells of a residue that counts up (the addition grid) in a format:
@@ -2470,12 +2501,12 @@ CelulaContadaMoldada celula_contada(int r0, int campo, const Moldura &m) {
     return {c, m, campo};
 }
 
-char *escrever(char *p, const CelulaContadaMoldada &c) {
+char *escrever_numero(char *p, const CelulaContadaMoldada &c) {
     guardar(p, c.c.texto);
     return p + c.campo;
 }
 
-void avancar(CelulaContadaMoldada &c) {
+void avancar_numero(CelulaContadaMoldada &c) {
     c.c.texto += c.c.um;
     if (--c.c.ate_virar == 0) {
         virar_dezena(c.c);
@@ -2490,13 +2521,13 @@ struct CelulaSomadaMoldada {
     int campo;
 };
 
-char *escrever(char *p, const CelulaSomadaMoldada &c) {
+char *escrever_numero(char *p, const CelulaSomadaMoldada &c) {
     guardar(p, emoldurar(alinhado(c.c.residuo.atual, c.c.abaixo_do_ultimo), c.moldura));
     return p + c.campo;
 }
 
-void avancar(CelulaSomadaMoldada &c) {
-    avancar(c.c);
+void avancar_numero(CelulaSomadaMoldada &c) {
+    avancar_numero(c.c);
 }
 
 // CSV's bare numbers, of any length, each after its comma.
@@ -2506,13 +2537,13 @@ template <typename Residuo> struct ComInicio {
     int k_inicio;
 };
 
-template <typename Residuo> char *escrever(char *p, const ComInicio<Residuo> &c) {
+template <typename Residuo> char *escrever_numero(char *p, const ComInicio<Residuo> &c) {
     guardar(p, c.inicio);
-    return escrever(p + c.k_inicio, c.r);
+    return escrever_numero(p + c.k_inicio, c.r);
 }
 
-template <typename Residuo> void avancar(ComInicio<Residuo> &c) {
-    avancar(c.r);
+template <typename Residuo> void avancar_numero(ComInicio<Residuo> &c) {
+    avancar_numero(c.r);
 }
 
 // CSV's bare numbers while n is small: the text of every residue with the
@@ -2552,13 +2583,13 @@ struct CelulaTabelada {
     ResiduoConvertido residuo;
 };
 
-char *escrever(char *p, const CelulaTabelada &c) {
+char *escrever_numero(char *p, const CelulaTabelada &c) {
     guardar(p, c.textos->texto[c.residuo.atual]);
     return p + c.textos->k[c.residuo.atual];
 }
 
-void avancar(CelulaTabelada &c) {
-    avancar(c.residuo);
+void avancar_numero(CelulaTabelada &c) {
+    avancar_numero(c.residuo);
 }
 
 // The cells between two calls of reservar: each at most 8 bytes of text, a
@@ -2579,8 +2610,8 @@ template <typename Celula> bool escrever_celulas_de_campo(Saida &s, int k, Celul
         }
         const int ate = k - j < celulas_formatadas_por_vez ? k : j + celulas_formatadas_por_vez;
         for (const char *const fim = p + static_cast<std::ptrdiff_t>(ate - j) * c.campo; p < fim;) {
-            p = escrever(p, c);
-            avancar(c);
+            p = escrever_numero(p, c);
+            avancar_numero(c);
         }
         j = ate;
     }
@@ -2599,8 +2630,8 @@ template <typename Celula> bool escrever_celulas_soltas(Saida &s, int k, Celula 
         }
         const int ate = k - j < celulas_formatadas_por_vez ? k : j + celulas_formatadas_por_vez;
         for (; j < ate; ++j) {
-            p = escrever(p, c);
-            avancar(c);
+            p = escrever_numero(p, c);
+            avancar_numero(c);
         }
     }
     s.p = p;
@@ -2637,7 +2668,7 @@ Curto curto(const char *texto) {
     return c;
 }
 
-char *escrever(char *p, const Curto &c) {
+char *escrever_curto(char *p, const Curto &c) {
     std::memcpy(p, c.v, sizeof c.v);
     return p + c.k;
 }
@@ -2717,7 +2748,7 @@ template <typename Celula, typename Fazer>
         return false;
     }
     if (m.inicio.k != 0) {
-        s.p = escrever(s.p, m.inicio);
+        s.p = escrever_curto(s.p, m.inicio);
     }
     if (m.marca[0] != '\0') {
         s.p = escrever_rotulo_marcado(s.p, f.i, w, m.marca);
@@ -2728,7 +2759,7 @@ template <typename Celula, typename Fazer>
         s.p = m.alinhados ? escrever_alinhado(s.p, f.i, w) : escrever_em(s.p, f.i);
     }
     if (m.depois_do_rotulo.k != 0) {
-        s.p = escrever(s.p, m.depois_do_rotulo);
+        s.p = escrever_curto(s.p, m.depois_do_rotulo);
     }
     for (int resta = k; resta > 0;) {
         const int agora = std::min(resta, f.ate_voltar);
@@ -2745,7 +2776,7 @@ template <typename Celula, typename Fazer>
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever(s.p, m.fim);
+    s.p = escrever_curto(s.p, m.fim);
     return true;
 }
 
@@ -2862,8 +2893,8 @@ template <typename Fazer> auto fileira(Fazer fazer, bool contada, int i, int n, 
 
 // One whole row of a grid in a format, label included: for the tests, which
 // reach rows that no whole run does.
-[[maybe_unused]] bool escrever_fileira_formatada(Saida &s, const Descricao &d, int i, int n, int w,
-                                                 Tabela t, bool em_branco) {
+[[maybe_unused]] bool escrever_uma_fileira_formatada(Saida &s, const Descricao &d, int i, int n,
+                                                     int w, Tabela t, bool em_branco) {
     const Molde m = molde(d);
     return com_celulas(d, n, w, t, em_branco, [&](auto fazer, bool contada) {
         auto f = fileira(fazer, contada, i, n, w, t);
@@ -2975,7 +3006,7 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
         if (!reservar(s, s.p)) {
             return false;
         }
-        s.p = escrever(s.p, pd.antes);
+        s.p = escrever_curto(s.p, pd.antes);
         if (d.rotulos_alinhados) {
             char numero[numero_max + 1];
             *std::to_chars(numero, numero + numero_max, c).ptr = '\0';
@@ -2983,7 +3014,7 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
         } else {
             s.p = escrever_em(s.p, c);
         }
-        s.p = escrever(s.p, pd.depois);
+        s.p = escrever_curto(s.p, pd.depois);
     }
     if (!reservar(s, s.p)) {
         return false;
@@ -3152,6 +3183,8 @@ void tabelas_formatadas(int n, Formato f, Operacao o, bool em_branco) {
         despejar(s);
     }
 }
+
+// ---- end of other formats ----
 
 // ---- Lists: --inversos and --ordens, on the console and in every format ----
 
@@ -3458,9 +3491,9 @@ bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Pedaco &pd, co
         if (!reservar(s, s.p)) {
             return false;
         }
-        s.p = escrever(s.p, pd.antes);
+        s.p = escrever_curto(s.p, pd.antes);
         s.p = escrever_em(s.p, as[c]);
-        s.p = escrever(s.p, pd.depois);
+        s.p = escrever_curto(s.p, pd.depois);
     }
     if (!reservar(s, s.p)) {
         return false;

@@ -90,7 +90,7 @@ int main(int argc, char **argv) {
         escrito = escrever_fileiras_da_lista(s, console(), lista_de_divisores, n, false, quantos,
                                              divisores_de(n, i, false));
     } else if (formato != Formato::texto) {
-        escrito = escrever_fileira_formatada(s, descricao(formato), i, n, largura(n), t, false);
+        escrito = escrever_uma_fileira_formatada(s, descricao(formato), i, n, largura(n), t, false);
     } else if (op == "+" || op == "*") {
         escrito =
             escrever_fileira(s, operador(t), i, n, primeiro_residuo(t, i), passo_do_residuo(t, i));
