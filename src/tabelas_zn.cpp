@@ -1817,6 +1817,9 @@ struct Descricao {
     bool paginas = false;
     const char *abrir_continuacao = "";
     const char *fechar_continuacao = "";
+    // The most columns of a piece (--colunas), or 0 for as many as a plain
+    // article's text takes.
+    int colunas_por_pedaco = 0;
 };
 
 // LaTeX for a plain article: a header is a paragraph at the left margin,
@@ -2333,7 +2336,8 @@ Geometria geometria(const Descricao &d, int n, int colunas = 0) {
     // Each column, the labels' too, is the cell, its two separations and a
     // rule (0.4 pt, counted as 1); the labels' column has a double rule.
     const int coluna = celula + 2 * separacao + 1;
-    const int maximo = (largura_do_texto - 2 - coluna) / coluna;
+    const int maximo =
+        d.colunas_por_pedaco > 0 ? d.colunas_por_pedaco : (largura_do_texto - 2 - coluna) / coluna;
     const int por_pedaco = por_parte(colunas, maximo);
     return {por_pedaco,
             fileiras_por_pedaco(n, (colunas - 1) / por_pedaco + 1),
@@ -3145,8 +3149,7 @@ bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bo
 
 // The powers in a format: a grid of rows a and columns k = 1 to n - 1
 // (n >= 2), under its header.
-void potencias_formatadas(int n, Formato f, bool em_branco) {
-    const Descricao &d = descricao(f);
+void potencias_formatadas(int n, const Descricao &d, bool em_branco) {
     Saida s;
     if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(Tabela::potencias))) {
         return;
@@ -3171,8 +3174,7 @@ void potencias_formatadas(int n, Formato f, bool em_branco) {
 }
 
 // The tables asked for, each a part.
-void tabelas_formatadas(int n, Formato f, Operacao o, bool em_branco) {
-    const Descricao &d = descricao(f);
+void tabelas_formatadas(int n, const Descricao &d, Operacao o, bool em_branco) {
     const bool adicao = o != Operacao::multiplicacao;
     const bool multiplicacao = o != Operacao::adicao;
     Saida s;
@@ -3674,8 +3676,7 @@ bool escrever_linha_das_ordens(Saida &s, const Descricao &d, int n, const char *
 // --inversos, on the console (f = texto) or in a format: the units with
 // their inverses and the zero divisors with their partners, each a list
 // under its title, then, for n >= 1, the counts.
-void inversos_formatados(int n, Formato f, bool em_branco) {
-    const Descricao d = f == Formato::texto ? console() : descricao(f);
+void inversos_formatados(int n, const Descricao &d, bool em_branco) {
     Saida s;
     int unidades = 0;
     int divisores = 0;
@@ -3701,8 +3702,7 @@ void inversos_formatados(int n, Formato f, bool em_branco) {
 // line that says that there are none. A blank sheet says nothing of
 // whether there are roots: their title and their count left blank, for
 // every n.
-void ordens_formatadas(int n, Formato f, bool em_branco) {
-    const Descricao d = f == Formato::texto ? console() : descricao(f);
+void ordens_formatadas(int n, const Descricao &d, bool em_branco) {
     Saida s;
     // For n < 1 there is no unit, and nothing else of g is read.
     const Grupo g = grupo(n);
@@ -3755,6 +3755,7 @@ enum class Chave {
     documento,
     titulo,
     separador,
+    colunas,
     ajuda,
     versao
 };
@@ -3950,6 +3951,11 @@ int mostrar_ajuda() {
         "  -s, --separador=SEPARADOR\n"
         "                 com --formato csv, o que separa os campos: , (o padrao)\n"
         "                 ou ; (o de uma planilha em portugues)\n"
+        "  -c, --colunas=K\n"
+        "                 com --formato latex, no maximo K colunas em cada pedaco\n"
+        "                 de uma grade (e de uma lista de pares), em vez das que\n"
+        "                 cabem na largura de um artigo: para uma pagina deitada,\n"
+        "                 duas colunas ou uma lista\n"
         "  -d, --documento\n"
         "                 escreve um documento inteiro, com --formato latex ou\n"
         "                 html: o titulo, na folha do aluno uma linha para o nome\n"
@@ -4007,6 +4013,7 @@ struct Comando {
     const char *titulo = nullptr;
     const char *separador = nullptr; // as given, if given
     bool ponto_e_virgula = false;
+    int colunas = 0; // --colunas, or 0
     Formato formato = Formato::texto;
     unsigned dadas = 0;         // a bit for each Chave given
     char **operandos = nullptr; // quantos of them
@@ -4031,6 +4038,7 @@ constexpr Opcao opcoes[] = {{"grade", 'g', false, Chave::grade},
                             {"documento", 'd', false, Chave::documento},
                             {"titulo", 't', true, Chave::titulo},
                             {"separador", 's', true, Chave::separador},
+                            {"colunas", 'c', true, Chave::colunas},
                             {"help", '\0', false, Chave::ajuda},
                             {"version", '\0', false, Chave::versao}};
 // clang-format on
@@ -4089,6 +4097,12 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     case Chave::titulo:
         c.titulo = valor;
         break;
+    case Chave::colunas:
+        if (converter_operando(valor, c.colunas) != Leitura::ok || c.colunas < 1) {
+            c.pedido = Pedido::uso_errado;
+            c.erro = {"colunas invalidas: ", valor, " (um inteiro de 1 em diante)"};
+        }
+        break;
     case Chave::separador:
         if (!ler_separador(valor, c.ponto_e_virgula)) {
             c.pedido = Pedido::uso_errado;
@@ -4122,6 +4136,9 @@ ErroDeUso conferir(const Comando &c, int /*operandos*/) {
         if ((c.dadas & par) == par && (!x.so_como_texto || c.formato == Formato::texto)) {
             return {"opcoes incompativeis: ", x.texto};
         }
+    }
+    if (c.colunas > 0 && c.formato != Formato::latex) {
+        return {"a opcao --colunas pede --formato latex", "", "", 0};
     }
     const ErroDeUso erro = conferir_separador(c.separador, c.formato);
     return erro.antes != nullptr ? erro : conferir_documento(c.documento, c.titulo, c.formato);
@@ -4386,26 +4403,29 @@ int main(int argc, char **argv) {
     const bool em_branco = comando.em_branco;
     const Formato f = formato_pedido(comando.formato, comando.ponto_e_virgula);
     const bool texto = f == Formato::texto;
+    // What every document function writes by: the format, or the console.
+    Descricao d = texto ? console() : descricao(f);
+    d.colunas_por_pedaco = comando.colunas;
     if (comando.documento) {
         abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao, em_branco);
     }
     switch (comando.tipo) {
     case Tipo::ordens:
-        ordens_formatadas(n, f, em_branco);
+        ordens_formatadas(n, d, em_branco);
         break;
     case Tipo::potencias:
         if (!texto) {
-            potencias_formatadas(n, f, em_branco);
+            potencias_formatadas(n, d, em_branco);
         } else {
             (comando.grade ? grade_potencias_modulares : tabela_potencias_modulares)(n, em_branco);
         }
         break;
     case Tipo::inversos:
-        inversos_formatados(n, f, em_branco);
+        inversos_formatados(n, d, em_branco);
         break;
     case Tipo::tabelas:
         if (!texto) {
-            tabelas_formatadas(n, f, comando.operacao, em_branco);
+            tabelas_formatadas(n, d, comando.operacao, em_branco);
             break;
         }
         if (comando.operacao != Operacao::multiplicacao) {

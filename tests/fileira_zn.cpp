@@ -72,7 +72,7 @@ int main(int argc, char **argv) {
         escrito = escrever_fileira_de_potencias(s, i, n, false);
     } else if (op == "o") {
         for (int m = n; m <= i; ++m) {
-            ordens_formatadas(m, Formato::texto, false);
+            ordens_formatadas(m, console(), false);
         }
         escrito = std::ferror(stdout) == 0;
     } else if (op == "c") {

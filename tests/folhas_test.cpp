@@ -164,6 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
         teste::Uso{{"-ob", "5"}, "operacao desconhecida: b (adicao ou multiplicacao)"},
         teste::Uso{{"--operacao"}, "a opcao --operacao precisa de um valor"},
         teste::Uso{{"-o"}, "a opcao -o precisa de um valor"},
-        teste::Uso{{"--em-branco=sim", "5"}, "a opcao --em-branco nao aceita valor"}));
+        teste::Uso{{"--em-branco=sim", "5"}, "a opcao --em-branco nao aceita valor"},
+        teste::Uso{{"-c", "20", "5"}, "a opcao --colunas pede --formato latex"},
+        teste::Uso{{"-f", "html", "--colunas=20", "5"}, "a opcao --colunas pede --formato latex"},
+        teste::Uso{{"-f", "latex", "-c", "0", "5"},
+                   "colunas invalidas: 0 (um inteiro de 1 em diante)"},
+        teste::Uso{{"-f", "latex", "-c", "-3", "5"},
+                   "colunas invalidas: -3 (um inteiro de 1 em diante)"},
+        teste::Uso{{"-f", "latex", "--colunas=1x", "5"},
+                   "colunas invalidas: 1x (um inteiro de 1 em diante)"}));
 
 } // namespace

@@ -708,6 +708,15 @@ def check_latex_pages(t, pdflatex, pdftotext, tmp):
             ys = [y for y in ys if y[1] < max(b for _, b in ys) - 5]
             full = (max(b for _, b in ys) - min(a for a, _ in ys)) / 550
             assert full >= 0.66, f"latex {args}: page {k + 1} is {full:.0%} full"
+        # --colunas: pieces of at most K columns, as many as that takes.
+        for k in (20, 7):
+            wide = run(t, ["-f", "latex", "-c", str(k)] + args, EMULATOR)
+            n = int(args[-1])
+            cols = n - 1 if args[0] == "-p" else n
+            widths = [c for c, _ in latex_pieces(wide)]
+            bands = len(widths) // -(-cols // max(widths))
+            assert max(widths) <= k and len(widths) == bands * -(-cols // k), \
+                f"latex -c {k} {args}: pieces {widths}"
         if args[0] == "-p":
             pieces = latex_pieces(out)
             assert len(pieces) == -(-(int(args[1]) - 1) // max(c for c, _ in pieces)) * \

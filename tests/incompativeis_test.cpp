@@ -82,7 +82,7 @@ TEST(Incompativeis, CadaParDaTabelaRecusado) {
 // (documento_test, formatos_comando_test).
 bool fora_da_tabela(Chave c) {
     return c == Chave::ajuda || c == Chave::versao || c == Chave::documento || c == Chave::titulo ||
-           c == Chave::separador;
+           c == Chave::separador || c == Chave::colunas;
 }
 
 // A pair refused only on the console is accepted with a format; every pair

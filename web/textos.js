@@ -45,6 +45,8 @@ const textos = {
                 'um documento inteiro, em LaTeX ou HTML: o título, na folha do aluno uma linha para o nome e a turma, e as tabelas',
             '--titulo': 'o título do documento',
             '--separador': 'com CSV, o que separa os campos: , ou ; (o de uma planilha em português)',
+            '--colunas':
+                'com LaTeX, no máximo K colunas em cada pedaço de uma grade: para uma página deitada, duas colunas ou uma lista',
         },
         // The choice of an option with no default that leaves it out.
         semValor: { '--operacao': 'as duas' },

@@ -71,7 +71,7 @@ const entradas = { tabelas_zn: ['0', '1', '7', '60'], divisibilidade: ['252 198'
 // each option without a value ticked or not, each option with one at each
 // of its values, its first (the default, or '' for none) by leaving it out;
 // an option that takes any text, left out or given one that it takes.
-const AMOSTRAS = { '--titulo': 'Lista 1', '--separador': ';' };
+const AMOSTRAS = { '--titulo': 'Lista 1', '--separador': ';', '--colunas': '20' };
 function escolhas(ajuda) {
     const comValor = Object.fromEntries(
         Object.entries(valores(ajuda, 'ajuda')).map(([o, vs]) => [o, vs ?? ['', AMOSTRAS[o] ?? 'Lista 1']]),
