@@ -337,7 +337,7 @@ TEST(Lacunas, MesmasLacunasEmTodasAsFormas) {
              inicio = fim + 1, fim = texto.find('\n', inicio)) {
             const std::string l = texto.substr(inicio, fim - inicio);
             if (std::regex_match(l, m, divisao)) {
-                for (const int k : {1, 3, 2, 4}) { // a, b, q, r
+                for (const std::size_t k : {1U, 3U, 2U, 4U}) { // a, b, q, r
                     do_texto.push_back(m[k].str() == "____" ? "." : "#");
                 }
             }
@@ -347,7 +347,7 @@ TEST(Lacunas, MesmasLacunasEmTodasAsFormas) {
              inicio = fim + 1, fim = csv.find('\n', inicio)) {
             const std::string l = csv.substr(inicio, fim - inicio);
             if (std::regex_match(l, m, fileira) && m[1].str() != "a") {
-                for (int k = 1; k <= 4; ++k) {
+                for (std::size_t k = 1; k <= 4; ++k) {
                     do_csv.push_back(m[k].str().empty() ? "." : "#");
                 }
             }
