@@ -80,6 +80,7 @@ teste_gtest(potencias_zn_test)
 teste_gtest(ordens_zn_test)
 teste_gtest(incompativeis_test)
 teste_gtest(documento_test)
+teste_gtest(lacunas_test)
 # Minutes of output each: run on request with the "longo" label.
 teste_gtest(tabelas_zn_longo_test PROPERTIES LABELS longo TIMEOUT 7200)
 

@@ -38,9 +38,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -202,9 +205,11 @@ struct Descricao {
     // A table: before it; its caption, around the table's name, in the
     // formats that give it one; after it. A piece of it: before its label
     // row, a template (see escrever_modelo); after its last row; between
-    // two pieces. The pieces fit a page.
+    // two pieces. The pieces fit a page. Some forms give only the Euclid
+    // table a caption.
     const char *abrir_tabela = "";
     bool legenda = false;
+    bool legenda_de_euclides = false;
     const char *antes_da_legenda = "";
     const char *depois_da_legenda = "";
     const char *fechar_tabela = "";
@@ -239,7 +244,9 @@ struct Descricao {
     const char *depois_do_negativo = "";
     // A line of text: before and after it, around its mathematics, its
     // product, Bezout's name, a number left blank inside it and one left
-    // blank at its end, and between two lines.
+    // blank at its end (templates: %w is the blank's width in points, %_
+    // as many underscores, both from the widest answer of the lines), and
+    // between two lines.
     const char *abrir_texto = "";
     const char *fechar_texto = "";
     const char *matematica = "";
@@ -251,6 +258,15 @@ struct Descricao {
     // Between the table and the lines, and at the end of the output.
     const char *entre_partes = "";
     const char *fim_da_saida = "";
+    // A key's answer that its sheet leaves blank: before it in a cell,
+    // before it in a line (a template, as a blank), after it.
+    const char *antes_da_marca = "[";
+    const char *antes_da_marca_na_linha = "[";
+    const char *depois_da_marca = "]";
+    // Around the line that names the blanks' seed: a comment where the
+    // format has one.
+    const char *abrir_comentario = "";
+    const char *fechar_comentario = "\n";
 };
 
 // The console: no table (see escrever_fileiras_em_linhas), each line ended
@@ -275,6 +291,9 @@ constexpr Descricao latex() {
     d.formato = Formato::latex;
     d.nome = "latex";
     d.abrir_tabela = "\\par\\bigskip\n";
+    d.legenda_de_euclides = true;
+    d.antes_da_legenda = "\\noindent ";
+    d.depois_da_legenda = "\\par\\nobreak\\smallskip\n";
     d.abrir_pedaco = "{\\fontsize{%f}{%b}\\selectfont\\setlength{\\tabcolsep}{%spt}"
                      "\\renewcommand{\\arraystretch}{%e}\n"
                      "\\noindent\\begin{tabular}{%l}\n\\hline\n";
@@ -290,15 +309,19 @@ constexpr Descricao latex() {
     d.fim_da_fileira = " \\\\ \\hline\n";
     d.antes_do_negativo = "$";
     d.depois_do_negativo = "$";
-    d.abrir_texto = "\\noindent\n";
+    d.abrir_texto = "\\nobreak\\noindent\n";
     d.fechar_texto = "\\par\n";
     d.matematica = "$";
     d.vezes = " \\cdot ";
     d.nome_de_bezout = "B\\'ezout";
-    d.lacuna = "\\rule{2em}{0.4pt}";
-    d.lacuna_no_fim = "\\rule{2em}{0.4pt}";
-    d.entre_partes = "\\medskip\n";
+    d.lacuna = "\\rule{%w}{0.4pt}";
+    d.lacuna_no_fim = "\\rule{%w}{0.4pt}";
+    d.entre_partes = "\\nobreak\\medskip\n";
     d.fim_da_saida = "\n";
+    d.antes_da_marca = "\\mbox{\\boldmath$";
+    d.antes_da_marca_na_linha = "\\makebox[%w][l]{\\boldmath$";
+    d.depois_da_marca = "$}";
+    d.abrir_comentario = "% ";
     return d;
 }
 
@@ -318,9 +341,16 @@ constexpr Descricao markdown() {
     d.fim_da_fileira = " |\n";
     d.fechar_texto = "\n";
     d.nome_de_bezout = "B&eacute;zout";
+    d.lacuna = "%_";
+    d.lacuna_no_fim = "%_";
     d.entre_linhas = "\n";
     d.entre_partes = "\n";
     d.fim_da_saida = "\n";
+    d.antes_da_marca = "**";
+    d.antes_da_marca_na_linha = "**";
+    d.depois_da_marca = "**";
+    d.abrir_comentario = "<!-- ";
+    d.fechar_comentario = " -->\n\n";
     return d;
 }
 
@@ -336,6 +366,8 @@ constexpr Descricao csv(Formato f = Formato::csv, const char *separador = ",") {
     d.abrir_texto = "\"";
     d.fechar_texto = "\"" TEORIA_FIM_DE_REGISTRO;
     d.entre_partes = TEORIA_FIM_DE_REGISTRO;
+    d.abrir_comentario = "\"";
+    d.fechar_comentario = "\"" TEORIA_FIM_DE_REGISTRO TEORIA_FIM_DE_REGISTRO;
     return d;
 }
 
@@ -371,6 +403,13 @@ constexpr Descricao html() {
     d.fechar_texto = "</p>\n";
     d.vezes = " &middot; ";
     d.nome_de_bezout = "B&eacute;zout";
+    d.lacuna = "%_";
+    d.lacuna_no_fim = "%_";
+    d.antes_da_marca = "<b>";
+    d.antes_da_marca_na_linha = "<b>";
+    d.depois_da_marca = "</b>";
+    d.abrir_comentario = "<!-- ";
+    d.fechar_comentario = " -->\n";
     return d;
 }
 
@@ -608,6 +647,37 @@ void abrir_documento(Formato f, const char *titulo, bool em_branco) {
 void fechar_documento(Formato f) {
     std::fputs(f == Formato::latex ? "\\end{document}\n" : "</body>\n</html>\n", stdout);
 }
+
+// The blanks drawn with a seed (--lacunas, --semente): splitmix64, a fixed
+// sequence of 64-bit numbers from the seed, and each mapped to [0, m) by
+// its high 32 bits times m, over 2^32. Integer arithmetic alone, so that a
+// seed gives the same sheet on every machine and build.
+struct Sorteio {
+    std::uint64_t estado;
+};
+
+constexpr std::uint64_t sortear(Sorteio &s) {
+    s.estado += 0x9E3779B97F4A7C15U;
+    std::uint64_t z = s.estado;
+    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9U;
+    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBU;
+    return z ^ (z >> 31U);
+}
+
+// A number from 0 to m - 1, m from 1 to 2^32 - 1.
+constexpr std::uint32_t sortear_ate(Sorteio &s, std::uint32_t m) {
+    return static_cast<std::uint32_t>(((sortear(s) >> 32U) * m) >> 32U);
+}
+
+// The sequence is splitmix64's: from the seed 0, its first numbers.
+constexpr bool sequencia_de_splitmix64() {
+    Sorteio s{0};
+    const std::uint64_t a = sortear(s);
+    const std::uint64_t b = sortear(s);
+    Sorteio t{12345};
+    return a == 0xE220A8397B1DCDAFU && b == 0x6E789E6AA1B965F4U && sortear_ate(t, 100) == 13;
+}
+static_assert(sequencia_de_splitmix64(), "the blanks' generator is splitmix64");
 // (end of the formats' frame)
 
 // The form that --formato names: the console's, or a document's.
@@ -652,11 +722,94 @@ void percorrer_fileiras(int a, int b, bool passos, Divisao divisao, Fileira file
     });
 }
 
-// How many numbers of row k are given, from the first: all of them but on
-// a blank sheet (--em-branco), which gives the operands alone, the first
-// row's a and b.
-int celulas_dadas(const Tabela &t, int k, bool em_branco) {
-    return !em_branco ? t.colunas : k == 0 ? 2 : 0;
+// The results of a pair, that a sheet may leave blank, one bit each: with
+// --passos, row k's cell c is result 6k + c, and after R rows the MDC, the
+// MMC and Bezout's d, x and y are results 6R + 6 to 6R + 10; without, the
+// row's cells are 0 to 3. Every number but the operands, the first row's a
+// and b, is a result. Each line leaves its blanks as wide as its widest
+// answer, in characters: the MDC's, the MMC's; Bezout's blanks are each
+// as wide as its own answer, and the console's divisions have blanks of
+// their own width.
+constexpr int resultados_max = 6 * 45 + 11;
+
+struct Folha {
+    std::uint64_t vazias[(resultados_max + 63) / 64] = {};
+    bool respostas = false; // a key: every result, the blank ones marked
+    int linhas = 2;         // the MDC's result
+    int largura_do_mdc = 0;
+    int largura_do_mmc = 0;
+};
+
+enum class Celula { dada, vazia, marcada };
+
+Celula celula(const Folha &f, int i) {
+    if (((f.vazias[i / 64] >> (i % 64)) & 1U) == 0) {
+        return Celula::dada;
+    }
+    return f.respostas ? Celula::marcada : Celula::vazia;
+}
+
+// What a run leaves blank: in each pair `por_cento` % of its results,
+// rounded to the nearest, all of them on a blank sheet (--em-branco) and
+// none on a key without --lacunas. With --lacunas the generator chooses
+// them, one draw for each result in turn, so that a whole run, every pair
+// of it, is one sequence: result i of N is left blank when a draw in
+// [0, N - i) falls below the number still to leave, so that exactly that
+// many are chosen, each result as likely as any other. The answers' digits
+// are then counted in bold, a key's marks, on the sheet and its key alike.
+struct Lacunas {
+    int por_cento = 0;
+    bool sorteadas = false;
+    Sorteio sorteio{0};
+    bool respostas = false;
+};
+
+// A number's width in characters: its minus sign and, as a term,
+// parentheses.
+int caracteres(long long v, bool termo) {
+    int k = v < 0 ? (termo ? 4 : 2) : 1;
+    for (long long m = v < 0 ? -v : v; m >= 10; m /= 10) {
+        ++k;
+    }
+    return k;
+}
+
+Folha folha(int a, int b, bool passos, Divisao divisao, Lacunas &l) {
+    Folha f;
+    if (l.por_cento == 0 && !l.sorteadas) {
+        return f;
+    }
+    f.respostas = l.respostas;
+    int fileiras = 0;
+    const Bezout z = euclides(a, b, divisao, [&fileiras](const Passo &) { ++fileiras; });
+    const long long m = mmc(a, b, divisao);
+    f.largura_do_mdc = caracteres(z.d, false);
+    f.largura_do_mmc = caracteres(m, false);
+    f.linhas = passos ? 6 * fileiras + 6 : 2;
+    const int fim = passos ? f.linhas + 5 : 4;
+    const auto resultado = [&f, passos](int i) {
+        return passos ? i >= 2 && (i < f.linhas - 6 || i >= f.linhas) : i >= 2;
+    };
+    int restantes = 0;
+    for (int i = 0; i < fim; ++i) {
+        restantes += resultado(i) ? 1 : 0;
+    }
+    int vazias = (l.por_cento * restantes + 50) / 100;
+    for (int i = 0; i < fim; ++i) {
+        if (!resultado(i)) {
+            continue;
+        }
+        const bool vazia = !l.sorteadas
+                               ? vazias > 0
+                               : sortear_ate(l.sorteio, static_cast<std::uint32_t>(restantes)) <
+                                     static_cast<std::uint32_t>(vazias);
+        if (vazia) {
+            f.vazias[i / 64] |= std::uint64_t{1} << (i % 64);
+            --vazias;
+        }
+        --restantes;
+    }
+    return f;
 }
 
 // How a LaTeX table is laid out: the font and its line height, the
@@ -694,7 +847,22 @@ int algarismos(long long v) {
     return k;
 }
 
-Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {
+// A bold digit's printed width, as milesimos_do_algarismo's (cmbx6 to
+// cmbx9): the answers that a key marks.
+int milesimos_em_negrito(int fonte) {
+    switch (fonte) {
+    case 6:
+        return 4162;
+    case 7:
+        return 4531;
+    case 8:
+        return 4901;
+    default:
+        return 5325;
+    }
+}
+
+Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max], bool negrito) {
     Geometria g{};
     for (const int passo : {14, 12, 10, 9, 8, 7, 6}) {
         g.fonte = std::min(9, passo);
@@ -705,8 +873,11 @@ Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max]) {
         for (int c = 0; c < t.colunas; ++c) {
             // A label's letters at most an em wide each.
             const int rotulo = static_cast<int>(std::strlen(t.rotulos[c])) * g.fonte + 1;
-            const int impresso =
-                (algarismos_max[c] * milesimos_do_algarismo(g.fonte) + 999) / 1000 + 1;
+            const int impresso = (algarismos_max[c] * (negrito ? milesimos_em_negrito(g.fonte)
+                                                               : milesimos_do_algarismo(g.fonte)) +
+                                  999) /
+                                     1000 +
+                                 1;
             g.larguras[c] = std::max(
                 {celula_minima, (algarismos_max[c] * passo + 1) / 2 + 1, impresso, rotulo});
             largura += g.larguras[c] + 2 * g.separacao + 1;
@@ -814,19 +985,42 @@ void escrever_termo(const Descricao &d, long long v) {
     escrever_inteiro(d, v, true);
 }
 
-void escrever_numero_ou_lacuna(const Descricao &d, long long v, bool dado) {
-    if (dado) {
-        escrever_numero(d, v);
-    } else {
-        std::fputs(d.lacuna, stdout);
+// A blank, or the text before a marked answer, for an answer of `largura`
+// characters: the template's %w is its width at 12 pt, 6 pt a character,
+// and at least 2.5 cm; %_ as many underscores, half an em each, at least
+// 12. A negative `largura` is a blank inside Bezout's line, whose three
+// blanks of 2.5 cm would not fit the line where its key does: at least
+// 2 em, or 4 underscores.
+void escrever_lacuna(const char *modelo, int largura) {
+    for (const char *p = modelo; *p != '\0'; ++p) {
+        if (*p != '%') {
+            std::fputc(*p, stdout);
+        } else if (*++p == 'w' && largura < 0) {
+            std::printf("%dpt", std::max(20, -6 * largura));
+        } else if (*p == 'w' && 6 * largura <= 71) {
+            std::fputs("2.5cm", stdout);
+        } else if (*p == 'w') {
+            std::printf("%dpt", 6 * largura);
+        } else {
+            for (int k = largura < 0 ? std::max(4, -largura) : std::max(12, largura); k > 0; --k) {
+                std::fputc('_', stdout);
+            }
+        }
     }
 }
 
-void escrever_termo_ou_lacuna(const Descricao &d, long long v, bool dado) {
-    if (dado) {
-        escrever_termo(d, v);
+// A number of a line, or a term: given, blank (at the line's end, its
+// own blank), or marked.
+void escrever_na_linha(const Descricao &d, long long v, bool termo, Celula c, int largura,
+                       bool no_fim = false) {
+    if (c == Celula::dada) {
+        escrever_inteiro(d, v, termo);
+    } else if (c == Celula::vazia) {
+        escrever_lacuna(no_fim ? d.lacuna_no_fim : d.lacuna, largura);
     } else {
-        std::fputs(d.lacuna, stdout);
+        escrever_lacuna(d.antes_da_marca_na_linha, largura);
+        escrever_inteiro(d, v, termo);
+        std::fputs(d.depois_da_marca, stdout);
     }
 }
 
@@ -852,15 +1046,20 @@ void escrever_inicio_do_pedaco(const Descricao &d, const Tabela &t, const Geomet
     }
 }
 
-// A row of a table, its k numbers as cells: the first `dados` given, the
-// rest blank.
-void escrever_celulas(const Descricao &d, const long long *v, int k, int dados) {
+// A row of a table, its k numbers as cells, results i to i + k - 1: each
+// given, blank or marked.
+void escrever_celulas(const Descricao &d, const long long *v, int k, const Folha &f, int i) {
     std::fputs(d.inicio_da_fileira, stdout);
     for (int c = 0; c < k; ++c) {
         std::fputs(c == 0 ? "" : d.entre_celulas, stdout);
         std::fputs(d.antes_da_celula, stdout);
-        if (c >= dados) {
+        const Celula estado = celula(f, i + c);
+        if (estado == Celula::vazia) {
             std::fputs(d.celula_vazia, stdout);
+        } else if (estado == Celula::marcada) {
+            std::fputs(d.antes_da_marca, stdout);
+            escrever_numero(d, v[c]);
+            std::fputs(d.depois_da_marca, stdout);
         } else if (v[c] < 0) {
             std::fputs(d.antes_do_negativo, stdout);
             escrever_numero(d, v[c]);
@@ -877,8 +1076,8 @@ void escrever_celulas(const Descricao &d, const long long *v, int k, int dados) 
 // each of at most a page's rows where the form has pages, each piece with
 // its label row. The columns' widths come from the answers, so a first
 // pass over the rows measures them, and a blank sheet has its key's layout.
-void escrever_tabela(const Descricao &d, int a, int b, bool passos, bool em_branco,
-                     Divisao divisao) {
+void escrever_tabela(const Descricao &d, int a, int b, bool passos, Divisao divisao, const Folha &f,
+                     bool negrito) {
     const Tabela &t = passos ? tabela_euclides : tabela_mdc;
     int larguras[colunas_max] = {};
     int quantas = 0;
@@ -888,11 +1087,11 @@ void escrever_tabela(const Descricao &d, int a, int b, bool passos, bool em_bran
             larguras[c] = std::max(larguras[c], algarismos(v[c]));
         }
     });
-    const Geometria g = geometria(t, larguras);
+    const Geometria g = geometria(t, larguras, negrito);
     const int pedacos = d.paginas ? (quantas - 1) / fileiras_por_pagina + 1 : 1;
     const int por_pedaco = std::max(1, (quantas - 1) / std::max(1, pedacos) + 1);
     std::fputs(d.abrir_tabela, stdout);
-    if (d.legenda) {
+    if (d.legenda || (passos && d.legenda_de_euclides)) {
         std::printf("%s%s%s", d.antes_da_legenda, t.legenda, d.depois_da_legenda);
     }
     escrever_inicio_do_pedaco(d, t, g);
@@ -902,17 +1101,17 @@ void escrever_tabela(const Descricao &d, int a, int b, bool passos, bool em_bran
             std::printf("%s%s", d.fechar_pedaco, d.entre_pedacos);
             escrever_inicio_do_pedaco(d, t, g);
         }
-        escrever_celulas(d, v, t.colunas, celulas_dadas(t, k, em_branco));
+        escrever_celulas(d, v, t.colunas, f, passos ? 6 * k : 0);
         ++k;
     });
     std::printf("%s%s", d.fechar_pedaco, d.fechar_tabela);
 }
 
 // "MDC(a, b) = d" or "MMC(a, b) = m" as a line of text, from the
-// parenthesis on in the form's mathematics; the value blank where it is
-// not given.
+// parenthesis on in the form's mathematics; the value given, blank or
+// marked.
 void escrever_resultado(const Descricao &d, const char *nome, long long a, long long b, long long v,
-                        bool dado) {
+                        Celula c, int largura) {
     escrever_cadeia(d.abrir_texto);
     std::fputs(nome, stdout);
     escrever_cadeia(d.matematica);
@@ -921,92 +1120,104 @@ void escrever_resultado(const Descricao &d, const char *nome, long long a, long 
     std::fputs(", ", stdout);
     escrever_numero(d, b);
     std::fputs(") = ", stdout);
-    if (dado) {
-        escrever_numero(d, v);
-    } else {
-        escrever_cadeia(d.lacuna_no_fim);
-    }
+    escrever_na_linha(d, v, false, c, largura, true);
     escrever_cadeia(d.matematica);
     std::fputs(d.fechar_texto, stdout);
 }
 
 // The MDC and MMC lines from a row of the MDC table, a, b, MDC and MMC: the
-// numbers past its first `dados` left blank.
-void escrever_mdc_e_mmc(const Descricao &d, const long long *v, int dados) {
-    escrever_resultado(d, "MDC", v[0], v[1], v[2], dados > 2);
+// MDC result i, the MMC i + 1.
+void escrever_mdc_e_mmc(const Descricao &d, const long long *v, const Folha &f, int i) {
+    escrever_resultado(d, "MDC", v[0], v[1], v[2], celula(f, i), f.largura_do_mdc);
     escrever_cadeia(d.entre_linhas);
-    escrever_resultado(d, "MMC", v[0], v[1], v[3], dados > 3);
+    escrever_resultado(d, "MMC", v[0], v[1], v[3], celula(f, i + 1), f.largura_do_mmc);
 }
 
 // Bezout's identity, "d = x * a + y * b", as a line of text: d, x and y
-// blank where they are not given, the operands always.
-void escrever_identidade(const Descricao &d, int a, int b, const Bezout &z, bool dado) {
+// results i to i + 2, the operands always given.
+void escrever_identidade(const Descricao &d, int a, int b, const Bezout &z, const Folha &f, int i) {
     std::printf("%s%s: %s", d.abrir_texto, d.nome_de_bezout, d.matematica);
-    escrever_numero_ou_lacuna(d, z.d, dado);
+    escrever_na_linha(d, z.d, false, celula(f, i), -caracteres(z.d, false));
     std::fputs(" = ", stdout);
-    escrever_termo_ou_lacuna(d, z.x, dado);
+    escrever_na_linha(d, z.x, true, celula(f, i + 1), -caracteres(z.x, true));
     std::fputs(d.vezes, stdout);
     escrever_termo(d, a);
     std::fputs(" + ", stdout);
-    escrever_termo_ou_lacuna(d, z.y, dado);
+    escrever_na_linha(d, z.y, true, celula(f, i + 2), -caracteres(z.y, true));
     std::fputs(d.vezes, stdout);
     escrever_termo(d, b);
     escrever_cadeia(d.matematica);
     std::fputs(d.fechar_texto, stdout);
 }
 
-// A row of the Euclid table as a line of text, its division
-// "a = q * b + r": the numbers past the first `dados` of the row blank.
-void escrever_divisao(const Descricao &d, const long long *v, int dados) {
+// A row of the Euclid table, results i to i + 5, as a line of text, its
+// division "a = q * b + r".
+void escrever_divisao(const Descricao &d, const long long *v, const Folha &f, int i) {
     escrever_cadeia(d.abrir_texto);
     escrever_cadeia(d.matematica);
-    escrever_numero_ou_lacuna(d, v[0], dados > 0);
+    escrever_na_linha(d, v[0], false, celula(f, i), 0);
     std::fputs(" = ", stdout);
-    escrever_termo_ou_lacuna(d, v[2], dados > 2);
+    escrever_na_linha(d, v[2], true, celula(f, i + 2), 0);
     std::fputs(d.vezes, stdout);
-    escrever_termo_ou_lacuna(d, v[1], dados > 1);
+    escrever_na_linha(d, v[1], true, celula(f, i + 1), 0);
     std::fputs(" + ", stdout);
-    escrever_termo_ou_lacuna(d, v[3], dados > 3);
+    escrever_na_linha(d, v[3], true, celula(f, i + 3), 0);
     escrever_cadeia(d.matematica);
     std::fputs(d.fechar_texto, stdout);
 }
 
 // The console writes no table: each row of the Euclid table is its
 // division, and the row of the MDC table its MDC and MMC lines.
-void escrever_fileiras_em_linhas(const Descricao &d, int a, int b, bool passos, bool em_branco,
-                                 Divisao divisao) {
-    const Tabela &t = passos ? tabela_euclides : tabela_mdc;
+void escrever_fileiras_em_linhas(const Descricao &d, int a, int b, bool passos, Divisao divisao,
+                                 const Folha &f) {
     int k = 0;
     percorrer_fileiras(a, b, passos, divisao, [&](const long long *v) {
-        const int dados = celulas_dadas(t, k++, em_branco);
         if (passos) {
-            escrever_divisao(d, v, dados);
+            escrever_divisao(d, v, f, 6 * k++);
         } else {
-            escrever_mdc_e_mmc(d, v, dados);
+            escrever_mdc_e_mmc(d, v, f, 2);
         }
     });
 }
 
 // The whole output in the form d: the table, or on the console its rows as
-// lines; with --passos, then the MDC, MMC and Bezout lines, given as the
-// MDC table's row would give them.
-void escrever_documento(const Descricao &d, int a, int b, bool passos, bool em_branco,
-                        Divisao divisao) {
+// lines; with --passos, then the MDC, MMC and Bezout lines. The blanks of
+// the pair are drawn first, from l.
+void escrever_documento(const Descricao &d, int a, int b, bool passos, Divisao divisao,
+                        Lacunas &l) {
+    const Folha f = folha(a, b, passos, divisao, l);
     if (d.formato == Formato::texto) {
-        escrever_fileiras_em_linhas(d, a, b, passos, em_branco, divisao);
+        escrever_fileiras_em_linhas(d, a, b, passos, divisao, f);
     } else {
-        escrever_tabela(d, a, b, passos, em_branco, divisao);
+        escrever_tabela(d, a, b, passos, divisao, f, l.sorteadas);
     }
     if (passos) {
         escrever_cadeia(d.entre_partes);
         const Bezout z = euclides(a, b, divisao, [](const Passo &) {});
         const long long v[] = {a, b, z.d, mmc(a, b, divisao)};
-        const int dados = celulas_dadas(tabela_mdc, 0, em_branco);
-        escrever_mdc_e_mmc(d, v, dados);
+        escrever_mdc_e_mmc(d, v, f, f.linhas);
         escrever_cadeia(d.entre_linhas);
-        escrever_identidade(d, a, b, z, dados == tabela_mdc.colunas);
+        escrever_identidade(d, a, b, z, f, f.linhas + 2);
     }
     escrever_cadeia(d.fim_da_saida);
+}
+
+// The line that names a run's blanks and their seed, so that its key can
+// be made from the sheet: a comment where the form has one.
+void escrever_semente(const Descricao &d, const Lacunas &l) {
+    std::printf("%slacunas %d%%, semente %llu%s", d.abrir_comentario, l.por_cento,
+                static_cast<unsigned long long>(l.sorteio.estado), d.fechar_comentario);
+}
+
+// A seed for a run without --semente, from what changes between runs: the
+// clock and where the stack lies; six digits, easy to type again.
+std::uint64_t semente_sorteada() {
+    const int local = 0;
+    const auto agora = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto relogio = std::chrono::steady_clock::now().time_since_epoch().count();
+    Sorteio s{static_cast<std::uint64_t>(agora) ^ (static_cast<std::uint64_t>(relogio) << 17U) ^
+              static_cast<std::uint64_t>(std::hash<const int *>{}(&local))};
+    return sortear_ate(s, 1000000);
 }
 
 // ---- end of documents ----
@@ -1025,6 +1236,9 @@ enum class Chave {
     euclidiana,
     formato,
     em_branco,
+    lacunas,
+    semente,
+    respostas,
     documento,
     titulo,
     separador,
@@ -1209,6 +1423,16 @@ int mostrar_ajuda() {
         "  -b, --em-branco\n"
         "                 deixa os resultados em branco, para a folha do aluno: o\n"
         "                 mesmo leiaute da folha com as respostas\n"
+        "      --lacunas=P\n"
+        "                 deixa em branco P % dos resultados de cada par (P de 0 a\n"
+        "                 100), sorteados; a primeira linha diz a semente\n"
+        "      --semente=S\n"
+        "                 sorteia as lacunas a partir de S (um inteiro de 0 a\n"
+        "                 18446744073709551615): a mesma folha em qualquer maquina\n"
+        "      --respostas\n"
+        "                 com --lacunas e a mesma semente, a folha com as\n"
+        "                 respostas: as lacunas marcadas [assim] (negrito em\n"
+        "                 latex, markdown e html)\n"
         "  -s, --separador=SEPARADOR\n"
         "                 com --formato csv, o que separa os campos: , (o padrao)\n"
         "                 ou ; (o de uma planilha em portugues)\n"
@@ -1250,6 +1474,10 @@ struct Comando {
     Pedido pedido = Pedido::dialogo;
     bool passos = false;
     bool em_branco = false;
+    int lacunas = -1; // without --lacunas
+    const char *semente = nullptr;
+    std::uint64_t valor_da_semente = 0;
+    bool respostas = false;
     bool documento = false;
     const char *titulo = nullptr;
     const char *separador = nullptr; // as given, if given
@@ -1264,11 +1492,29 @@ struct Comando {
 
 // The options; --help and --version have no short name.
 constexpr Opcao opcoes[] = {
-    {"passos", 'p', false, Chave::passos},       {"euclidiana", 'e', false, Chave::euclidiana},
-    {"formato", 'f', true, Chave::formato},      {"em-branco", 'b', false, Chave::em_branco},
-    {"documento", 'd', false, Chave::documento}, {"titulo", 't', true, Chave::titulo},
-    {"lote", 'l', false, Chave::lote},           {"separador", 's', true, Chave::separador},
-    {"help", '\0', false, Chave::ajuda},         {"version", '\0', false, Chave::versao}};
+    {"passos", 'p', false, Chave::passos},        {"euclidiana", 'e', false, Chave::euclidiana},
+    {"formato", 'f', true, Chave::formato},       {"em-branco", 'b', false, Chave::em_branco},
+    {"lacunas", '\0', true, Chave::lacunas},      {"semente", '\0', true, Chave::semente},
+    {"respostas", '\0', false, Chave::respostas}, {"documento", 'd', false, Chave::documento},
+    {"titulo", 't', true, Chave::titulo},         {"lote", 'l', false, Chave::lote},
+    {"separador", 's', true, Chave::separador},   {"help", '\0', false, Chave::ajuda},
+    {"version", '\0', false, Chave::versao}};
+
+// A whole number from 0 to `maximo` in decimal digits alone, into v.
+bool ler_sem_sinal(const char *p, std::uint64_t maximo, std::uint64_t &v) {
+    v = 0;
+    if (*p == '\0') {
+        return false;
+    }
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        const auto k = static_cast<std::uint64_t>(*p - '0');
+        if (v > (maximo - k) / 10) {
+            return false;
+        }
+        v = v * 10 + k;
+    }
+    return *p == '\0';
+}
 
 // What an option asks for, given its value if it takes one.
 void aplicar(Comando &c, Chave chave, const char *valor) {
@@ -1287,6 +1533,25 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
         break;
     case Chave::em_branco:
         c.em_branco = true;
+        break;
+    case Chave::lacunas:
+        if (std::uint64_t p = 0; ler_sem_sinal(valor, 100, p)) {
+            c.lacunas = static_cast<int>(p);
+        } else {
+            c.pedido = Pedido::uso_errado;
+            c.erro = {"valor invalido para --lacunas: ", valor, " (um inteiro de 0 a 100)"};
+        }
+        break;
+    case Chave::semente:
+        c.semente = valor;
+        if (!ler_sem_sinal(valor, std::numeric_limits<std::uint64_t>::max(), c.valor_da_semente)) {
+            c.pedido = Pedido::uso_errado;
+            c.erro = {"valor invalido para --semente: ", valor,
+                      " (um inteiro de 0 a 18446744073709551615)"};
+        }
+        break;
+    case Chave::respostas:
+        c.respostas = true;
         break;
     case Chave::documento:
         c.documento = true;
@@ -1313,6 +1578,21 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     }
 }
 
+// --semente and --respostas want --lacunas, which takes the place of
+// --em-branco (--lacunas 100).
+ErroDeUso conferir_lacunas(const Comando &c) {
+    if (c.lacunas >= 0 && c.em_branco) {
+        return {"as opcoes --em-branco e --lacunas nao se juntam (--em-branco e --lacunas 100)", "",
+                "", 0};
+    }
+    if (c.lacunas < 0 && (c.semente != nullptr || c.respostas)) {
+        return {c.respostas ? "a opcao --respostas pede --lacunas"
+                            : "a opcao --semente pede --lacunas",
+                "", "", 0};
+    }
+    return {};
+}
+
 // What no single option decides, once they have all been read: the
 // operands come in pairs, and --lote takes none. A last operand without its
 // pair that is not a number is no usage error here: main finds it invalid,
@@ -1326,7 +1606,10 @@ ErroDeUso conferir(const Comando &c, int operandos) {
     if (c.lote && operandos > 0) {
         return {"a opcao --lote le os pares da entrada, sem operandos: ", c.operandos[0]};
     }
-    const ErroDeUso erro = conferir_separador(c.separador, c.formato);
+    ErroDeUso erro = conferir_lacunas(c);
+    if (erro.antes == nullptr) {
+        erro = conferir_separador(c.separador, c.formato);
+    }
     return erro.antes != nullptr ? erro : conferir_documento(c.documento, c.titulo, c.formato);
 }
 // [end own]
@@ -1592,7 +1875,7 @@ Linha ler_linha(int &a, int &b, Leitura &l) {
 // the other end of two pipes; empty lines are skipped. A line that is not a
 // pair gets its message, with its number, and the others go on: status 1
 // at the end. A failed read ends the run.
-int responder_em_lote(const Comando &c) {
+int responder_em_lote(const Comando &c, Lacunas &lacunas) {
     int status = 0;
     int a = 0;
     int b = 0;
@@ -1614,7 +1897,7 @@ int responder_em_lote(const Comando &c) {
             status = 1;
         } else if (linha == Linha::par) {
             escrever_documento(forma(formato_pedido(c.formato, c.ponto_e_virgula)), a, b, c.passos,
-                               c.em_branco, c.divisao);
+                               c.divisao, lacunas);
             if (std::fflush(stdout) != 0) {
                 return status;
             }
@@ -1670,16 +1953,28 @@ int main(int argc, char **argv) {
         abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao,
                         comando.em_branco);
     }
+    // One generator for the whole run, pair after pair, so that the sheet
+    // and the key of a run match; the sheet begins with its seed.
+    Lacunas lacunas;
+    lacunas.por_cento = comando.em_branco ? 100 : 0;
+    if (comando.lacunas >= 0) {
+        lacunas.por_cento = comando.lacunas;
+        lacunas.sorteadas = true;
+        lacunas.respostas = comando.respostas;
+        lacunas.sorteio.estado =
+            comando.semente != nullptr ? comando.valor_da_semente : semente_sorteada();
+        escrever_semente(d, lacunas);
+    }
     int status = 0;
     if (comando.lote) {
-        status = responder_em_lote(comando);
+        status = responder_em_lote(comando, lacunas);
     } else if (comando.pedido == Pedido::dialogo) {
-        escrever_documento(d, a, b, comando.passos, comando.em_branco, comando.divisao);
+        escrever_documento(d, a, b, comando.passos, comando.divisao, lacunas);
     }
     for (int k = 0; k + 1 < comando.quantos && std::ferror(stdout) == 0; k += 2) {
         converter_operando(comando.operandos[k], a);
         converter_operando(comando.operandos[k + 1], b);
-        escrever_documento(d, a, b, comando.passos, comando.em_branco, comando.divisao);
+        escrever_documento(d, a, b, comando.passos, comando.divisao, lacunas);
     }
     if (comando.documento && std::ferror(stdout) == 0) {
         fechar_documento(f);

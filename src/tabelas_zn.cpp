@@ -2219,6 +2219,37 @@ void abrir_documento(Formato f, const char *titulo, bool em_branco) {
 void fechar_documento(Formato f) {
     std::fputs(f == Formato::latex ? "\\end{document}\n" : "</body>\n</html>\n", stdout);
 }
+
+// The blanks drawn with a seed (--lacunas, --semente): splitmix64, a fixed
+// sequence of 64-bit numbers from the seed, and each mapped to [0, m) by
+// its high 32 bits times m, over 2^32. Integer arithmetic alone, so that a
+// seed gives the same sheet on every machine and build.
+struct Sorteio {
+    std::uint64_t estado;
+};
+
+constexpr std::uint64_t sortear(Sorteio &s) {
+    s.estado += 0x9E3779B97F4A7C15U;
+    std::uint64_t z = s.estado;
+    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9U;
+    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBU;
+    return z ^ (z >> 31U);
+}
+
+// A number from 0 to m - 1, m from 1 to 2^32 - 1.
+constexpr std::uint32_t sortear_ate(Sorteio &s, std::uint32_t m) {
+    return static_cast<std::uint32_t>(((sortear(s) >> 32U) * m) >> 32U);
+}
+
+// The sequence is splitmix64's: from the seed 0, its first numbers.
+constexpr bool sequencia_de_splitmix64() {
+    Sorteio s{0};
+    const std::uint64_t a = sortear(s);
+    const std::uint64_t b = sortear(s);
+    Sorteio t{12345};
+    return a == 0xE220A8397B1DCDAFU && b == 0x6E789E6AA1B965F4U && sortear_ate(t, 100) == 13;
+}
+static_assert(sequencia_de_splitmix64(), "the blanks' generator is splitmix64");
 // (end of the formats' frame)
 // Every text of a format is written after its own call of reservar, alone
 // or with a few others: a header with its texts, a label with the two

@@ -11,6 +11,7 @@
 #include <limits>
 #include <numeric>
 #include <random>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -419,7 +420,11 @@ struct FormaDaFolha {
 // them, the math and the parentheses around them) and without the blanks
 // in `lacunas`.
 std::string sem_numeros(std::string linha, std::vector<std::string> lacunas) {
+    // A blank is as wide as its answer: a rule of any width, or any run of
+    // underscores.
+    linha = std::regex_replace(linha, std::regex(R"(\\rule\{[^}]*\}\{0\.4pt\}|_{4,})"), "____");
     lacunas.emplace_back("&minus;");
+    lacunas.emplace_back("____");
     for (const std::string &tirar : lacunas) {
         for (std::size_t k = linha.find(tirar); k != std::string::npos; k = linha.find(tirar, k)) {
             linha.erase(k, tirar.size());
@@ -450,7 +455,7 @@ std::vector<std::string> linhas_de(const std::string &saida) {
 TEST(EmBranco, CadaFormaComOLeiauteDaChave) {
     const FormaDaFolha formas[] = {
         {"texto", {"____"}, {"= \n"}},
-        {"latex", {"\\rule{2em}{0.4pt}"}, {"&  &", "&  \\\\"}},
+        {"latex", {"\\rule{"}, {"&  &", "&  \\\\"}},
         {"markdown", {"____"}, {"|  |"}},
         {"csv", {"____"}, {",,", ",\r\n"}},
         {"html", {"____"}, {"<td height=\"30\"></td>"}},

@@ -338,7 +338,8 @@ class Blocks(html.parser.HTMLParser):
 
     def handle_data(self, data):
         if self.text is not None:
-            self.text += data
+            # A blank is as wide as its answer: any run of underscores.
+            self.text += re.sub(r"_{4,}", "____", data)
 
 
 # Which cells a grid sets apart: each row's label, bold, below the label
@@ -631,7 +632,7 @@ class StrictHTML(html.parser.HTMLParser):
         hyphen = re.search(r".{0,20}-\d.{0,20}", data)
         assert not hyphen, f"a hyphen where a minus sign belongs: {hyphen.group(0)!r}"
         if self.text is not None:
-            self.text += data
+            self.text += re.sub(r"_{4,}", "____", data)
         else:
             assert not data.strip(), f"text outside the cells: {data!r}"
 

@@ -21,8 +21,9 @@
 //               \noindent; a line that begins with "$" is none;
 //   HTML        a table's title alone, the paragraph kept with its table
 //               (<p style="page-break-after: avoid">; "MDC e MMC" and
-//               "Algoritmo de Euclides" of divisibilidade, which has none
-//               in the others), or a <caption>.
+//               "Algoritmo de Euclides" of divisibilidade, which has only
+//               the second in LaTeX, after \noindent, and none in the
+//               others), or a <caption>.
 'use strict';
 
 // The formats of --formato, each with the extension of its file.

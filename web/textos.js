@@ -22,6 +22,9 @@ const textos = {
             '--euclidiana':
                 'usa a divisão euclidiana, com 0 ≤ r < |b|, como na escola: o MDC e o MMC nunca são negativos, e com --passos cada divisão e a identidade de Bézout seguem essa convenção',
             '--em-branco': 'deixa os resultados em branco: a folha do aluno, com o mesmo leiaute do gabarito',
+            '--lacunas': 'deixa em branco P % dos resultados de cada par, sorteados; a primeira linha diz a semente',
+            '--semente': 'a semente do sorteio das lacunas: a mesma folha em qualquer máquina',
+            '--respostas': 'com --lacunas e a mesma semente, o gabarito: as lacunas marcadas',
             '--formato': 'os resultados (e os passos) numa tabela para um documento',
             '--documento':
                 'um documento inteiro, em LaTeX ou HTML: o título, na folha do aluno uma linha para o nome e a turma, e os resultados',

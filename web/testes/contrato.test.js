@@ -59,8 +59,9 @@ const secoes = {
         const so = [...opcoes].find((o) => o.startsWith('--operacao='))?.slice(11);
         return (so ? [so] : ['adicao', 'multiplicacao']).map((o) => `Tabela ${Z} para ${operacoes[o]} modular`);
     },
-    // Only HTML gives divisibilidade's tables a title.
+    // HTML gives divisibilidade's tables a title, LaTeX Euclid's table.
     divisibilidade(opcoes, formato) {
+        if (formato === 'latex' && opcoes.has('--passos')) return ['Algoritmo de Euclides'];
         if (formato !== 'html') return [];
         return [opcoes.has('--passos') ? 'Algoritmo de Euclides' : 'MDC e MMC'];
     },
@@ -71,7 +72,7 @@ const entradas = { tabelas_zn: ['0', '1', '7', '60'], divisibilidade: ['252 198'
 // each option without a value ticked or not, each option with one at each
 // of its values, its first (the default, or '' for none) by leaving it out;
 // an option that takes any text, left out or given one that it takes.
-const AMOSTRAS = { '--titulo': 'Lista 1', '--separador': ';', '--colunas': '20' };
+const AMOSTRAS = { '--titulo': 'Lista 1', '--separador': ';', '--colunas': '20', '--lacunas': '50', '--semente': '7' };
 function escolhas(ajuda) {
     const comValor = Object.fromEntries(
         Object.entries(valores(ajuda, 'ajuda')).map(([o, vs]) => [o, vs ?? ['', AMOSTRAS[o] ?? 'Lista 1']]),
@@ -180,6 +181,9 @@ for (const programa of Object.keys(secoes)) {
                 const formato = v.formatoDe(argumentos);
                 const csv = formato === 'csv';
                 for (const entrada of entradas[programa]) {
+                    // Blanks drawn from a seed drawn anew: no two runs alike.
+                    const sorteio = argumentos.some((a) => a.startsWith('--lacunas'));
+                    if (sorteio && !argumentos.some((a) => a.startsWith('--semente'))) return;
                     const dialogo = rodar(programa, argumentos, `${entrada}\n`);
                     if (dialogo.status === 2) return; // options that do not go together
                     const onde = `${programa} ${argumentos.join(' ')} <<< ${entrada}`;
