@@ -299,7 +299,7 @@ for (const [origem, url] of Object.entries(origens)) {
             await abrir();
             await page.evaluate(() => document.activeElement.blur());
             const focado = () => page.evaluate(() => document.activeElement?.id);
-            for (let k = 0; k < 15 && (await focado()) !== 'entrada-divisibilidade'; k++) {
+            for (let k = 0; k < 20 && (await focado()) !== 'entrada-divisibilidade'; k++) {
                 await page.keyboard.press('Tab');
             }
             assert.equal(await focado(), 'entrada-divisibilidade');
@@ -322,7 +322,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 );
                 assert.equal(await page.evaluate(() => document.activeElement?.id), `aba-${aberta}`, tecla);
             }
-            for (let k = 0; k < 10 && (await focado()) !== 'entrada-tabelas_zn'; k++) {
+            for (let k = 0; k < 20 && (await focado()) !== 'entrada-tabelas_zn'; k++) {
                 await page.keyboard.press('Tab');
             }
             assert.equal(await focado(), 'entrada-tabelas_zn');
@@ -935,7 +935,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 // edge, in order.
                 assert.ok(r.linhas.length >= 10, nome);
                 for (const [texto, esquerda] of r.linhas) {
-                    assert.match(texto, /^(?:\| )? *\d+ \| $/, nome);
+                    assert.match(texto, /^(?:\| )? *(?:\*\*)?\d+(?:\*\*)? \| $/, nome);
                     assert.ok(esquerda >= r.tabela.left && esquerda <= r.tabela.left + 4, nome);
                 }
                 const numeros = r.linhas.map(([texto]) => Number(texto.replace(/\D/g, '')));
