@@ -1887,7 +1887,7 @@ constexpr Descricao latex() {
     d.fechar_texto = "\\par\n";
     d.phi = "$\\varphi(";
     d.phi_fim = "$";
-    d.lacuna = "\\rule{2em}{0.4pt}";
+    d.lacuna = "\\rule{2.5cm}{0.4pt}";
     d.fim_da_saida = "\n";
     d.paginas = true;
     d.abrir_continuacao = "\\par\\noindent{\\footnotesize ";
@@ -3510,10 +3510,13 @@ bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Pedaco &pd, co
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = std::copy_n(pd.fim, pd.k_fim, s.p);
+    // A list of a alone (the roots) is one row: it ends as a row does, not
+    // as a label row over rows to come.
     if (b == nullptr) {
+        s.p = escrever_em(s.p, d.fim_da_fileira);
         return escrever_literal(s, d.fechar_pedaco);
     }
+    s.p = std::copy_n(pd.fim, pd.k_fim, s.p);
     if (!escrever_literal(s, b)) {
         return false;
     }

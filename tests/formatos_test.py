@@ -532,6 +532,11 @@ def check_latex(t, d):
             # Z_n is mathematics: an escaped underscore is drawn as a rule,
             # which pdftotext does not read.
             assert "\\_" not in out, f"latex {args}: an escaped underscore"
+            # A label row's double rule stands over rows, never at a table's
+            # end (tabelas_zn's; divisibilidade's Euclid table for 0 and 0,
+            # with no division, still ends so).
+            assert program != t or "\\hline\\hline\n\\end{tabular}" not in out, \
+                f"latex {args}: a stray double rule"
             with open(f"{tmp}/t.tex", "w") as f:
                 f.write("\\documentclass{article}\\begin{document}\n" + out + "\\end{document}\n")
             r = subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "t.tex"],
