@@ -15,6 +15,12 @@
 // With fim after RUNS: for runs of tabelas_zn typed in turn in one page, the
 // blank px between each run's last line drawn and its status line, at
 // 1366 x 768 and 360 x 740; a * marks a status line not wholly in view.
+// With vista after RUNS: at 360 x 740 and 1366 x 768, where things are on
+// the page: the h1's top and the scroll position when the page opens; during
+// the page's first run, tabelas_zn 46341, the tops and bottoms of its status
+// line, of the field and of the queue (after 5 and Enter), the top of the
+// button bar and the window's height; and the Tab presses from --operacao
+// to the field after 8 runs (6 of n = 100, 2 of --grade 100).
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -144,6 +150,61 @@ async function fim(navegador, largura, altura, sequencia) {
     return vazios.join(' ');
 }
 
+// Where the status line, the field and the queue are, during a first run.
+async function vista(navegador, largura, altura) {
+    const page = await (await navegador.newContext({ viewport: { width: largura, height: altura } })).newPage();
+    await page.goto('file://' + path.resolve(pagina));
+    await page.locator('.prompt').first().filter({ hasText: /./ }).waitFor();
+    const abertura = await page.evaluate(() => ({
+        h1: Math.round(document.querySelector('h1').getBoundingClientRect().top),
+        scrollY: Math.round(scrollY),
+    }));
+    await page.getByRole('tab', { name: 'tabelas_zn' }).click();
+    await page.locator('#entrada-tabelas_zn:visible').waitFor();
+    const entrada = page.locator('#entrada-tabelas_zn');
+    await entrada.fill('46341');
+    await entrada.press('Enter');
+    await page.waitForTimeout(1500);
+    await entrada.fill('5');
+    await entrada.press('Enter');
+    await page.waitForTimeout(500);
+    const posicoes = await page.evaluate(() => {
+        const p = document.getElementById('painel-tabelas_zn');
+        const caixa = (e) => {
+            const r = e.getBoundingClientRect();
+            return `${Math.round(r.top)}-${Math.round(r.bottom)}`;
+        };
+        return {
+            estado: caixa([...p.querySelectorAll('.estado')].pop()),
+            campo: caixa(p.querySelector('.entrada')),
+            fila: caixa(p.querySelector('.espera')),
+            barra: Math.round(p.querySelector('.botoes').getBoundingClientRect().top),
+            janela: innerHeight,
+        };
+    });
+    await page.getByRole('button', { name: 'Parar' }).click();
+    await page.locator('.execucao[data-status]').nth(1).waitFor();
+    for (const [k, [grade, n]] of [...Array(6).fill([false, 100]), [true, 100], [true, 100]].entries()) {
+        await page.getByRole('checkbox', { name: '--grade' }).setChecked(grade);
+        await page.locator('#entrada-tabelas_zn:visible').waitFor();
+        await entrada.fill(String(n));
+        await entrada.press('Enter');
+        await page
+            .locator('#painel-tabelas_zn .execucao[data-status]')
+            .nth(k + 2)
+            .waitFor();
+    }
+    await page.waitForTimeout(300);
+    await page.locator('#painel-tabelas_zn select[name="--operacao"]').focus();
+    let tabs = 0;
+    while (tabs < 200 && (await page.evaluate(() => document.activeElement.id)) !== 'entrada-tabelas_zn') {
+        await page.keyboard.press('Tab');
+        tabs++;
+    }
+    await page.context().close();
+    return { ...abertura, ...posicoes, tabs };
+}
+
 // The fixed cost of a run: from Enter to the status line on screen for
 // tabelas_zn 5, the median of RUNS.
 async function n5(navegador) {
@@ -175,6 +236,16 @@ async function n5(navegador) {
     }
     if (modo === 'n1000') {
         await n1000(navegador);
+        await navegador.close();
+        return;
+    }
+    if (modo === 'vista') {
+        for (const [largura, altura] of [
+            [360, 740],
+            [1366, 768],
+        ]) {
+            console.log(`${largura}x${altura}`, JSON.stringify(await vista(navegador, largura, altura)));
+        }
         await navegador.close();
         return;
     }

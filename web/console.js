@@ -33,6 +33,14 @@ function criarConsole(p) {
         { passive: true },
     );
     addEventListener('resize', () => redesenhar(p));
+    // The console grows as a run's output comes (up to its height) and as
+    // lines queue, and the bar grows by a line: once a run was typed, the
+    // field stays in view above the bar, and the status line with it.
+    const vigia = new ResizeObserver(() => {
+        if (e.execucoes.length && e.seguindo) emVista(p);
+    });
+    vigia.observe(p.el.caixaConsole);
+    vigia.observe(p.el.botoes);
 }
 
 const podeDigitar = (p) => p.estado.maquina.sonda !== SONDA.USO;

@@ -34,10 +34,12 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         motivo: $('.motivo'),
         botoes: $('.botoes'),
         linhaAtual: $('.linha-atual'),
+        caixaConsole: $('.console'),
         espera: $('.espera'),
         anuncio: $('.anuncio'),
     };
-    const p = { nome, texto, modulo, el, estado: novoPainel(), caixas: [], escolhas: [] };
+    // `mudada`: the block of the option changed last.
+    const p = { nome, texto, modulo, el, estado: novoPainel(), caixas: [], escolhas: [], mudada: null };
     el.entrada.id = `entrada-${nome}`;
     $('label.oculto').htmlFor = el.entrada.id;
     // A screen reader says the program's prompt with the field.
@@ -64,7 +66,8 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             painel.hidden = !ativa;
             if (ativa) {
                 redesenhar(p);
-                if (podeDigitar(p)) el.entrada.focus();
+                // Focused where it is: the page opens at its top.
+                if (podeDigitar(p)) el.entrada.focus({ preventScroll: true });
             }
         },
         parar: () => el.parar.click(),

@@ -70,6 +70,8 @@ function aplicar(p, achado) {
         ajuda.addEventListener('click', () => comecar(p, pedida(p.estado.maquina, [p.nome, '--help'])));
         uso.append(ajuda);
     }
+    // Beside the option that was changed last, where the student looks.
+    if (mensagem && p.mudada) p.mudada.after(uso);
     uso.hidden = !mensagem;
     linhaAtual.hidden = !!mensagem;
 }

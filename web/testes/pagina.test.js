@@ -1095,6 +1095,86 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.locator('.execucao[data-status="parado"]').waitFor();
         });
 
+        // Where an element lies in the window, and whether it is wholly in
+        // it, above the button bar when that bar is fixed at the bottom.
+        const emJanela = (p, seletor) =>
+            p.evaluate((q, sel) => {
+                const e = [...q.querySelectorAll(sel)].pop();
+                const r = e.getBoundingClientRect();
+                const barra = q.querySelector('.botoes').getBoundingClientRect();
+                const fundo =
+                    getComputedStyle(q.querySelector('.botoes')).position === 'sticky' ? barra.top : innerHeight;
+                return {
+                    dentro: r.height > 0 && r.top >= 0 && r.bottom <= Math.min(innerHeight, fundo) + 0.5,
+                    caixa: `${sel}: ${Math.round(r.top)}-${Math.round(r.bottom)}, bar ${Math.round(barra.top)}, window ${innerHeight}`,
+                };
+            }, seletor);
+
+        test("the page's first run, long: the status line, the queue and the field stay in the window", async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                // The page opens at its top, the field focused all the same.
+                const abertura = await page.evaluate(() => ({
+                    h1: document.querySelector('h1').getBoundingClientRect().top,
+                    y: scrollY,
+                    focado: document.activeElement.id,
+                }));
+                assert.deepEqual(
+                    { ...abertura, h1: abertura.h1 >= 0 },
+                    { h1: true, y: 0, focado: 'entrada-divisibilidade' },
+                );
+                const p = await aba('tabelas_zn');
+                const entrada = p.getByLabel('Entrada');
+                await entrada.fill('46341');
+                await entrada.press('Enter');
+                await p.locator('.estado').last().filter({ hasText: /MB/ }).waitFor();
+                await page.waitForTimeout(300);
+                for (const seletor of ['.estado', '.entrada']) {
+                    const { dentro, caixa } = await emJanela(p, seletor);
+                    assert.ok(dentro, `${viewport.width} px, during the run: ${caixa}`);
+                }
+                // A line typed ahead: the queue and the field in view.
+                await entrada.fill('5');
+                await entrada.press('Enter');
+                await p.locator('.espera').waitFor();
+                await page.waitForTimeout(300);
+                for (const seletor of ['.estado', '.espera', '.entrada']) {
+                    const { dentro, caixa } = await emJanela(p, seletor);
+                    assert.ok(dentro, `${viewport.width} px, a line queued: ${caixa}`);
+                }
+                await p.getByRole('button', { name: 'Parar' }).click();
+                await p.locator('.execucao[data-status="0"]').waitFor();
+                await page.waitForTimeout(300);
+                for (const seletor of ['.estado', '.entrada']) {
+                    const { dentro, caixa } = await emJanela(p, seletor);
+                    assert.ok(dentro, `${viewport.width} px, after the runs: ${caixa}`);
+                }
+            }
+        });
+
+        test('options refused together: the message beside the option ticked, in the window, as an alert', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                const p = await aba('tabelas_zn');
+                await p.getByRole('checkbox', { name: '--grade' }).check();
+                const inversos = p.getByRole('checkbox', { name: '--inversos' });
+                await inversos.check();
+                const alerta = p.getByRole('alert');
+                await alerta.filter({ hasText: /--inversos/ }).waitFor();
+                const perto = await inversos.evaluate((c) => {
+                    const bloco = c.closest('.opcao-bloco').getBoundingClientRect();
+                    const uso = c.closest('.painel').querySelector('.uso').getBoundingClientRect();
+                    return { distancia: Math.round(uso.top - bloco.bottom), fundo: uso.bottom, janela: innerHeight };
+                });
+                assert.ok(
+                    perto.distancia >= 0 && perto.distancia < 40,
+                    `${viewport.width} px: ${JSON.stringify(perto)}`,
+                );
+                assert.ok(perto.fundo <= perto.janela, `${viewport.width} px: ${JSON.stringify(perto)}`);
+                assert.equal(await page.evaluate(() => document.activeElement.value), '--inversos');
+            }
+        });
+
         test('after 12 runs of n = 1000 the page keeps them under its bound, with few elements', async () => {
             await abrir();
             for (let k = 0; k < 12; k++) await dialogo('tabelas_zn', [], '1000');
