@@ -131,6 +131,7 @@ function novaExecucao(painel, vista, s, linha, args) {
         adiado: 0,
         pintura: 0,
         anunciadas: false,
+        ajuda: false, // the program's --help, drawn as a text (desenharAjuda)
         decodificarErro: new TextDecoder(),
         desenho: null,
         ancora: null,

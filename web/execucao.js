@@ -24,6 +24,9 @@ function executar(p, linha, args) {
         (n) => `[… ${tamanho(n)} da saída não guardados aqui …]`,
     );
     const ex = novaExecucao(p, { artigo, secoes, saida, erro, estado }, s, linha, args);
+    // The help is read from its first line, as a text.
+    ex.ajuda = args.length === 2 && args[1] === '--help';
+    if (ex.ajuda) saida.classList.add('ajuda');
     // The run goes into the transcript when it ends, or after a moment: a
     // short run then shows whole in the frame after Enter, with no frame
     // spent on it running.
@@ -141,5 +144,16 @@ function terminarExecucao(ex, final) {
     else mostrarPrompt(p);
     // With the prompt back, which may take a row of its own.
     if (emDiaNoFim) emVista(p);
-    if (!p.el.painel.hidden && podeDigitar(p)) p.el.entrada.focus();
+    // The help from its first line, the console in the window.
+    if (ex.ajuda && saida.isConnected) {
+        e.seguindo = false;
+        p.el.log.scrollTop = ex.vista.artigo.offsetTop;
+        e.posto = p.el.log.scrollTop;
+        emVista(p);
+    }
+    // The keys go to the field, unless they were on a control that is
+    // still there (Ajuda, an option).
+    const foco = document.activeElement;
+    const perdido = !foco || foco === document.body || p.el.caixaConsole.contains(foco) || p.el.botoes.contains(foco);
+    if (!p.el.painel.hidden && podeDigitar(p) && perdido) p.el.entrada.focus();
 }

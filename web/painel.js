@@ -34,6 +34,7 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         motivo: $('.motivo'),
         botoes: $('.botoes'),
         linhaAtual: $('.linha-atual'),
+        ajuda: $('.pedir-ajuda'),
         caixaConsole: $('.console'),
         espera: $('.espera'),
         anuncio: $('.anuncio'),
@@ -55,6 +56,12 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     el.motivo.id = `motivo-${nome}`;
     criarConsole(p);
     criarBotoes(p);
+    // The program's own help, as a run: it waits for the runs queued.
+    el.ajuda.setAttribute('aria-describedby', `comando-ajuda-${nome}`);
+    const comandoAjuda = elemento('span', 'oculto', `${nome} --help`);
+    comandoAjuda.id = `comando-ajuda-${nome}`;
+    el.ajuda.after(comandoAjuda);
+    el.ajuda.addEventListener('click', () => comecar(p, pedida(p.estado.maquina, [p.nome, '--help'])));
     mostrarPrompt(p);
     mostrarSalvar(p);
     return {

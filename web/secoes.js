@@ -5,6 +5,7 @@
 'use strict';
 
 function mostrarSecoes(ex) {
+    if (ex.ajuda) return; // a text, read from its first line
     const { s } = ex;
     const { secoes, artigo } = ex.vista;
     const { log } = ex.painel.el;

@@ -322,7 +322,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 );
                 assert.equal(await page.evaluate(() => document.activeElement?.id), `aba-${aberta}`, tecla);
             }
-            for (let k = 0; k < 10 && (await focado()) !== 'entrada-tabelas_zn'; k++) {
+            for (let k = 0; k < 12 && (await focado()) !== 'entrada-tabelas_zn'; k++) {
                 await page.keyboard.press('Tab');
             }
             assert.equal(await focado(), 'entrada-tabelas_zn');
@@ -966,13 +966,17 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.equal(await p.getByLabel('Entrada').isVisible(), false);
             await page.keyboard.press('Enter');
             assert.equal(await p.locator('.execucao').count(), 0);
-            // The message points to --help: a button shows it in the transcript.
-            await uso.getByRole('button', { name: /--help/ }).click();
+            // The message points to --help: the tab's Ajuda button shows it.
+            await p.getByRole('button', { name: 'Ajuda' }).click();
             const ajuda = p.locator('.execucao[data-status="0"]');
             await ajuda.waitFor();
             assert.equal(await ajuda.locator('.comando').innerText(), '$ tabelas_zn --help');
             assert.equal(
-                await ajuda.locator('.saida').textContent(),
+                await ajuda.locator('.saida').evaluate((e) => {
+                    const c = e.cloneNode(true);
+                    for (const m of c.querySelectorAll('.manual')) m.remove();
+                    return c.textContent;
+                }),
                 executarNativo('tabelas_zn', ['--help'], '').saida.toString('latin1'),
             );
             assert.equal(await p.locator('.execucao').count(), 1);
@@ -992,6 +996,59 @@ for (const [origem, url] of Object.entries(origens)) {
                 await painel('divisibilidade').locator('.nota').textContent(),
                 /MDC\(4, -6\) = -2.*--euclidiana.*MDC\(4, -6\) = 2/,
             );
+        });
+
+        test('Ajuda on each tab: the help from its first line, a text with no sections, wrapped under itself', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                for (const programa of ['divisibilidade', 'tabelas_zn']) {
+                    const p = await aba(programa);
+                    // From the keyboard, after a run: the focus stays on Ajuda.
+                    await dialogo(programa, [], programa === 'tabelas_zn' ? '40' : '12 18');
+                    await p.getByRole('button', { name: 'Ajuda' }).focus();
+                    await page.keyboard.press('Enter');
+                    const ajuda = p.locator('.execucao').last();
+                    await ajuda.and(page.locator('[data-status="0"]')).waitFor();
+                    await page.waitForTimeout(200);
+                    assert.equal(await ajuda.locator('.comando').innerText(), `$ ${programa} --help`);
+                    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Ajuda');
+                    assert.equal(await ajuda.locator('.secao').count(), 0, 'no section buttons');
+                    const nativo = executarNativo(programa, ['--help'], '').saida.toString('latin1');
+                    const r = await ajuda.evaluate((e) => {
+                        const log = e.closest('[role="log"]').getBoundingClientRect();
+                        const saida = e.querySelector('.saida');
+                        const primeira = saida.firstElementChild.getBoundingClientRect();
+                        // Each row of a wrapped line against the line's first
+                        // character that is not blank.
+                        const recuos = [];
+                        const faixa = document.createRange();
+                        for (const l of saida.querySelectorAll('.linha-ajuda')) {
+                            const texto = [...l.childNodes].find((n) => n.nodeType === Node.TEXT_NODE);
+                            if (!texto) continue;
+                            faixa.selectNodeContents(texto);
+                            const filas = [...faixa.getClientRects()].filter((q) => q.width > 0);
+                            for (const q of filas.slice(1)) recuos.push(Math.round(q.left - filas[0].left));
+                        }
+                        const c = saida.cloneNode(true);
+                        for (const m of c.querySelectorAll('.manual')) m.remove();
+                        return {
+                            primeira: primeira.top >= log.top && primeira.bottom <= Math.min(log.bottom, innerHeight),
+                            texto: c.textContent,
+                            visto: saida.innerText,
+                            recuos,
+                        };
+                    });
+                    assert.equal(r.texto, nativo);
+                    assert.ok(r.primeira, `${programa}, ${viewport.width} px: the first line in view`);
+                    assert.ok(
+                        r.recuos.every((x) => x >= 0),
+                        `${programa}, ${viewport.width} px: rows that wrap under their text: ${r.recuos}`,
+                    );
+                    if (viewport.width === 360) assert.ok(r.recuos.length > 10, 'lines wrap on a phone');
+                    assert.doesNotMatch(r.visto, /Manual completo: man/);
+                    assert.match(r.visto, new RegExp(`man ${programa}, que se lê num terminal`));
+                }
+            }
         });
 
         test('lines typed during a run wait and start the next runs, in order; Escape stops one', async () => {
