@@ -132,6 +132,7 @@ function novaExecucao(painel, vista, s, linha, args) {
         pintura: 0,
         anunciadas: false,
         ajuda: false, // the program's --help, drawn as a text (desenharAjuda)
+        secao: 0, // the section button that takes the Tab stop
         decodificarErro: new TextDecoder(),
         desenho: null,
         ancora: null,

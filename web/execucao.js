@@ -7,12 +7,14 @@
 function executar(p, linha, args) {
     const e = p.estado;
     const artigo = elemento('article', 'execucao');
-    const secoes = elemento('nav', 'secoes');
+    const secoes = elemento('div', 'secoes');
     const saida = elemento('pre', 'saida');
     const erro = elemento('pre', 'erro');
     const estado = elemento('p', 'estado', 'Executando…');
     const comando = `$ ${args.join(' ')}`;
-    secoes.setAttribute('aria-label', 'Seções da saída');
+    // A toolbar: one Tab stop, the arrows within (secoes.js).
+    secoes.setAttribute('role', 'toolbar');
+    secoes.setAttribute('aria-label', `Seções da saída da execução ${e.execucoes.length + 1}: ${comando}`);
     secoes.hidden = true;
     artigo.append(elemento('div', 'comando', comando), secoes, saida, erro, estado);
     erro.hidden = true;
@@ -24,6 +26,7 @@ function executar(p, linha, args) {
         (n) => `[… ${tamanho(n)} da saída não guardados aqui …]`,
     );
     const ex = novaExecucao(p, { artigo, secoes, saida, erro, estado }, s, linha, args);
+    criarBarra(ex);
     // The help is read from its first line, as a text.
     ex.ajuda = args.length === 2 && args[1] === '--help';
     if (ex.ajuda) saida.classList.add('ajuda');

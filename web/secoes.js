@@ -1,7 +1,9 @@
 // A run's section bar: a button for each section header that its store
 // found (contrato.js says which lines are headers), and "Fim da saída",
 // kept above the run's output as it scrolls. Shown only when the run is
-// taller than the view.
+// taller than the view. A toolbar: one Tab stop, the button focused last
+// (the first at the start); the arrows, Home and End move among them.
+
 'use strict';
 
 function mostrarSecoes(ex) {
@@ -21,6 +23,7 @@ function mostrarSecoes(ex) {
         altura();
     }
     if (secoes.childElementCount === s.secoes.length + 1) return;
+    const focada = secoes.contains(document.activeElement) ? [...secoes.children].indexOf(document.activeElement) : -1;
     secoes.textContent = '';
     for (const { linha: k, texto } of s.secoes) {
         const b = elemento('button', 'secao', texto);
@@ -32,7 +35,29 @@ function mostrarSecoes(ex) {
     fim.type = 'button';
     fim.addEventListener('click', () => irPara(ex, Infinity));
     secoes.append(fim);
+    ex.secao = Math.min(ex.secao, secoes.childElementCount - 1);
+    for (const [k, b] of [...secoes.children].entries()) b.tabIndex = k === ex.secao ? 0 : -1;
+    if (focada >= 0) secoes.children[Math.min(focada, secoes.childElementCount - 1)].focus();
     altura();
+}
+
+function criarBarra(ex) {
+    const { secoes } = ex.vista;
+    secoes.addEventListener('focusin', (ev) => {
+        const k = [...secoes.children].indexOf(ev.target);
+        if (k < 0) return;
+        secoes.children[ex.secao]?.setAttribute('tabindex', '-1');
+        ex.secao = k;
+        ev.target.tabIndex = 0;
+    });
+    secoes.addEventListener('keydown', (ev) => {
+        const n = secoes.childElementCount;
+        const k = ex.secao;
+        const destino = { ArrowRight: (k + 1) % n, ArrowLeft: (k + n - 1) % n, Home: 0, End: n - 1 }[ev.key];
+        if (destino === undefined || !n) return;
+        ev.preventDefault();
+        secoes.children[destino].focus();
+    });
 }
 
 // To line k of the run, under the bar; to its end, its last lines and the

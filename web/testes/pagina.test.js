@@ -1051,6 +1051,65 @@ for (const [origem, url] of Object.entries(origens)) {
             }
         });
 
+        test('after 8 runs, each section bar and each wide grid is one Tab stop; the arrows move in a bar', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                for (const grade of [false, false, false, false, false, false, true, true]) {
+                    await dialogo('tabelas_zn', grade ? ['--grade'] : [], '100');
+                }
+                const p = painel('tabelas_zn');
+                await p.locator('select[name="--operacao"]').focus();
+                // Each stop: its section bar (or -1) and whether it is a wide grid.
+                const paradas = [];
+                for (let k = 0; k < 60; k++) {
+                    await page.keyboard.press('Tab');
+                    const onde = await page.evaluate(() => {
+                        const a = document.activeElement;
+                        const barras = [...document.querySelectorAll('#painel-tabelas_zn [role="toolbar"]')];
+                        return {
+                            id: a.id,
+                            barra: barras.indexOf(a.closest('[role="toolbar"]')),
+                            grade: a.classList.contains('larga'),
+                            visivel: a.checkVisibility(),
+                        };
+                    });
+                    if (onde.id === 'entrada-tabelas_zn') break;
+                    paradas.push(onde);
+                }
+                const barras = paradas.filter((x) => x.barra >= 0).map((x) => x.barra);
+                assert.equal(new Set(barras).size, barras.length, `${viewport.width} px: one stop per bar: ${barras}`);
+                assert.equal(barras.length, 8, `${viewport.width} px: a stop for each run's bar`);
+                assert.ok(
+                    paradas.length <= 2 + 8 + paradas.filter((x) => x.grade).length,
+                    `${viewport.width} px: ${paradas.length} Tabs: ${JSON.stringify(paradas)}`,
+                );
+                // Within the last bar: the arrows, Home and End, wrapping
+                // round; Tab leaves it and Shift+Tab comes back to the button
+                // focused last.
+                const ultima = p.locator('[role="toolbar"]').last();
+                const nomes = await ultima.locator('button').allInnerTexts();
+                await ultima.locator('button').first().focus();
+                const focado = () => page.evaluate(() => document.activeElement.textContent);
+                for (const [tecla, k] of [
+                    ['ArrowRight', 1],
+                    ['End', nomes.length - 1],
+                    ['ArrowRight', 0],
+                    ['ArrowLeft', nomes.length - 1],
+                    ['Home', 0],
+                    ['ArrowRight', 1],
+                ]) {
+                    await page.keyboard.press(tecla);
+                    assert.equal(await focado(), nomes[k], tecla);
+                }
+                await page.keyboard.press('Tab');
+                assert.equal(await ultima.evaluate((b) => b.contains(document.activeElement)), false, 'Tab leaves');
+                await page.keyboard.press('Shift+Tab');
+                assert.equal(await focado(), nomes[1], 'Shift+Tab comes back');
+                const rotulos = await p.locator('[role="toolbar"]').evaluateAll((v) => v.map((b) => b.ariaLabel));
+                assert.equal(new Set(rotulos).size, rotulos.length, `one name per bar: ${rotulos}`);
+            }
+        });
+
         test('lines typed during a run wait and start the next runs, in order; Escape stops one', async () => {
             await abrir();
             const p = await aba('tabelas_zn');
