@@ -133,6 +133,11 @@ function novaExecucao(painel, vista, s, linha, args) {
         anunciadas: false,
         ajuda: false, // the program's --help, drawn as a text (desenharAjuda)
         secao: 0, // the section button that takes the Tab stop
+        previstos: null, // the bytes it will write, when known (progresso.js)
+        inicio: 0, // when it started, and when its bar was last moved
+        andamentoEm: 0,
+        quarto: 0, // the last quarter of its bar that was announced, and when
+        anunciadoEm: -Infinity,
         decodificarErro: new TextDecoder(),
         desenho: null,
         ancora: null,

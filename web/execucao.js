@@ -11,12 +11,13 @@ function executar(p, linha, args) {
     const saida = elemento('pre', 'saida');
     const erro = elemento('pre', 'erro');
     const estado = elemento('p', 'estado', 'Executando…');
+    const andamento = criarAndamento();
     const comando = `$ ${args.join(' ')}`;
     // A toolbar: one Tab stop, the arrows within (secoes.js).
     secoes.setAttribute('role', 'toolbar');
     secoes.setAttribute('aria-label', `Seções da saída da execução ${e.execucoes.length + 1}: ${comando}`);
     secoes.hidden = true;
-    artigo.append(elemento('div', 'comando', comando), secoes, saida, erro, estado);
+    artigo.append(elemento('div', 'comando', comando), secoes, saida, erro, estado, andamento);
     erro.hidden = true;
     p.el.anuncio.textContent = '';
     anunciar(p, comando);
@@ -25,7 +26,10 @@ function executar(p, linha, args) {
         formatoDe(args) === 'csv',
         (n) => `[… ${tamanho(n)} da saída não guardados aqui …]`,
     );
-    const ex = novaExecucao(p, { artigo, secoes, saida, erro, estado }, s, linha, args);
+    const ex = novaExecucao(p, { artigo, secoes, saida, erro, estado, andamento }, s, linha, args);
+    ex.previstos = bytesDaExecucao(args, linha, e.prompts.get(args.join(' '))?.prompt);
+    ex.inicio = performance.now();
+    if (ex.previstos !== null) artigo.dataset.previstos = ex.previstos;
     criarBarra(ex);
     // The help is read from its first line, as a text.
     ex.ajuda = args.length === 2 && args[1] === '--help';
@@ -57,6 +61,7 @@ function executar(p, linha, args) {
             erro.hidden = false;
             erro.append(ex.decodificarErro.decode(m.bloco, { stream: true }));
         } else if (m.tipo === 'fim') {
+            artigo.dataset.escritos = s.escritos;
             marcarStatus(ex, m.status);
             terminarExecucao(ex, m.status === 0 ? 'Concluído (status 0).' : `Erro (status ${m.status}).`);
         } else if (m.tipo === 'falha') {
@@ -120,6 +125,7 @@ function terminarExecucao(ex, final) {
     cancelAnimationFrame(ex.pintura);
     encerrar(ex.trabalhador);
     ex.final = final;
+    ex.vista.andamento.hidden = true;
     // Where the output was cut: the bytes written but not kept (a run
     // stopped past the limit never got its last screens).
     s.fimGuardado = s.fonte >= s.escritos;

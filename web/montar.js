@@ -74,6 +74,7 @@ const opcoesDe = (texto) => [
 // the run.
 const arquivosDaPagina = [
     'contrato.js',
+    'progresso.js',
     'visor.js',
     'estado.js',
     'textos.js',

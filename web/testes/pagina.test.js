@@ -1110,6 +1110,59 @@ for (const [origem, url] of Object.entries(origens)) {
             }
         });
 
+        test('a run of known size: its bar, in view, moved at most every 250 ms, to the bytes it writes', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                // The bytes expected are those that the run writes, the native's.
+                for (const [opcoes, linha] of [
+                    [[], '300'],
+                    [['--grade'], '300'],
+                    [['--formato=csv', '--operacao=multiplicacao'], '301'],
+                    [['--potencias', '--grade'], '200'],
+                    [['--em-branco'], '97'],
+                ]) {
+                    await dialogo('tabelas_zn', opcoes, linha);
+                    const ultima = painel('tabelas_zn').locator('.execucao').last();
+                    const { previstos, escritos } = await ultima.evaluate((e) => ({ ...e.dataset }));
+                    const nativo = executarNativo('tabelas_zn', opcoes, `${linha}\n`).saida.length;
+                    assert.deepEqual([Number(previstos), Number(escritos)], [nativo, nativo], `${opcoes} ${linha}`);
+                }
+                await dialogo('tabelas_zn', ['--inversos'], '12');
+                const sem = await painel('tabelas_zn').locator('.execucao').last().getAttribute('data-previstos');
+                assert.equal(sem, null, 'no size known for --inversos');
+                // A long run: the bar in the window, its value moved rarely.
+                const p = await aba('tabelas_zn');
+                await p.getByRole('checkbox', { name: '--inversos' }).uncheck();
+                await p.locator('.prompt').filter({ hasText: 'Digite' }).waitFor();
+                await p.locator('.anuncio').evaluate((e) => (e.textContent = ''));
+                await p.getByLabel('Entrada').fill('46341');
+                await page.evaluate(() => {
+                    window.movidas = [];
+                    new MutationObserver((m) => window.movidas.push(...m.map(() => performance.now()))).observe(
+                        document.getElementById('painel-tabelas_zn'),
+                        { attributes: true, attributeFilter: ['aria-valuenow'], subtree: true },
+                    );
+                });
+                await p.getByLabel('Entrada').press('Enter');
+                const barra = p.getByRole('progressbar').last();
+                await barra.waitFor();
+                await page.waitForTimeout(2000);
+                const { dentro, caixa } = await emJanela(p, '.andamento');
+                assert.ok(dentro, `${viewport.width} px: ${caixa}`);
+                const valor = Number(await barra.getAttribute('aria-valuenow'));
+                assert.ok(valor > 0 && valor < 100, `aria-valuenow ${valor}`);
+                assert.match(await barra.innerText(), new RegExp(`^${valor} %(, faltam .* s)?$`));
+                const movidas = await page.evaluate(() => window.movidas);
+                const passos = movidas.slice(1).map((t, k) => t - movidas[k]);
+                assert.ok(movidas.length >= 3 && Math.min(...passos) >= 240, `moved at ${passos}`);
+                const anuncios = await p.locator('.anuncio p').allInnerTexts();
+                assert.ok(anuncios.filter((a) => /%/.test(a)).length <= 1, `announced: ${anuncios}`);
+                await p.getByRole('button', { name: 'Parar' }).click();
+                await p.locator('.execucao[data-status="parado"]').waitFor();
+                assert.equal(await barra.isVisible(), false, 'no bar once stopped');
+            }
+        });
+
         test('lines typed during a run wait and start the next runs, in order; Escape stops one', async () => {
             await abrir();
             const p = await aba('tabelas_zn');
