@@ -21,6 +21,9 @@
 // line, of the field and of the queue (after 5 and Enter), the top of the
 // button bar and the window's height; and the Tab presses from --operacao
 // to the field after 8 runs (6 of n = 100, 2 of --grade 100).
+// With memoria after RUNS: the page's renderer's resident memory, in MB,
+// after 12 runs of tabelas_zn 1000 in one page, then after an n = 10000,
+// and the most it held during that run (sampled every 50 ms).
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -32,8 +35,10 @@ const mediana = (v) => {
     return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-// The resident memory of the renderers that this process's browser started.
-function memoriaDosRenderizadores() {
+// The resident memory of the renderers that this process's browser started,
+// in MB: all of them, or (`maior`) the largest, the page's, which holds its
+// runs (the others are the browser's own, some 230 MB).
+function memoriaDosRenderizadores(maior = false) {
     const pais = new Map();
     const renderizadores = [];
     for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
@@ -47,10 +52,13 @@ function memoriaDosRenderizadores() {
         return false;
     };
     let kb = 0;
+    let pagina = 0;
     for (const pid of renderizadores.filter(nosso)) {
-        kb += Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0);
+        const r = Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0);
+        kb += r;
+        pagina = Math.max(pagina, r);
     }
-    return kb / 1024;
+    return (maior ? pagina : kb) / 1024;
 }
 
 // The page at 1366 x 740 on tabelas_zn's tab, the time of each Enter kept
@@ -150,6 +158,28 @@ async function fim(navegador, largura, altura, sequencia) {
     return vazios.join(' ');
 }
 
+// The renderer's memory after 12 runs of n = 1000, then an n = 10000.
+async function memoria(navegador) {
+    const page = await tabelasComEnter(navegador);
+    const entrada = page.getByLabel('Entrada').last();
+    const rodar = async (n, k) => {
+        await page.locator('#entrada-tabelas_zn:visible').waitFor();
+        await entrada.fill(String(n));
+        await entrada.press('Enter');
+        await page.locator('#painel-tabelas_zn .execucao[data-status]').nth(k).waitFor({ timeout: 600000 });
+    };
+    for (let k = 0; k < 12; k++) await rodar(1000, k);
+    await page.waitForTimeout(1000);
+    const depoisDe12 = memoriaDosRenderizadores(true);
+    let pico = 0;
+    const amostras = setInterval(() => (pico = Math.max(pico, memoriaDosRenderizadores(true))), 50);
+    await rodar(10000, 12);
+    await page.waitForTimeout(1000);
+    clearInterval(amostras);
+    const depois = memoriaDosRenderizadores(true);
+    console.log(depoisDe12.toFixed(0), depois.toFixed(0), Math.max(pico, depois).toFixed(0));
+}
+
 // Where the status line, the field and the queue are, during a first run.
 async function vista(navegador, largura, altura) {
     const page = await (await navegador.newContext({ viewport: { width: largura, height: altura } })).newPage();
@@ -236,6 +266,11 @@ async function n5(navegador) {
     }
     if (modo === 'n1000') {
         await n1000(navegador);
+        await navegador.close();
+        return;
+    }
+    if (modo === 'memoria') {
+        await memoria(navegador);
         await navegador.close();
         return;
     }

@@ -146,6 +146,17 @@ function novaExecucao(painel, vista, s, linha, args) {
     };
 }
 
+// The budget of what all runs keep (`s.guardados` each): past it, the runs
+// are freed oldest first (liberar leaves a run its pieces, and a run freed
+// already as it is) until they fit, or all were.
+function caber(historia, limite, liberar) {
+    const guardados = () => historia.reduce((soma, ex) => soma + ex.s.guardados, 0);
+    for (const ex of historia) {
+        if (guardados() <= limite) return;
+        liberar(ex);
+    }
+}
+
 if (typeof module === 'object') {
     module.exports = {
         SONDA,
@@ -161,5 +172,6 @@ if (typeof module === 'object') {
         novaPagina,
         novoPainel,
         novaExecucao,
+        caber,
     };
 }

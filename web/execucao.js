@@ -109,8 +109,9 @@ function saidaLiberada(ex) {
     ex.vista.secoes.textContent = '';
     if (ex !== p.estado.atual) mostrarDesfecho(ex);
     desenhar(ex);
-    // The transcript shrank: one that follows the run stays at its end.
-    if (p.estado.seguindo && ex === p.estado.atual) aoFim(p);
+    // The transcript shrank (an older run's, above, too): one that follows
+    // the run stays at its end.
+    if (p.estado.seguindo) aoFim(p);
     mostrarSalvar(p);
     mostrarSecoes(ex);
 }

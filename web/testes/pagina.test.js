@@ -1349,28 +1349,32 @@ for (const [origem, url] of Object.entries(origens)) {
             for (let k = 0; k < 12; k++) await dialogo('tabelas_zn', [], '1000');
             await fimEmVista(painel('tabelas_zn'), '999 * 999 = 1');
             const guardados = Number(await page.locator('body').getAttribute('data-guardados'));
-            assert.ok(guardados > 11 * 31e6 && guardados <= 512e6, `${guardados} bytes kept`);
-            assert.match(await page.locator('footer').innerText(), /no máximo 512 MB/);
+            // One budget: the latest runs whole, the oldest freed to their pieces.
+            assert.ok(guardados > 3 * 31e6 && guardados <= 100e6, `${guardados} bytes kept`);
+            assert.match(await page.locator('footer').innerText(), /no máximo 100 MB/);
+            const estados = await painel('tabelas_zn').locator('.estado').allInnerTexts();
+            assert.match(estados[0], /o resto foi liberado para que o histórico caiba em 100 MB/);
+            assert.match(estados[11], /guardada inteira/);
             assert.ok((await elementos()) < 3000);
             await painel('tabelas_zn').getByLabel('Entrada').type('12');
             assert.equal(await painel('tabelas_zn').getByLabel('Entrada').inputValue(), '12');
         });
 
         test('with the limits lowered, older runs and a run past the Salvar limit keep their start, sections and end', async () => {
-            // Salvar 10 MB, the history 20 MB, as the page says.
-            // An address can only lower them.
+            // One budget of 10 MB, as the page says. An address can only
+            // lower it.
             await abrir(undefined, '#limite=1000000000000');
-            assert.match(await page.locator('footer').innerText(), /até 256 MB.*no máximo 512 MB/s);
+            assert.match(await page.locator('footer').innerText(), /no máximo 100 MB.*em 100 MB/s);
             await abrir(undefined, '#limite=10000000');
-            assert.match(await page.locator('footer').innerText(), /até 10 MB.*no máximo 20 MB/s);
+            assert.match(await page.locator('footer').innerText(), /no máximo 10 MB.*em 10 MB/s);
             const p = await aba('tabelas_zn');
             const guardados = async () => Number(await page.locator('body').getAttribute('data-guardados'));
             for (let k = 0; k < 3; k++) await dialogo('tabelas_zn', [], '500');
-            assert.ok((await guardados()) <= 20e6, `${await guardados()} bytes kept`);
+            assert.ok((await guardados()) <= 10e6, `${await guardados()} bytes kept`);
             const velha = p.locator('.execucao').first();
             assert.match(
                 await velha.locator('.estado').innerText(),
-                /guardados só o começo, o de cada seção e o fim .* o resto foi liberado para que o histórico caiba em 20 MB/,
+                /guardados só o começo, o de cada seção e o fim .* o resto foi liberado para que o histórico caiba em 10 MB/,
             );
             // Freed for the history: its start, the second table's header,
             // its end, a line at each gap.
@@ -1407,7 +1411,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 await p.locator('[aria-live="polite"]').textContent(),
                 /A saída foi cortada: só o começo, o de cada seção e o fim foram guardados/,
             );
-            assert.ok((await guardados()) <= 20e6);
+            assert.ok((await guardados()) <= 10e6);
             const salvar = p.getByRole('button', { name: 'Salvar' });
             assert.equal(await salvar.isDisabled(), true);
             assert.match(await p.locator('.motivo').innerText(), /Salvar e Copiar não estão disponíveis: .*10 MB/);
