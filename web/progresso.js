@@ -57,6 +57,7 @@ function bytesPrevistos(args, n) {
     const valor = (o) => args.find((a) => a.startsWith(`${o}=`))?.slice(o.length + 1);
     const formato = valor('--formato') ?? 'texto';
     if (tem('--inversos') || tem('--ordens') || tem('--documento')) return null;
+    if (formato === 'markdown' || formato === 'html') return grades(args, n, formato);
     if (formato !== 'texto' && formato !== 'csv') return null;
     const csv = formato === 'csv';
     const fimDeLinha = csv ? 2 : 1;
@@ -89,6 +90,44 @@ function bytesPrevistos(args, n) {
     if (partes.includes(null)) return null;
     // CSV parts a table from the next by a blank line.
     return partes.reduce((a, b) => a + b, 0) + (csv ? fimDeLinha * (partes.length - 1) : 0);
+}
+
+// Markdown and HTML: every table a grid whose cells are as wide as n - 1
+// (HTML's header row alone writes its numbers as they are), each titled
+// with its accents as entities.
+function grades(args, n, formato) {
+    const tem = (o) => args.includes(o);
+    const operacao = args.find((a) => a.startsWith('--operacao='))?.slice(11);
+    const w = digitos(Math.max(0, n - 1));
+    const titulos = {
+        '+': 'adi&ccedil;&atilde;o modular',
+        '*': 'multiplica&ccedil;&atilde;o modular',
+        '^': 'pot&ecirc;ncias modulares',
+    };
+    const simbolos = { '+': '+', '*': '&middot;', '^': 'a<sup>k</sup>' };
+    const tabela = (op) => {
+        const de = op === '^' ? 1 : 0;
+        const colunas = Math.max(0, n - de);
+        const vazia = n <= 0 || colunas === 0;
+        if (formato === 'markdown') {
+            const titulo = `Tabela Z_${n} para ${titulos[op]}`.length + 2;
+            return titulo + (vazia ? 0 : (n + 2) * (1 + (colunas + 1) * (w + 3) + 1) + 1);
+        }
+        const abre = '<table border="1" style="border-collapse: collapse; text-align: right">\n'.length;
+        const menos = n < 0 ? '&minus;' : ''; // a negative n's sign, as an entity
+        const titulo = `<caption>Tabela Z<sub>${menos}${Math.abs(n)}</sub> para ${titulos[op]}</caption>\n`.length;
+        const fecha = '</table>\n'.length;
+        if (vazia) return abre + titulo + fecha;
+        const cabeca =
+            '<thead>\n<tr><th scope="col"></th></tr>\n</thead>\n<tbody>\n'.length +
+            simbolos[op].length +
+            colunas * '<th scope="col"></th>'.length +
+            somaDigitos(de, n);
+        const fileira = '<tr><th scope="row"></th></tr>\n'.length + w + colunas * ('<td></td>'.length + w);
+        return abre + titulo + cabeca + n * fileira + '</tbody>\n'.length + fecha;
+    };
+    if (tem('--potencias')) return tabela('^');
+    return (operacao !== 'multiplicacao' ? tabela('+') : 0) + (operacao !== 'adicao' ? tabela('*') : 0);
 }
 
 // The n of a line that tabelas_zn reads as one, with its prompt's bytes:

@@ -1119,6 +1119,8 @@ for (const [origem, url] of Object.entries(origens)) {
                     [['--grade'], '300'],
                     [['--formato=csv', '--operacao=multiplicacao'], '301'],
                     [['--potencias', '--grade'], '200'],
+                    [['--potencias', '--formato=markdown'], '150'],
+                    [['--formato=html'], '120'],
                     [['--em-branco'], '97'],
                 ]) {
                     await dialogo('tabelas_zn', opcoes, linha);

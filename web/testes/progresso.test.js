@@ -28,7 +28,7 @@ const formas = [
     ['--potencias', '--em-branco'],
     ['--potencias', '--grade', '--em-branco'],
 ];
-const formatos = [[], ['--formato=texto'], ['--formato=csv']];
+const formatos = [[], ['--formato=texto'], ['--formato=csv'], ['--formato=markdown'], ['--formato=html']];
 const modulos = [-3, 0, 1, 2, 3, 9, 10, 11, 12, 60, 99, 100, 101, 360, 997, 1000, 1024, 2310];
 
 test('the bytes expected of the tables and powers are those that the program writes', () => {
@@ -50,6 +50,7 @@ test('a run whose size depends on more than its shape has none', () => {
     for (const args of [
         ['--potencias'],
         ['--potencias', '--formato=csv'],
+        ['--formato=latex'],
         ['--inversos'],
         ['--ordens'],
         ['--formato=html', '--documento'],
