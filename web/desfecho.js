@@ -6,9 +6,13 @@
 
 const ANUNCIO = 600; // characters of a run's first lines that are announced
 
+// The bytes of the document: what the run wrote after its prompt, the
+// bytes that Salvar saves.
+const bytesDoDocumento = (s) => s.escritos - Math.max(0, s.corte);
+
 function estadoDaSaida(s) {
-    if (s.escritos === 0) return 'Nenhuma saída.';
-    if (!s.liberada) return `Saída: ${tamanho(s.escritos)}, guardada inteira.`;
+    if (bytesDoDocumento(s) === 0) return 'Nenhuma saída.';
+    if (!s.liberada) return `Saída: ${tamanho(bytesDoDocumento(s))}, toda guardada.`;
     return `Saída: ${tamanho(s.escritos)} escritos; guardados só ${trechos(s)} (${tamanho(s.guardados)}), o resto foi liberado ${s.liberada}.`;
 }
 

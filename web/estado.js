@@ -67,6 +67,12 @@ function terminada(e, comandoAtual) {
     return proxima(e, comandoAtual);
 }
 
+// The lines that wait, dropped (Esc, or the queue's button).
+function esvaziada(e) {
+    e.fila.length = 0;
+    return null;
+}
+
 // Lines that wait while the options give a usage error, shown as such.
 const paradas = (e) => e.fila.length > 0 && e.execucao === EXECUCAO.LIVRE && e.sonda === SONDA.USO;
 
@@ -168,6 +174,7 @@ if (typeof module === 'object') {
         sondando,
         respondida,
         terminada,
+        esvaziada,
         paradas,
         novaPagina,
         novoPainel,

@@ -63,7 +63,7 @@ function executar(p, linha, args) {
         } else if (m.tipo === 'fim') {
             artigo.dataset.escritos = s.escritos;
             marcarStatus(ex, m.status);
-            terminarExecucao(ex, m.status === 0 ? 'Concluído (status 0).' : `Erro (status ${m.status}).`);
+            terminarExecucao(ex, m.status === 0 ? 'Concluído.' : `Terminou com erro (código ${m.status}).`);
         } else if (m.tipo === 'falha') {
             terminarExecucao(ex, `O programa falhou: ${m.mensagem.replace(/\.+$/, '')}.`);
         }

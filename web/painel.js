@@ -37,6 +37,8 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         ajuda: $('.pedir-ajuda'),
         caixaConsole: $('.console'),
         espera: $('.espera'),
+        esvaziar: $('.esvaziar'),
+        dica: $('.dica'),
         anuncio: $('.anuncio'),
     };
     // `mudada`: the block of the option changed last.
@@ -45,7 +47,8 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     $('label.oculto').htmlFor = el.entrada.id;
     // A screen reader says the program's prompt with the field.
     el.prompt.id = `prompt-${nome}`;
-    el.entrada.setAttribute('aria-describedby', el.prompt.id);
+    el.dica.id = `dica-${nome}`;
+    el.entrada.setAttribute('aria-describedby', `${el.prompt.id} ${el.dica.id}`);
     el.log.setAttribute('aria-label', `Transcrição de ${nome}`);
     $('.resumo').textContent = texto.resumo ?? '';
     $('.nota').textContent = texto.nota ?? '';
@@ -77,6 +80,10 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
                 if (podeDigitar(p)) el.entrada.focus({ preventScroll: true });
             }
         },
-        parar: () => el.parar.click(),
+        // Esc: the run stopped, and the lines typed ahead dropped.
+        parar: () => {
+            esvaziarFila(p);
+            el.parar.click();
+        },
     };
 }

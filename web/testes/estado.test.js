@@ -42,6 +42,15 @@ const casos = {
         ['paradas', false],
         ['terminada', A, null],
     ],
+    'the queue emptied: the run goes on, and no line waits for its end': [
+        ['respondida', true, A, null],
+        ['digitada', '46341', A, ['46341', A]],
+        ['digitada', '2', A, null],
+        ['digitada', '3', A, null],
+        ['esvaziada', null],
+        ['terminada', A, null],
+        ['digitada', '4', A, ['4', A]],
+    ],
     'a line typed ahead runs after a stopped run too, though the options now fail': [
         ['respondida', true, A, null],
         ['digitada', '46341', A, ['46341', A]],

@@ -193,7 +193,13 @@ for (const [origem, url] of Object.entries(origens)) {
                 // The field is described by the prompt, for a screen reader.
                 const descricao = await painel(programa)
                     .getByLabel('Entrada')
-                    .evaluate((e) => document.getElementById(e.getAttribute('aria-describedby'))?.textContent);
+                    .evaluate((e) =>
+                        e
+                            .getAttribute('aria-describedby')
+                            .split(' ')
+                            .map((id) => document.getElementById(id)?.textContent)
+                            .join(''),
+                    );
                 assert.equal(descricao, prompt);
                 const focado = await page.evaluate(() => document.activeElement?.id);
                 assert.equal(focado, `entrada-${programa}`);
@@ -220,7 +226,7 @@ for (const [origem, url] of Object.entries(origens)) {
                     nome,
                 );
                 assert.equal(visto.erroVisivel, esperado.erro !== '', `${nome}: standard error on screen`);
-                const status = esperado.status === 0 ? 'Concluído (status 0).' : `Erro (status ${esperado.status}).`;
+                const status = esperado.status === 0 ? 'Concluído.' : `Terminou com erro (código ${esperado.status}).`;
                 assert.ok(visto.estado.startsWith(status), `${nome}: "${visto.estado}" shown, not ${status}`);
             }
         });
@@ -274,7 +280,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 );
                 assert.match(
                     await p.locator('[aria-live="polite"]').textContent(),
-                    /Concluído \(status 0\)\. A saída foi cortada: só o começo, o de cada seção e o fim foram guardados\./,
+                    /Concluído\. A saída foi cortada: só o começo, o de cada seção e o fim foram guardados\./,
                 );
                 const secoes = ['Tabela Z_10000 para adicao modular', 'Tabela Z_10000 para multiplicacao modular'];
                 assert.deepEqual(await execucao.locator('.secoes button').allInnerTexts(), [...secoes, 'Fim da saída']);
@@ -366,6 +372,24 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.ok(bytes.equals(executarNativo('tabelas_zn', ['300'], '').saida));
         });
 
+        test('the status line counts the bytes that Salvar saves; a run that wrote nothing cannot be saved', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            await dialogo('tabelas_zn', [], '5');
+            const estado = await p.locator('.estado').last().innerText();
+            const { bytes } = await salvo(p);
+            assert.equal(estado, `Concluído. Saída: ${bytes.length} bytes, toda guardada.`);
+            assert.match(await p.locator('.aviso').innerText(), new RegExp(`^Salvo: ${bytes.length} bytes em`));
+            await dialogo('tabelas_zn', [], 'abc');
+            assert.match(
+                await p.locator('.estado').last().innerText(),
+                /^Terminou com erro \(código 1\)\. Nenhuma saída\.$/,
+            );
+            assert.equal(await p.getByRole('button', { name: 'Salvar' }).isDisabled(), true);
+            assert.equal(await p.getByRole('button', { name: 'Copiar' }).isDisabled(), true);
+            assert.match(await p.locator('.motivo').innerText(), /não escreveu nada depois do prompt/);
+        });
+
         test('Salvar and Copiar give the document alone, as the operand form writes it, in every format', async () => {
             await abrir();
             const formatos = await painel('tabelas_zn')
@@ -387,6 +411,11 @@ for (const [origem, url] of Object.entries(origens)) {
                 await dialogo(programa, opcoes, linha);
                 const esperado = executarNativo(programa, [...opcoes, ...linha.split(' ')], '').saida;
                 const p = painel(programa);
+                // A run that wrote nothing after its prompt has nothing to save.
+                if (!esperado.length) {
+                    assert.equal(await p.getByRole('button', { name: 'Salvar' }).isDisabled(), true, nome);
+                    continue;
+                }
                 const arquivo = await salvo(p);
                 assert.equal(arquivo.bytes.toString('latin1'), esperado.toString('latin1'), nome);
                 assert.equal(
@@ -400,7 +429,6 @@ for (const [origem, url] of Object.entries(origens)) {
                         }[opcoes.find((o) => o.startsWith('--formato')) ?? ''] ?? '.txt'
                     }`,
                 );
-                if (!esperado.length) continue;
                 const area = await copiado(p);
                 assert.equal(area['text/plain'], esperado.toString('latin1'), nome);
                 // A format's table pastes as a table only from HTML.
@@ -542,7 +570,7 @@ for (const [origem, url] of Object.entries(origens)) {
             // Followed to the end, as a terminal does.
             assert.match(await emVista(p), /999 \* 998 = 2\n999 \* 999 = 1\n/);
             const estado = await p.locator('.estado').last().innerText();
-            assert.equal(estado, 'Concluído (status 0). Saída: 31,3 MB, guardada inteira.');
+            assert.equal(estado, 'Concluído. Saída: 31,3 MB, toda guardada.');
             await p.getByRole('button', { name: 'Tabela Z_1000 para multiplicacao modular' }).click();
             assert.match(await emVista(p), /Tabela Z_1000 para multiplicacao modular\n0 \* 0 = 0\n0 \* 1 = 0\n/);
             await p.getByRole('button', { name: 'Tabela Z_1000 para adicao modular' }).click();
@@ -565,7 +593,7 @@ for (const [origem, url] of Object.entries(origens)) {
             const anuncio = await p.locator('[aria-live="polite"]').textContent();
             assert.ok(anuncio.length < 1000, `${anuncio.length} characters announced`);
             assert.match(anuncio, /^\$ tabelas_zn.*Tabela Z_1000 para adicao modular\n0 \+ 0 = 0\n/s);
-            assert.match(anuncio, /Concluído \(status 0\)\.$/);
+            assert.match(anuncio, /Concluído\.$/);
             assert.equal(await p.locator('[role="log"]').getAttribute('aria-live'), 'off');
             const arvore = await p.locator('[role="log"]').ariaSnapshot();
             assert.ok(arvore.length < 20e3, `the log's accessibility tree has ${arvore.length} characters`);
@@ -1165,7 +1193,41 @@ for (const [origem, url] of Object.entries(origens)) {
             }
         });
 
-        test('lines typed during a run wait and start the next runs, in order; Escape stops one', async () => {
+        test('Esc and the queue button drop the lines typed ahead; an option typed in the line gets a hint', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                const p = await aba('tabelas_zn');
+                await p.getByLabel('Entrada').focus();
+                await page.keyboard.type('46341\n2\n3\n');
+                const tirar = p.getByRole('button', { name: 'Tirar as 2 linhas da fila' });
+                const { dentro, caixa } = await emJanela(p, '.esvaziar');
+                assert.ok(dentro, `${viewport.width} px: ${caixa}`);
+                await tirar.click();
+                assert.equal(await p.locator('.espera').isVisible(), false);
+                assert.equal(await page.evaluate(() => document.activeElement.id), 'entrada-tabelas_zn');
+                await page.keyboard.type('4\n');
+                await p.getByRole('button', { name: 'Tirar da fila' }).waitFor();
+                await page.keyboard.press('Escape');
+                await p.locator('[data-status="parado"]').waitFor();
+                await page.waitForTimeout(300);
+                assert.equal(await p.locator('.execucao').count(), 1, 'no queued line ran');
+                assert.equal(await p.locator('.espera').isVisible(), false);
+                // An option typed after the numbers: the hint, with the field.
+                const dica = p.locator('.dica');
+                await p.getByLabel('Entrada').fill('12 18 --passos');
+                await p.getByLabel('Entrada').dispatchEvent('input');
+                assert.match(await dica.innerText(), /opções vão nas caixas acima: aqui, --passos é só texto/);
+                const descrito = await p
+                    .getByLabel('Entrada')
+                    .evaluate((e) => e.getAttribute('aria-describedby').includes('dica-'));
+                assert.ok(descrito);
+                await p.getByLabel('Entrada').fill('-12 18');
+                await p.getByLabel('Entrada').dispatchEvent('input');
+                assert.equal(await dica.isVisible(), false, 'a negative number is no option');
+            }
+        });
+
+        test('lines typed during a run wait and start the next runs, in order; Parar stops one', async () => {
             await abrir();
             const p = await aba('tabelas_zn');
             await p.getByLabel('Entrada').focus();
@@ -1176,7 +1238,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 'Na fila, a executar em seguida:\n2\n3',
             );
             await p.locator('.estado').filter({ hasText: /MB/ }).waitFor();
-            await page.keyboard.press('Escape');
+            await p.getByRole('button', { name: 'Parar' }).click();
             await p.locator('.execucao').nth(2).and(page.locator('[data-status]')).waitFor();
             const runs = await p
                 .locator('.execucao')
@@ -1356,7 +1418,7 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.match(await page.locator('footer').innerText(), /no máximo 100 MB/);
             const estados = await painel('tabelas_zn').locator('.estado').allInnerTexts();
             assert.match(estados[0], /o resto foi liberado para que o histórico caiba em 100 MB/);
-            assert.match(estados[11], /guardada inteira/);
+            assert.match(estados[11], /toda guardada/);
             assert.ok((await elementos()) < 3000);
             await painel('tabelas_zn').getByLabel('Entrada').type('12');
             assert.equal(await painel('tabelas_zn').getByLabel('Entrada').inputValue(), '12');
