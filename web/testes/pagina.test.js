@@ -1385,6 +1385,35 @@ for (const [origem, url] of Object.entries(origens)) {
             }
         });
 
+        test('the options lie in columns: their boxes line up, and no description overlaps a control', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                for (const programa of ['divisibilidade', 'tabelas_zn']) {
+                    await aba(programa);
+                    const r = await painel(programa).evaluate((q) => {
+                        const caixa = (e) => e.getBoundingClientRect();
+                        const blocos = [...q.querySelectorAll('.opcao-bloco')];
+                        const colunas = getComputedStyle(q.querySelector('.opcoes')).gridTemplateColumns.split(
+                            ' ',
+                        ).length;
+                        const xs = new Set(blocos.map((b) => Math.round(caixa(b.querySelector('.opcao')).left)));
+                        const sobrepostos = blocos.filter((b) => {
+                            const d = b.querySelector('.descricao');
+                            const c = b.querySelector('input, select');
+                            return d && c && caixa(d).top < caixa(c).bottom - 1;
+                        });
+                        return {
+                            colunas,
+                            xs: [...xs],
+                            sobrepostos: sobrepostos.map((b) => b.textContent.slice(0, 20)),
+                        };
+                    });
+                    assert.ok(r.xs.length <= r.colunas, `${programa}, ${viewport.width} px: ${JSON.stringify(r)}`);
+                    assert.deepEqual(r.sobrepostos, [], `${programa}, ${viewport.width} px`);
+                }
+            }
+        });
+
         test('options refused together: the message beside the option ticked, in the window, as an alert', async () => {
             for (const viewport of asDuasTelas) {
                 await abrir(viewport);
