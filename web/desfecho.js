@@ -30,6 +30,7 @@ function mostrarDesfecho(ex) {
 }
 function mostrarAndamento(ex) {
     ex.vista.estado.textContent = `Executando… ${tamanho(ex.s.escritos)} escritos`;
+    ex.vista.corrente.hidden = !ex.s.liberada;
     if (ex.previstos) moverAndamento(ex);
 }
 

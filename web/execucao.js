@@ -12,12 +12,20 @@ function executar(p, linha, args) {
     const erro = elemento('pre', 'erro');
     const estado = elemento('p', 'estado', 'Executando…');
     const andamento = criarAndamento();
+    // Past the limit the output shown stops at the pieces kept: a line
+    // says that the run goes on.
+    const corrente = elemento(
+        'p',
+        'corrente',
+        '[… a saída continua; daqui em diante só se guardam o começo de cada seção e o fim …]',
+    );
+    corrente.hidden = true;
     const comando = `$ ${args.join(' ')}`;
     // A toolbar: one Tab stop, the arrows within (secoes.js).
     secoes.setAttribute('role', 'toolbar');
     secoes.setAttribute('aria-label', `Seções da saída da execução ${e.execucoes.length + 1}: ${comando}`);
     secoes.hidden = true;
-    artigo.append(elemento('div', 'comando', comando), secoes, saida, erro, estado, andamento);
+    artigo.append(elemento('div', 'comando', comando), secoes, saida, corrente, erro, estado, andamento);
     erro.hidden = true;
     p.el.anuncio.textContent = '';
     anunciar(p, comando);
@@ -26,7 +34,7 @@ function executar(p, linha, args) {
         formatoDe(args) === 'csv',
         (n) => `[… ${tamanho(n)} da saída não guardados aqui …]`,
     );
-    const ex = novaExecucao(p, { artigo, secoes, saida, erro, estado, andamento }, s, linha, args);
+    const ex = novaExecucao(p, { artigo, secoes, saida, corrente, erro, estado, andamento }, s, linha, args);
     ex.previstos = bytesDaExecucao(args, linha, e.prompts.get(args.join(' '))?.prompt);
     ex.inicio = performance.now();
     if (ex.previstos !== null) artigo.dataset.previstos = ex.previstos;
@@ -126,7 +134,7 @@ function terminarExecucao(ex, final) {
     cancelAnimationFrame(ex.pintura);
     encerrar(ex.trabalhador);
     ex.final = final;
-    ex.vista.andamento.hidden = true;
+    ex.vista.andamento.hidden = ex.vista.corrente.hidden = true;
     // Where the output was cut: the bytes written but not kept (a run
     // stopped past the limit never got its last screens).
     s.fimGuardado = s.fonte >= s.escritos;

@@ -39,10 +39,20 @@ function mostrarSecoes(ex) {
     for (const [k, b] of [...secoes.children].entries()) b.tabIndex = k === ex.secao ? 0 : -1;
     if (focada >= 0) secoes.children[Math.min(focada, secoes.childElementCount - 1)].focus();
     altura();
+    marcarMais(secoes);
+}
+
+// Marks on the sides where the bar, scrolled sideways, has more buttons.
+function marcarMais(secoes) {
+    const fim = secoes.scrollWidth - secoes.clientWidth;
+    secoes.classList.toggle('mais-a-direita', secoes.scrollLeft < fim - 1);
+    secoes.classList.toggle('mais-a-esquerda', secoes.scrollLeft > 1);
 }
 
 function criarBarra(ex) {
     const { secoes } = ex.vista;
+    secoes.addEventListener('scroll', () => marcarMais(secoes), { passive: true });
+    new ResizeObserver(() => marcarMais(secoes)).observe(secoes);
     secoes.addEventListener('focusin', (ev) => {
         const k = [...secoes.children].indexOf(ev.target);
         if (k < 0) return;

@@ -717,6 +717,31 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.ok(antiga !== null && antiga >= -1 && antiga < fila, `${antiga} px below the bar`);
         });
 
+        test('a bar that scrolls marks the side with more; past the limit a line says the run goes on', async () => {
+            await abrir({ width: 360, height: 740 });
+            const p = await aba('tabelas_zn');
+            await p.getByLabel('Entrada').fill('46341');
+            await p.getByLabel('Entrada').press('Enter');
+            const corrente = p.locator('.corrente');
+            await corrente.waitFor();
+            const { dentro, caixa } = await emJanela(p, '.corrente');
+            assert.ok(dentro, caixa);
+            assert.match(await corrente.innerText(), /a saída continua/);
+            const barra = p.locator('.secoes').last();
+            const marcas = () =>
+                barra.evaluate((b) => ({
+                    direita: getComputedStyle(b, '::after').content,
+                    esquerda: getComputedStyle(b, '::before').content,
+                }));
+            assert.deepEqual(await marcas(), { direita: '"›"', esquerda: 'none' });
+            await p.getByRole('button', { name: 'Parar' }).click();
+            await p.locator('[data-status="parado"]').waitFor();
+            assert.equal(await corrente.isVisible(), false);
+            await barra.evaluate((b) => (b.scrollLeft = b.scrollWidth));
+            await page.waitForTimeout(100);
+            assert.deepEqual(await marcas(), { direita: 'none', esquerda: '"‹"' });
+        });
+
         test('the section bar is one row that scrolls, every label whole, at 360 px and at 400 % zoom', async () => {
             // 400 % of a 1366 x 768 window: 342 x 192 CSS px.
             for (const viewport of [
