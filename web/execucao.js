@@ -112,6 +112,10 @@ function pintar(ex) {
 // The run's output was let go but for its pieces (liberar, visor.js).
 function saidaLiberada(ex) {
     const p = ex.painel;
+    // Its tables rendered go with the bytes they were read from.
+    ex.vista.artigo.querySelector('.ver-tabela')?.remove();
+    ex.vista.artigo.querySelector('.vista-html')?.remove();
+    ex.vista.saida.hidden = false;
     ex.desenho = null;
     // The lines moved: the section buttons are made again.
     ex.vista.secoes.textContent = '';
@@ -174,4 +178,5 @@ function terminarExecucao(ex, final) {
     const foco = document.activeElement;
     const perdido = !foco || foco === document.body || p.el.caixaConsole.contains(foco) || p.el.botoes.contains(foco);
     if (!p.el.painel.hidden && podeDigitar(p) && perdido) p.el.entrada.focus();
+    oferecerVista(ex);
 }

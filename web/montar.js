@@ -85,6 +85,7 @@ const arquivosDaPagina = [
     'console.js',
     'desfecho.js',
     'secoes.js',
+    'vista.js',
     'execucao.js',
     'botoes.js',
     'painel.js',

@@ -23,6 +23,7 @@
 //   desfecho.js       a run's status line, its progress bar, and what is
 //                     announced of it
 //   secoes.js         a run's section bar
+//   vista.js          an HTML run's tables rendered, sanitised ("Ver tabela")
 //   execucao.js       one run, from its start to its end
 //   botoes.js         Parar, Salvar, Copiar, Limpar
 //   painel.js         one program's tab and panel

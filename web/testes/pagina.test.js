@@ -390,6 +390,79 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.match(await p.locator('.motivo').innerText(), /não escreveu nada depois do prompt/);
         });
 
+        test('Ver tabela shows an HTML run as tables, Salvar keeps the text; the sanitiser keeps only tables', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                const p = await aba('tabelas_zn');
+                await dialogo('tabelas_zn', ['--formato=html', '--inversos'], '12');
+                const execucao = p.locator('.execucao').last();
+                const ver = execucao.getByRole('button', { name: 'Ver tabela' });
+                assert.equal(await ver.getAttribute('aria-pressed'), 'false');
+                await ver.click();
+                assert.equal(await ver.getAttribute('aria-pressed'), 'true');
+                const tabelas = execucao.getByRole('table');
+                assert.equal(await tabelas.count(), 2);
+                assert.equal(await tabelas.first().locator('caption').innerText(), 'Inversos em Z12');
+                assert.match(
+                    await execucao.locator('.vista-html p').innerText(),
+                    /^Z12: φ\(12\) = 4 elementos invertíveis/,
+                );
+                const { dentro, caixa } = await emJanela(p, '.vista-html caption');
+                const noLog = await p.evaluate((q) => {
+                    const c = q.querySelector('.vista-html caption').getBoundingClientRect();
+                    const l = q.querySelector('[role="log"]').getBoundingClientRect();
+                    return c.top >= l.top && c.bottom <= l.bottom;
+                });
+                assert.ok(dentro && noLog, `${viewport.width} px: ${caixa}`);
+                assert.equal(await execucao.locator('.saida').isVisible(), false);
+                const { bytes } = await salvo(p);
+                assert.equal(
+                    bytes.toString('latin1'),
+                    executarNativo('tabelas_zn', ['--formato=html', '--inversos', '12'], '').saida.toString('latin1'),
+                );
+                await ver.click();
+                assert.equal(await execucao.locator('.saida').isVisible(), true);
+                assert.equal(await tabelas.count(), 0);
+            }
+            // Hostile markup: no script runs, no handler, link, source or
+            // style stays, and no element beyond the tables' markup.
+            const hostil = [
+                '<script>window.atacado = 1</script>',
+                '<img src=x onerror="window.atacado = 2">',
+                '<table onclick="window.atacado = 3" style="background: url(http://exemplo.com/)" border="9">',
+                '<caption onmouseover="x()">ok</caption><tr><td style="position: fixed"><a href="javascript:alert(1)">z</a></td>',
+                '<th scope="javascript:x" colspan="99">h</th></tr></table>',
+                '<svg><script>window.atacado = 4</script><a xlink:href="javascript:x">s</a></svg>',
+                '<iframe srcdoc="<script>parent.atacado = 5</script>"></iframe>',
+                '<style>body { display: none }</style><template><img src onerror="window.atacado = 6"></template>',
+                '<math><mi xlink:href="javascript:x">m</mi></math><form action="http://exemplo.com"><input></form>',
+                '<p class="nome" id="x" onclick="y()">p</p><noscript><img src=x></noscript>',
+                '<object data="x"></object><base href="http://exemplo.com/"><meta http-equiv="refresh" content="0">',
+            ].join('\n');
+            const r = await page.evaluate(async (html) => {
+                const d = document.createElement('div');
+                d.append(window.saneado(html));
+                document.body.append(d);
+                await new Promise((pronto) => setTimeout(pronto, 200));
+                const elementos = [...d.querySelectorAll('*')];
+                const atributos = elementos.flatMap((e) =>
+                    [...e.attributes].map((a) => `${e.localName}[${a.name}=${a.value}]`),
+                );
+                d.remove();
+                return {
+                    atacado: window.atacado ?? null,
+                    nomes: [...new Set(elementos.map((e) => e.localName))].sort(),
+                    atributos,
+                    texto: d.textContent,
+                };
+            }, hostil);
+            assert.equal(r.atacado, null);
+            assert.deepEqual(r.nomes, ['caption', 'p', 'table', 'tbody', 'td', 'th', 'tr']);
+            assert.deepEqual(r.atributos, ['p[class=nome]']);
+            assert.doesNotMatch(r.texto, /atacado|display/);
+            assert.match(r.texto, /ok/);
+        });
+
         test('Salvar and Copiar give the document alone, as the operand form writes it, in every format', async () => {
             await abrir();
             const formatos = await painel('tabelas_zn')
