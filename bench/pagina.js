@@ -11,7 +11,8 @@
 // 360 px with those 12 runs in the page: from the resize event to the frame
 // after the one that redraws, in ms.
 // With n5 after RUNS: the time from Enter to the status line on screen for
-// tabelas_zn 5, the median of RUNS, in ms.
+// tabelas_zn 5, the median of RUNS, in ms; with n10000, the same for
+// tabelas_zn 10000, each run in a fresh page.
 // With fim after RUNS: for runs of tabelas_zn typed in turn in one page, the
 // blank px between each run's last line drawn and its status line, at
 // 1366 x 768 and 360 x 740; a * marks a status line not wholly in view.
@@ -257,8 +258,35 @@ async function n5(navegador) {
     console.log(mediana(tempos).toFixed(0));
 }
 
+// From Enter to the status line of tabelas_zn 10000, in a fresh page each.
+async function n10000(navegador) {
+    const tempos = [];
+    for (let k = 0; k < Number(vezes); k++) {
+        const page = await tabelasComEnter(navegador);
+        await page.locator('#entrada-tabelas_zn:visible').waitFor();
+        await page.waitForTimeout(300);
+        await page.getByLabel('Entrada').last().fill('10000');
+        await page.getByLabel('Entrada').last().press('Enter');
+        const fim = await page.waitForFunction(
+            () =>
+                document.querySelector('#painel-tabelas_zn .execucao[data-status]') &&
+                performance.now() - window.inicioDoEnter,
+            null,
+            { polling: 'raf', timeout: 600000 },
+        );
+        tempos.push(await fim.jsonValue());
+        await page.context().close();
+    }
+    console.log(mediana(tempos).toFixed(0));
+}
+
 (async () => {
     const navegador = await abrirChromium();
+    if (modo === 'n10000') {
+        await n10000(navegador);
+        await navegador.close();
+        return;
+    }
     if (modo === 'n5') {
         await n5(navegador);
         await navegador.close();
