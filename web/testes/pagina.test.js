@@ -974,6 +974,21 @@ for (const [origem, url] of Object.entries(origens)) {
             }
         });
 
+        test("a wide grid's row labels run as one column, their edge unbroken from row to row", async () => {
+            await abrir({ width: 360, height: 740 });
+            await dialogo('tabelas_zn', ['--grade'], '60');
+            const lacunas = await painel('tabelas_zn')
+                .locator('.tabela.larga')
+                .first()
+                .evaluate((t) => {
+                    const r = [...t.querySelectorAll('.rotulo')].map((e) => e.getBoundingClientRect());
+                    return r.slice(1).map((q, k) => Math.round((q.top - r[k].bottom) * 10) / 10);
+                });
+            assert.ok(lacunas.length > 10);
+            // (but across the rule under the label row, which has none)
+            assert.ok(lacunas.filter((x) => x !== 0).length <= 1, `the labels touch: ${lacunas}`);
+        });
+
         test('a grid too wide to fit scrolls sideways to its last column', async () => {
             await abrir({ width: 360, height: 740 });
             await dialogo('tabelas_zn', ['--grade'], '200');
