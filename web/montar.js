@@ -75,6 +75,7 @@ const opcoesDe = (texto) => [
 const arquivosDaPagina = [
     'contrato.js',
     'progresso.js',
+    'leitor.js',
     'visor.js',
     'estado.js',
     'textos.js',

@@ -10,6 +10,7 @@
 // The page's script is these files, in this order, in one scope:
 //   contrato.js       what the page knows of the programs' output
 //   progresso.js      the bytes that a run will write, when known ahead
+//   leitor.js         a reader of the programs' LaTeX and Markdown tables
 //   visor.js          a run's store, its line index, the table rule, the
 //                     geometry and the document of Salvar
 //   estado.js         what changes: the panel's machine (probe, run,
@@ -23,7 +24,7 @@
 //   desfecho.js       a run's status line, its progress bar, and what is
 //                     announced of it
 //   secoes.js         a run's section bar
-//   vista.js          an HTML run's tables rendered, sanitised ("Ver tabela")
+//   vista.js          a run's tables rendered ("Ver tabela"), HTML sanitised
 //   execucao.js       one run, from its start to its end
 //   botoes.js         Parar, Salvar, Copiar, Limpar
 //   painel.js         one program's tab and panel

@@ -1,6 +1,7 @@
-// A run's HTML tables, rendered: "Ver tabela" shows the output of
-// --formato html as tables, the raw text kept for Salvar and Copiar. The
-// output is parsed apart (DOMParser runs no script) and rebuilt, element by
+// A run's tables, rendered: "Ver tabela" shows the output of --formato
+// html, latex or markdown as tables, the raw text kept for Salvar and
+// Copiar. LaTeX and Markdown are read by leitor.js and built as text. HTML
+// is parsed apart (DOMParser runs no script) and rebuilt, element by
 // element, from the markup that the programs write alone: tables and their
 // parts, paragraphs, the title, sub- and superscripts, each with only the
 // attributes and values that the programs give it. Any other element goes,
@@ -52,13 +53,39 @@ function saneado(html) {
     return fragmento;
 }
 
-const VISTA_MAXIMA = 4e6; // bytes of HTML rendered at most
+const VISTA_MAXIMA = 4e6; // bytes of output rendered at most
 
-// The switch of a run whose output is HTML, once it ended, kept whole.
+// The reader's blocks as elements: a paragraph, or a table whose first row
+// and first column are its labels.
+function blocosLidos(blocos) {
+    const fragmento = document.createDocumentFragment();
+    for (const b of blocos) {
+        if (b.tipo === 'paragrafo') {
+            fragmento.append(elemento('p', '', b.texto));
+            continue;
+        }
+        const tabela = document.createElement('table');
+        tabela.setAttribute('border', '1');
+        for (const [i, fileira] of b.fileiras.entries()) {
+            const tr = tabela.insertRow();
+            for (const [j, celula] of fileira.entries()) {
+                const c = elemento(i === 0 || j === 0 ? 'th' : 'td', '', celula);
+                if (c.localName === 'th') c.scope = i === 0 ? 'col' : 'row';
+                tr.append(c);
+            }
+        }
+        fragmento.append(tabela);
+    }
+    return fragmento;
+}
+
+// The switch of a run whose output is tables for a document, once it
+// ended, kept whole.
 function oferecerVista(ex) {
     const { s } = ex;
     const { artigo, saida, secoes } = ex.vista;
-    if (formatoDe(ex.args) !== 'html' || ex.ajuda || s.liberada || bytesDoDocumento(s) === 0) return;
+    const formato = formatoDe(ex.args);
+    if (!['html', 'latex', 'markdown'].includes(formato) || ex.ajuda || s.liberada || bytesDoDocumento(s) === 0) return;
     if (bytesDoDocumento(s) > VISTA_MAXIMA) return;
     const botao = elemento('button', 'ver-tabela', 'Ver tabela');
     botao.type = 'button';
@@ -74,7 +101,7 @@ function oferecerVista(ex) {
                     .map((b) => d.decode(b, { stream: true }))
                     .join('') + d.decode();
             vista = elemento('div', 'vista-html');
-            vista.append(saneado(texto));
+            vista.append(formato === 'html' ? saneado(texto) : blocosLidos(lerTabelas(texto, formato)));
             saida.after(vista);
             // Read from its top, as the help is.
             const e = ex.painel.estado;

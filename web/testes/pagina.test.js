@@ -424,6 +424,25 @@ for (const [origem, url] of Object.entries(origens)) {
                 assert.equal(await execucao.locator('.saida').isVisible(), true);
                 assert.equal(await tabelas.count(), 0);
             }
+            // LaTeX and Markdown, read by the page's reader, as tables too.
+            await abrir();
+            for (const [opcoes, linha, tabelas, celula] of [
+                [['--formato=latex'], '40', 12, ['39', '37', '38']],
+                [['--formato=markdown', '--grade'], '3', 2, ['2', '0', '1']],
+            ]) {
+                await dialogo('tabelas_zn', opcoes, linha);
+                const execucao = painel('tabelas_zn').locator('.execucao').last();
+                await execucao.getByRole('button', { name: 'Ver tabela' }).click();
+                const vistas = execucao.getByRole('table');
+                assert.equal(await vistas.count(), tabelas, opcoes.join(' '));
+                // The last row of the addition: its label and its last cells.
+                const ultima = await vistas
+                    .nth(tabelas / 2 - 1)
+                    .locator('tr')
+                    .last()
+                    .evaluate((tr) => [...tr.cells].map((c) => c.textContent));
+                assert.deepEqual([ultima[0], ...ultima.slice(-2)], celula, opcoes.join(' '));
+            }
             // Hostile markup: no script runs, no handler, link, source or
             // style stays, and no element beyond the tables' markup.
             const hostil = [
