@@ -423,6 +423,15 @@ for (const [origem, url] of Object.entries(origens)) {
                 await ver.click();
                 assert.equal(await execucao.locator('.saida').isVisible(), true);
                 assert.equal(await tabelas.count(), 0);
+                // A run taller than the console: its tables read from the top.
+                await dialogo('tabelas_zn', ['--formato=html'], '40');
+                await p.locator('.execucao').last().getByRole('button', { name: 'Ver tabela' }).click();
+                const topo = await p.evaluate((q) => {
+                    const c = [...q.querySelectorAll('.vista-html caption')][0].getBoundingClientRect();
+                    const l = q.querySelector('[role="log"]').getBoundingClientRect();
+                    return c.top >= l.top && c.bottom <= Math.min(l.bottom, innerHeight);
+                });
+                assert.ok(topo, `${viewport.width} px: the first caption in view`);
             }
             // LaTeX and Markdown, read by the page's reader, as tables too.
             await abrir();
