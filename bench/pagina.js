@@ -11,10 +11,20 @@
 // 360 px with those 12 runs in the page: from the resize event to the frame
 // after the one that redraws, in ms.
 // With n5 after RUNS: the time from Enter to the status line on screen for
-// tabelas_zn 5, the median of RUNS, in ms.
+// tabelas_zn 5, the median of RUNS, in ms; with n10000, the same for
+// tabelas_zn 10000, each run in a fresh page.
 // With fim after RUNS: for runs of tabelas_zn typed in turn in one page, the
 // blank px between each run's last line drawn and its status line, at
 // 1366 x 768 and 360 x 740; a * marks a status line not wholly in view.
+// With vista after RUNS: at 360 x 740 and 1366 x 768, where things are on
+// the page: the h1's top and the scroll position when the page opens; during
+// the page's first run, tabelas_zn 46341, the tops and bottoms of its status
+// line, of the field and of the queue (after 5 and Enter), the top of the
+// button bar and the window's height; and the Tab presses from --operacao
+// to the field after 8 runs (6 of n = 100, 2 of --grade 100).
+// With memoria after RUNS: the page's renderer's resident memory, in MB,
+// after 12 runs of tabelas_zn 1000 in one page, then after an n = 10000,
+// and the most it held during that run (sampled every 50 ms).
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -26,8 +36,10 @@ const mediana = (v) => {
     return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-// The resident memory of the renderers that this process's browser started.
-function memoriaDosRenderizadores() {
+// The resident memory of the renderers that this process's browser started,
+// in MB: all of them, or (`maior`) the largest, the page's, which holds its
+// runs (the others are the browser's own, some 230 MB).
+function memoriaDosRenderizadores(maior = false) {
     const pais = new Map();
     const renderizadores = [];
     for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
@@ -41,10 +53,13 @@ function memoriaDosRenderizadores() {
         return false;
     };
     let kb = 0;
+    let pagina = 0;
     for (const pid of renderizadores.filter(nosso)) {
-        kb += Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0);
+        const r = Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0);
+        kb += r;
+        pagina = Math.max(pagina, r);
     }
-    return kb / 1024;
+    return (maior ? pagina : kb) / 1024;
 }
 
 // The page at 1366 x 740 on tabelas_zn's tab, the time of each Enter kept
@@ -144,6 +159,83 @@ async function fim(navegador, largura, altura, sequencia) {
     return vazios.join(' ');
 }
 
+// The renderer's memory after 12 runs of n = 1000, then an n = 10000.
+async function memoria(navegador) {
+    const page = await tabelasComEnter(navegador);
+    const entrada = page.getByLabel('Entrada').last();
+    const rodar = async (n, k) => {
+        await page.locator('#entrada-tabelas_zn:visible').waitFor();
+        await entrada.fill(String(n));
+        await entrada.press('Enter');
+        await page.locator('#painel-tabelas_zn .execucao[data-status]').nth(k).waitFor({ timeout: 600000 });
+    };
+    for (let k = 0; k < 12; k++) await rodar(1000, k);
+    await page.waitForTimeout(1000);
+    const depoisDe12 = memoriaDosRenderizadores(true);
+    let pico = 0;
+    const amostras = setInterval(() => (pico = Math.max(pico, memoriaDosRenderizadores(true))), 50);
+    await rodar(10000, 12);
+    await page.waitForTimeout(1000);
+    clearInterval(amostras);
+    const depois = memoriaDosRenderizadores(true);
+    console.log(depoisDe12.toFixed(0), depois.toFixed(0), Math.max(pico, depois).toFixed(0));
+}
+
+// Where the status line, the field and the queue are, during a first run.
+async function vista(navegador, largura, altura) {
+    const page = await (await navegador.newContext({ viewport: { width: largura, height: altura } })).newPage();
+    await page.goto('file://' + path.resolve(pagina));
+    await page.locator('.prompt').first().filter({ hasText: /./ }).waitFor();
+    const abertura = await page.evaluate(() => ({
+        h1: Math.round(document.querySelector('h1').getBoundingClientRect().top),
+        scrollY: Math.round(scrollY),
+    }));
+    await page.getByRole('tab', { name: 'tabelas_zn' }).click();
+    await page.locator('#entrada-tabelas_zn:visible').waitFor();
+    const entrada = page.locator('#entrada-tabelas_zn');
+    await entrada.fill('46341');
+    await entrada.press('Enter');
+    await page.waitForTimeout(1500);
+    await entrada.fill('5');
+    await entrada.press('Enter');
+    await page.waitForTimeout(500);
+    const posicoes = await page.evaluate(() => {
+        const p = document.getElementById('painel-tabelas_zn');
+        const caixa = (e) => {
+            const r = e.getBoundingClientRect();
+            return `${Math.round(r.top)}-${Math.round(r.bottom)}`;
+        };
+        return {
+            estado: caixa([...p.querySelectorAll('.estado')].pop()),
+            campo: caixa(p.querySelector('.entrada')),
+            fila: caixa(p.querySelector('.espera')),
+            barra: Math.round(p.querySelector('.botoes').getBoundingClientRect().top),
+            janela: innerHeight,
+        };
+    });
+    await page.getByRole('button', { name: 'Parar' }).click();
+    await page.locator('.execucao[data-status]').nth(1).waitFor();
+    for (const [k, [grade, n]] of [...Array(6).fill([false, 100]), [true, 100], [true, 100]].entries()) {
+        await page.getByRole('checkbox', { name: '--grade' }).setChecked(grade);
+        await page.locator('#entrada-tabelas_zn:visible').waitFor();
+        await entrada.fill(String(n));
+        await entrada.press('Enter');
+        await page
+            .locator('#painel-tabelas_zn .execucao[data-status]')
+            .nth(k + 2)
+            .waitFor();
+    }
+    await page.waitForTimeout(300);
+    await page.locator('#painel-tabelas_zn select[name="--operacao"]').focus();
+    let tabs = 0;
+    while (tabs < 200 && (await page.evaluate(() => document.activeElement.id)) !== 'entrada-tabelas_zn') {
+        await page.keyboard.press('Tab');
+        tabs++;
+    }
+    await page.context().close();
+    return { ...abertura, ...posicoes, tabs };
+}
+
 // The fixed cost of a run: from Enter to the status line on screen for
 // tabelas_zn 5, the median of RUNS.
 async function n5(navegador) {
@@ -166,8 +258,35 @@ async function n5(navegador) {
     console.log(mediana(tempos).toFixed(0));
 }
 
+// From Enter to the status line of tabelas_zn 10000, in a fresh page each.
+async function n10000(navegador) {
+    const tempos = [];
+    for (let k = 0; k < Number(vezes); k++) {
+        const page = await tabelasComEnter(navegador);
+        await page.locator('#entrada-tabelas_zn:visible').waitFor();
+        await page.waitForTimeout(300);
+        await page.getByLabel('Entrada').last().fill('10000');
+        await page.getByLabel('Entrada').last().press('Enter');
+        const fim = await page.waitForFunction(
+            () =>
+                document.querySelector('#painel-tabelas_zn .execucao[data-status]') &&
+                performance.now() - window.inicioDoEnter,
+            null,
+            { polling: 'raf', timeout: 600000 },
+        );
+        tempos.push(await fim.jsonValue());
+        await page.context().close();
+    }
+    console.log(mediana(tempos).toFixed(0));
+}
+
 (async () => {
     const navegador = await abrirChromium();
+    if (modo === 'n10000') {
+        await n10000(navegador);
+        await navegador.close();
+        return;
+    }
     if (modo === 'n5') {
         await n5(navegador);
         await navegador.close();
@@ -175,6 +294,21 @@ async function n5(navegador) {
     }
     if (modo === 'n1000') {
         await n1000(navegador);
+        await navegador.close();
+        return;
+    }
+    if (modo === 'memoria') {
+        await memoria(navegador);
+        await navegador.close();
+        return;
+    }
+    if (modo === 'vista') {
+        for (const [largura, altura] of [
+            [360, 740],
+            [1366, 768],
+        ]) {
+            console.log(`${largura}x${altura}`, JSON.stringify(await vista(navegador, largura, altura)));
+        }
         await navegador.close();
         return;
     }

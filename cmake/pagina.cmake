@@ -7,9 +7,9 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "wasm32")
         COMMAND ${NODE_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/web/montar.js ${pagina_web}
                 $<TARGET_FILE:divisibilidade> $<TARGET_FILE:tabelas_zn>
         DEPENDS divisibilidade tabelas_zn web/montar.js web/pagina.html web/pagina.css
-                web/contrato.js web/visor.js web/estado.js web/textos.js web/trabalhadores.js
+                web/contrato.js web/progresso.js web/leitor.js web/visor.js web/estado.js web/textos.js web/trabalhadores.js
                 web/desenho.js web/opcoes.js web/sonda.js web/console.js web/desfecho.js
-                web/secoes.js web/execucao.js web/botoes.js web/painel.js web/pagina.js
+                web/secoes.js web/vista.js web/execucao.js web/botoes.js web/painel.js web/pagina.js
                 web/resumo.js web/trabalhador.js web/wasi.js
         VERBATIM)
     add_custom_target(pagina ALL DEPENDS ${pagina_web})

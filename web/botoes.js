@@ -59,10 +59,11 @@ function criarBotoes(p) {
 function mostrarSalvar(p) {
     const { ultima, atual } = p.estado;
     const { salvar, copiar, motivo } = p.el;
-    const porque =
-        ultima && !atual && ultima.s.liberada
-            ? `Salvar e Copiar não estão disponíveis: a saída desta execução foi liberada ${ultima.s.liberada}.`
-            : '';
+    let porque = '';
+    if (ultima && !atual && ultima.s.liberada)
+        porque = `Salvar e Copiar não estão disponíveis: a saída desta execução foi liberada ${ultima.s.liberada}.`;
+    else if (ultima && !atual && bytesDoDocumento(ultima.s) === 0)
+        porque = 'Salvar e Copiar não estão disponíveis: esta execução não escreveu nada depois do prompt.';
     motivo.textContent = porque;
     salvar.disabled = copiar.disabled = !ultima || !!atual || !!porque;
 }

@@ -12,6 +12,7 @@ function criarConsole(p) {
         if (!podeDigitar(p)) return;
         const linha = entrada.value;
         entrada.value = '';
+        p.el.dica.hidden = true;
         comecar(p, digitada(e.maquina, linha, argumentos(p)));
     };
     entrada.addEventListener('keydown', (ev) => {
@@ -23,6 +24,15 @@ function criarConsole(p) {
         enviar();
         entrada.focus();
     });
+    p.el.esvaziar.addEventListener('click', () => esvaziarFila(p));
+    // An option typed into the line is only input to the program: a hint
+    // says where options go.
+    entrada.addEventListener('input', () => {
+        const opcao = /(?:^|\s)(-(?!\d)\S+)/.exec(entrada.value);
+        p.el.dica.hidden = !opcao;
+        if (opcao)
+            p.el.dica.textContent = `As opções vão nas caixas acima: aqui, ${opcao[1]} é só texto para o programa ler.`;
+    });
     log.addEventListener(
         'scroll',
         () => {
@@ -33,6 +43,14 @@ function criarConsole(p) {
         { passive: true },
     );
     addEventListener('resize', () => redesenhar(p));
+    // The console grows as a run's output comes (up to its height) and as
+    // lines queue, and the bar grows by a line: once a run was typed, the
+    // field stays in view above the bar, and the status line with it.
+    const vigia = new ResizeObserver(() => {
+        if (e.execucoes.length && e.seguindo) emVista(p);
+    });
+    vigia.observe(p.el.caixaConsole);
+    vigia.observe(p.el.botoes);
 }
 
 const podeDigitar = (p) => p.estado.maquina.sonda !== SONDA.USO;
@@ -48,7 +66,17 @@ function mostrarFila(p) {
     const linhas = p.el.espera.querySelector('.linhas-espera');
     linhas.textContent = fila.map((x) => x.linha).join('\n');
     if (paradas(p.estado.maquina)) linhas.append('\n(não executada: as opções dão erro)');
-    p.el.espera.hidden = fila.length === 0;
+    p.el.espera.hidden = p.el.esvaziar.hidden = fila.length === 0;
+    p.el.esvaziar.textContent = fila.length > 1 ? `Tirar as ${fila.length} linhas da fila` : 'Tirar da fila';
+}
+
+// The lines typed ahead, dropped; the keys stay in the field.
+function esvaziarFila(p) {
+    if (!p.estado.maquina.fila.length) return;
+    esvaziada(p.estado.maquina);
+    mostrarFila(p);
+    anunciar(p, 'Fila esvaziada.');
+    if (podeDigitar(p)) p.el.entrada.focus();
 }
 
 // The transcript at its end, as the page put it there.

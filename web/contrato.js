@@ -15,7 +15,7 @@
 // The headers that the rule finds, by format (n the modulus):
 //   text, CSV   "Tabela Z_n para adicao modular", "Inversos em Z_n", ...,
 //               and so any line that begins with a capital and has no "="
-//               ("Z_12 nao tem raizes primitivas" too);
+//               ("Z_12 nao tem raizes primitivas" too) and no blank "____";
 //   Markdown    the same lines, with entities for the accents;
 //   LaTeX       the same lines, with TeX's accents, and those after
 //               \noindent; a line that begins with "$" is none;
@@ -53,6 +53,9 @@ function secaoDoTexto(texto) {
     const primeiro = texto.charCodeAt(0);
     if (!abreCabecalho(primeiro)) return null;
     if ((primeiro === 60 ? texto.replace(/<[^>]*>/g, '') : texto).includes('=')) return null;
+    // A blank sheet's count line ("Z_41: ____ raizes primitivas") is the
+    // answer's line ("Z_41: phi(phi(41)) = 16 ...") with its "=" left out.
+    if (texto.includes('____')) return null;
     if (primeiro === 92 && !/^\\noindent\s*[A-Z]/.test(texto)) return null;
     if (primeiro === 60 && !/<caption|^<p style="page-break-after: avoid">/i.test(texto)) return null;
     if (primeiro === 35 && !/^#+\s+[A-Z]/.test(texto)) return null;

@@ -49,6 +49,7 @@ function desenhar(ex) {
     const { s } = ex;
     const { saida } = ex.vista;
     const { log } = ex.painel.el;
+    if (ex.ajuda) return desenharAjuda(ex);
     if (!medir(saida)) return;
     if (s.colunas !== medida.colunas) {
         const r = saida.getBoundingClientRect();
@@ -100,6 +101,45 @@ function desenhar(ex) {
         eco: s.ecoFechado,
         colunas: s.colunas,
     };
+}
+
+// The help, short, drawn whole as a text: a line that wraps goes on under
+// its own text (an option's description under the description), and the
+// line on the manual page says where to find it, as a browser has none.
+function desenharAjuda(ex) {
+    const { s } = ex;
+    const { saida } = ex.vista;
+    if (ex.desenho?.visto === s.guardados) return;
+    const linhas = ler(s, 0, s.guardados).split(/(?<=\n)/);
+    const recuo = (l) => (l.trim() ? /^ */.exec(l)[0].length : 0);
+    const novo = document.createDocumentFragment();
+    for (const [k, l] of linhas.entries()) {
+        const linha = elemento('span', 'linha-ajuda');
+        const manual = /^Manual completo: man (\S+)\n?$/.exec(l);
+        if (manual) {
+            linha.append(elemento('span', 'oculto-texto', l));
+            linha.lastChild.hidden = true;
+            linha.append(
+                elemento(
+                    'span',
+                    'manual',
+                    `O manual completo é a página man ${manual[1]}, que se lê num terminal onde o programa esteja instalado.`,
+                ),
+            );
+        } else {
+            const i = recuo(l);
+            const coluna = / {2,}(?=\S)/.exec(l.slice(i));
+            const seguinte = recuo(linhas[k + 1] ?? '');
+            const pendente = Math.max(coluna ? i + coluna.index + coluna[0].length : i, seguinte > i ? seguinte : i);
+            linha.style.paddingLeft = `${pendente}ch`;
+            linha.style.textIndent = `${-pendente}ch`;
+            linha.textContent = l.slice(i);
+            if (i) linha.prepend(elemento('span', 'recuo', ' '.repeat(i)));
+        }
+        novo.append(linha);
+    }
+    saida.replaceChildren(novo);
+    ex.desenho = { visto: s.guardados };
 }
 
 // The lines to draw for rows `de` to `ate` (and at least to `visivel`, past

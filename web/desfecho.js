@@ -6,9 +6,13 @@
 
 const ANUNCIO = 600; // characters of a run's first lines that are announced
 
+// The bytes of the document: what the run wrote after its prompt, the
+// bytes that Salvar saves.
+const bytesDoDocumento = (s) => s.escritos - Math.max(0, s.corte);
+
 function estadoDaSaida(s) {
-    if (s.escritos === 0) return 'Nenhuma saída.';
-    if (!s.liberada) return `Saída: ${tamanho(s.escritos)}, guardada inteira.`;
+    if (bytesDoDocumento(s) === 0) return 'Nenhuma saída.';
+    if (!s.liberada) return `Saída: ${tamanho(bytesDoDocumento(s))}, toda guardada.`;
     return `Saída: ${tamanho(s.escritos)} escritos; guardados só ${trechos(s)} (${tamanho(s.guardados)}), o resto foi liberado ${s.liberada}.`;
 }
 
@@ -26,6 +30,51 @@ function mostrarDesfecho(ex) {
 }
 function mostrarAndamento(ex) {
     ex.vista.estado.textContent = `Executando… ${tamanho(ex.s.escritos)} escritos`;
+    ex.vista.corrente.hidden = !ex.s.liberada;
+    if (ex.previstos) moverAndamento(ex);
+}
+
+// A run whose size is known shows a bar, with the share written and the
+// time left at its pace so far, moved at most every 250 ms; a screen
+// reader hears it at each quarter, at most every 10 s.
+function criarAndamento() {
+    const barra = elemento('div', 'andamento');
+    barra.setAttribute('role', 'progressbar');
+    barra.setAttribute('aria-label', 'Andamento da execução');
+    barra.setAttribute('aria-valuemin', '0');
+    barra.setAttribute('aria-valuemax', '100');
+    barra.append(elemento('span', 'trilho'), elemento('span', 'texto-andamento'));
+    barra.firstChild.append(elemento('span', 'feito'));
+    barra.hidden = true;
+    return barra;
+}
+function moverAndamento(ex) {
+    const agora = performance.now();
+    if (agora - ex.andamentoEm < 250) return;
+    ex.andamentoEm = agora;
+    const barra = ex.vista.andamento;
+    const fracao = Math.min(1, ex.s.escritos / ex.previstos);
+    const por = Math.floor(100 * fracao);
+    const passado = (agora - ex.inicio) / 1000;
+    const falta = fracao > 0 && passado > 0.5 ? `, faltam ${duracao((passado * (1 - fracao)) / fracao)}` : '';
+    const texto = `${por} %${falta}`;
+    barra.hidden = false;
+    barra.setAttribute('aria-valuenow', String(por));
+    barra.setAttribute('aria-valuetext', texto);
+    barra.querySelector('.feito').style.width = `${100 * fracao}%`;
+    barra.querySelector('.texto-andamento').textContent = texto;
+    const quarto = Math.floor(4 * fracao);
+    if (quarto > ex.quarto && agora - ex.anunciadoEm >= 10000) {
+        ex.quarto = quarto;
+        ex.anunciadoEm = agora;
+        anunciar(ex.painel, `Executando: ${texto}.`);
+    }
+}
+function duracao(s) {
+    if (s < 1) return 'menos de 1 s';
+    if (s < 60) return `${Math.round(s)} s`;
+    if (s < 3600) return `${Math.floor(s / 60)} min ${Math.round(s % 60)} s`;
+    return `${Math.floor(s / 3600)} h ${Math.round((s % 3600) / 60)} min`;
 }
 
 // Its status as data-status shows it, for the tests.

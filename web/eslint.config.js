@@ -1,16 +1,21 @@
 // ESLint's rules for the web code and the page's benchmark: its recommended
 // set, with each file's globals. Its paths are from the repository's root,
-// where `npm run lint` runs it. The page's script is contrato.js, visor.js,
-// estado.js then the page's parts (montar.js lists them) in one inline
-// script, so that each file sees what those before it define, and the parts
-// see each other; the workers' script is wasi.js, contrato.js, visor.js,
-// resumo.js then trabalhador.js.
+// where `npm run lint` runs it. The page's script is contrato.js,
+// progresso.js, leitor.js, visor.js, estado.js then the page's parts
+// (montar.js lists them) in one inline script, so that each file sees what
+// those before it define, and the parts see each other; the workers' script
+// is wasi.js, contrato.js, visor.js, resumo.js then trabalhador.js.
 'use strict';
 const js = require('@eslint/js');
 const globals = require('globals');
 
 const doVisor = Object.fromEntries(
-    Object.keys({ ...require('./visor.js'), ...require('./estado.js') }).map((nome) => [nome, 'readonly']),
+    Object.keys({
+        ...require('./visor.js'),
+        ...require('./estado.js'),
+        ...require('./progresso.js'),
+        ...require('./leitor.js'),
+    }).map((nome) => [nome, 'readonly']),
 );
 const globaisDe = (arquivo) => Object.fromEntries(Object.keys(require(arquivo)).map((nome) => [nome, 'readonly']));
 // The page's parts share one scope: each sees what the others define (and
@@ -42,8 +47,14 @@ module.exports = [
         rules: { 'no-regex-spaces': 'off' },
     },
 
-    { files: ['web/contrato.js', 'web/estado.js'], languageOptions: { globals: { ...globals.browser } } },
-    { files: ['web/visor.js'], languageOptions: { globals: { ...globals.browser, ...globaisDe('./contrato.js') } } },
+    {
+        files: ['web/contrato.js', 'web/estado.js', 'web/progresso.js'],
+        languageOptions: { globals: { ...globals.browser } },
+    },
+    {
+        files: ['web/visor.js', 'web/leitor.js'],
+        languageOptions: { globals: { ...globals.browser, ...globaisDe('./contrato.js') } },
+    },
     { files: ['web/resumo.js'], languageOptions: { globals: { ...globals.worker, ...globaisDe('./visor.js') } } },
     ...partesDaPagina.map((a) => ({
         files: [`web/${a}`],

@@ -67,6 +67,12 @@ function terminada(e, comandoAtual) {
     return proxima(e, comandoAtual);
 }
 
+// The lines that wait, dropped (Esc, or the queue's button).
+function esvaziada(e) {
+    e.fila.length = 0;
+    return null;
+}
+
 // Lines that wait while the options give a usage error, shown as such.
 const paradas = (e) => e.fila.length > 0 && e.execucao === EXECUCAO.LIVRE && e.sonda === SONDA.USO;
 
@@ -131,12 +137,30 @@ function novaExecucao(painel, vista, s, linha, args) {
         adiado: 0,
         pintura: 0,
         anunciadas: false,
+        ajuda: false, // the program's --help, drawn as a text (desenharAjuda)
+        secao: 0, // the section button that takes the Tab stop
+        previstos: null, // the bytes it will write, when known (progresso.js)
+        inicio: 0, // when it started, and when its bar was last moved
+        andamentoEm: 0,
+        quarto: 0, // the last quarter of its bar that was announced, and when
+        anunciadoEm: -Infinity,
         decodificarErro: new TextDecoder(),
         desenho: null,
         ancora: null,
         esquerda: 0,
         redesenho: 0,
     };
+}
+
+// The budget of what all runs keep (`s.guardados` each): past it, the runs
+// are freed oldest first (liberar leaves a run its pieces, and a run freed
+// already as it is) until they fit, or all were.
+function caber(historia, limite, liberar) {
+    const guardados = () => historia.reduce((soma, ex) => soma + ex.s.guardados, 0);
+    for (const ex of historia) {
+        if (guardados() <= limite) return;
+        liberar(ex);
+    }
 }
 
 if (typeof module === 'object') {
@@ -150,9 +174,11 @@ if (typeof module === 'object') {
         sondando,
         respondida,
         terminada,
+        esvaziada,
         paradas,
         novaPagina,
         novoPainel,
         novaExecucao,
+        caber,
     };
 }

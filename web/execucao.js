@@ -7,14 +7,25 @@
 function executar(p, linha, args) {
     const e = p.estado;
     const artigo = elemento('article', 'execucao');
-    const secoes = elemento('nav', 'secoes');
+    const secoes = elemento('div', 'secoes');
     const saida = elemento('pre', 'saida');
     const erro = elemento('pre', 'erro');
     const estado = elemento('p', 'estado', 'Executando…');
+    const andamento = criarAndamento();
+    // Past the limit the output shown stops at the pieces kept: a line
+    // says that the run goes on.
+    const corrente = elemento(
+        'p',
+        'corrente',
+        '[… a saída continua; daqui em diante só se guardam o começo de cada seção e o fim …]',
+    );
+    corrente.hidden = true;
     const comando = `$ ${args.join(' ')}`;
-    secoes.setAttribute('aria-label', 'Seções da saída');
+    // A toolbar: one Tab stop, the arrows within (secoes.js).
+    secoes.setAttribute('role', 'toolbar');
+    secoes.setAttribute('aria-label', `Seções da saída da execução ${e.execucoes.length + 1}: ${comando}`);
     secoes.hidden = true;
-    artigo.append(elemento('div', 'comando', comando), secoes, saida, erro, estado);
+    artigo.append(elemento('div', 'comando', comando), secoes, saida, corrente, erro, estado, andamento);
     erro.hidden = true;
     p.el.anuncio.textContent = '';
     anunciar(p, comando);
@@ -23,7 +34,14 @@ function executar(p, linha, args) {
         formatoDe(args) === 'csv',
         (n) => `[… ${tamanho(n)} da saída não guardados aqui …]`,
     );
-    const ex = novaExecucao(p, { artigo, secoes, saida, erro, estado }, s, linha, args);
+    const ex = novaExecucao(p, { artigo, secoes, saida, corrente, erro, estado, andamento }, s, linha, args);
+    ex.previstos = bytesDaExecucao(args, linha, e.prompts.get(args.join(' '))?.prompt);
+    ex.inicio = performance.now();
+    if (ex.previstos !== null) artigo.dataset.previstos = ex.previstos;
+    criarBarra(ex);
+    // The help is read from its first line, as a text.
+    ex.ajuda = args.length === 2 && args[1] === '--help';
+    if (ex.ajuda) saida.classList.add('ajuda');
     // The run goes into the transcript when it ends, or after a moment: a
     // short run then shows whole in the frame after Enter, with no frame
     // spent on it running.
@@ -51,8 +69,9 @@ function executar(p, linha, args) {
             erro.hidden = false;
             erro.append(ex.decodificarErro.decode(m.bloco, { stream: true }));
         } else if (m.tipo === 'fim') {
+            artigo.dataset.escritos = s.escritos;
             marcarStatus(ex, m.status);
-            terminarExecucao(ex, m.status === 0 ? 'Concluído (status 0).' : `Erro (status ${m.status}).`);
+            terminarExecucao(ex, m.status === 0 ? 'Concluído.' : `Terminou com erro (código ${m.status}).`);
         } else if (m.tipo === 'falha') {
             terminarExecucao(ex, `O programa falhou: ${m.mensagem.replace(/\.+$/, '')}.`);
         }
@@ -93,13 +112,18 @@ function pintar(ex) {
 // The run's output was let go but for its pieces (liberar, visor.js).
 function saidaLiberada(ex) {
     const p = ex.painel;
+    // Its tables rendered go with the bytes they were read from.
+    ex.vista.artigo.querySelector('.ver-tabela')?.remove();
+    ex.vista.artigo.querySelector('.vista-html')?.remove();
+    ex.vista.saida.hidden = false;
     ex.desenho = null;
     // The lines moved: the section buttons are made again.
     ex.vista.secoes.textContent = '';
     if (ex !== p.estado.atual) mostrarDesfecho(ex);
     desenhar(ex);
-    // The transcript shrank: one that follows the run stays at its end.
-    if (p.estado.seguindo && ex === p.estado.atual) aoFim(p);
+    // The transcript shrank (an older run's, above, too): one that follows
+    // the run stays at its end.
+    if (p.estado.seguindo) aoFim(p);
     mostrarSalvar(p);
     mostrarSecoes(ex);
 }
@@ -114,6 +138,7 @@ function terminarExecucao(ex, final) {
     cancelAnimationFrame(ex.pintura);
     encerrar(ex.trabalhador);
     ex.final = final;
+    ex.vista.andamento.hidden = ex.vista.corrente.hidden = true;
     // Where the output was cut: the bytes written but not kept (a run
     // stopped past the limit never got its last screens).
     s.fimGuardado = s.fonte >= s.escritos;
@@ -141,5 +166,17 @@ function terminarExecucao(ex, final) {
     else mostrarPrompt(p);
     // With the prompt back, which may take a row of its own.
     if (emDiaNoFim) emVista(p);
-    if (!p.el.painel.hidden && podeDigitar(p)) p.el.entrada.focus();
+    // The help from its first line, the console in the window.
+    if (ex.ajuda && saida.isConnected) {
+        e.seguindo = false;
+        p.el.log.scrollTop = ex.vista.artigo.offsetTop;
+        e.posto = p.el.log.scrollTop;
+        emVista(p);
+    }
+    // The keys go to the field, unless they were on a control that is
+    // still there (Ajuda, an option).
+    const foco = document.activeElement;
+    const perdido = !foco || foco === document.body || p.el.caixaConsole.contains(foco) || p.el.botoes.contains(foco);
+    if (!p.el.painel.hidden && podeDigitar(p) && perdido) p.el.entrada.focus();
+    oferecerVista(ex);
 }

@@ -74,6 +74,8 @@ const opcoesDe = (texto) => [
 // the run.
 const arquivosDaPagina = [
     'contrato.js',
+    'progresso.js',
+    'leitor.js',
     'visor.js',
     'estado.js',
     'textos.js',
@@ -84,6 +86,7 @@ const arquivosDaPagina = [
     'console.js',
     'desfecho.js',
     'secoes.js',
+    'vista.js',
     'execucao.js',
     'botoes.js',
     'painel.js',

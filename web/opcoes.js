@@ -19,7 +19,10 @@ function criarOpcoes(p, opcoes, valores) {
             bloco.append(descricao);
         }
         campo.append(bloco);
-        controle.addEventListener('change', () => mostrarPrompt(p));
+        controle.addEventListener('change', () => {
+            p.mudada = bloco;
+            mostrarPrompt(p);
+        });
         return controle;
     };
     p.caixas = opcoes.map((o) => {

@@ -9,6 +9,8 @@
 //
 // The page's script is these files, in this order, in one scope:
 //   contrato.js       what the page knows of the programs' output
+//   progresso.js      the bytes that a run will write, when known ahead
+//   leitor.js         a reader of the programs' LaTeX and Markdown tables
 //   visor.js          a run's store, its line index, the table rule, the
 //                     geometry and the document of Salvar
 //   estado.js         what changes: the panel's machine (probe, run,
@@ -19,8 +21,10 @@
 //   opcoes.js         a panel's options form and its command line
 //   sonda.js          the probe for the prompt
 //   console.js        the field, the queue, the transcript that follows
-//   desfecho.js       a run's status line and what is announced of it
+//   desfecho.js       a run's status line, its progress bar, and what is
+//                     announced of it
 //   secoes.js         a run's section bar
+//   vista.js          a run's tables rendered ("Ver tabela"), HTML sanitised
 //   execucao.js       one run, from its start to its end
 //   botoes.js         Parar, Salvar, Copiar, Limpar
 //   painel.js         one program's tab and panel

@@ -34,15 +34,21 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         motivo: $('.motivo'),
         botoes: $('.botoes'),
         linhaAtual: $('.linha-atual'),
+        ajuda: $('.pedir-ajuda'),
+        caixaConsole: $('.console'),
         espera: $('.espera'),
+        esvaziar: $('.esvaziar'),
+        dica: $('.dica'),
         anuncio: $('.anuncio'),
     };
-    const p = { nome, texto, modulo, el, estado: novoPainel(), caixas: [], escolhas: [] };
+    // `mudada`: the block of the option changed last.
+    const p = { nome, texto, modulo, el, estado: novoPainel(), caixas: [], escolhas: [], mudada: null };
     el.entrada.id = `entrada-${nome}`;
     $('label.oculto').htmlFor = el.entrada.id;
     // A screen reader says the program's prompt with the field.
     el.prompt.id = `prompt-${nome}`;
-    el.entrada.setAttribute('aria-describedby', el.prompt.id);
+    el.dica.id = `dica-${nome}`;
+    el.entrada.setAttribute('aria-describedby', `${el.prompt.id} ${el.dica.id}`);
     el.log.setAttribute('aria-label', `Transcrição de ${nome}`);
     $('.resumo').textContent = texto.resumo ?? '';
     $('.nota').textContent = texto.nota ?? '';
@@ -53,6 +59,12 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
     el.motivo.id = `motivo-${nome}`;
     criarConsole(p);
     criarBotoes(p);
+    // The program's own help, as a run: it waits for the runs queued.
+    el.ajuda.setAttribute('aria-describedby', `comando-ajuda-${nome}`);
+    const comandoAjuda = elemento('span', 'oculto', `${nome} --help`);
+    comandoAjuda.id = `comando-ajuda-${nome}`;
+    el.ajuda.after(comandoAjuda);
+    el.ajuda.addEventListener('click', () => comecar(p, pedida(p.estado.maquina, [p.nome, '--help'])));
     mostrarPrompt(p);
     mostrarSalvar(p);
     return {
@@ -64,9 +76,14 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
             painel.hidden = !ativa;
             if (ativa) {
                 redesenhar(p);
-                if (podeDigitar(p)) el.entrada.focus();
+                // Focused where it is: the page opens at its top.
+                if (podeDigitar(p)) el.entrada.focus({ preventScroll: true });
             }
         },
-        parar: () => el.parar.click(),
+        // Esc: the run stopped, and the lines typed ahead dropped.
+        parar: () => {
+            esvaziarFila(p);
+            el.parar.click();
+        },
     };
 }

@@ -51,8 +51,8 @@ function responder(p, achado) {
     comecar(p, respondida(p.estado.maquina, !achado.mensagem, argumentos(p)));
 }
 
-// A probe's message: its text with each option kept on one line, its
-// status, and where it points to --help, a button that shows the help.
+// A probe's message: its text with each option kept on one line, and its
+// status (the panel's Ajuda button gives the help it points to).
 function aplicar(p, achado) {
     const { prompt, uso, linhaAtual } = p.el;
     prompt.textContent = achado?.prompt ?? '';
@@ -64,12 +64,8 @@ function aplicar(p, achado) {
     }
     uso.append(texto);
     if (achado?.status !== undefined) uso.append(elemento('p', 'status-uso', `Status ${achado.status}.`));
-    if (/Tente '\S+ --help'/.test(mensagem)) {
-        const ajuda = elemento('button', 'ajuda', `Mostrar a ajuda (${p.nome} --help)`);
-        ajuda.type = 'button';
-        ajuda.addEventListener('click', () => comecar(p, pedida(p.estado.maquina, [p.nome, '--help'])));
-        uso.append(ajuda);
-    }
+    // Beside the option that was changed last, where the student looks.
+    if (mensagem && p.mudada) p.mudada.after(uso);
     uso.hidden = !mensagem;
     linhaAtual.hidden = !!mensagem;
 }

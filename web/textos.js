@@ -3,12 +3,17 @@
 // and the page's elements, each made with its class and text.
 'use strict';
 
-// The Salvar limit can be lowered for a test, by the page's address
-// (#limite=BYTES); the page then states the lowered figures. An address can
-// only lower it: a link must not make the page keep more than it says.
+// One budget for the output that all runs keep, the run in progress among
+// them, small enough for a phone's tab: past it the oldest runs are freed
+// first, down to their pieces, and a run that passes it alone keeps only
+// its pieces (and cannot be saved). It can be lowered for a test, by the
+// page's address (#limite=BYTES); the page then states the lowered figure.
+// An address can only lower it: a link must not make the page keep more
+// than it says.
+const ORCAMENTO = 100e6;
 const LIMITE_PEDIDO = Number(new URLSearchParams(location.hash.slice(1)).get('limite'));
-const LIMITE_SALVAR = LIMITE_PEDIDO > 0 && LIMITE_PEDIDO < 256e6 ? LIMITE_PEDIDO : 256e6;
-const LIMITE_HISTORIA = 2 * LIMITE_SALVAR; // bytes kept by all runs together
+const LIMITE_SALVAR = LIMITE_PEDIDO > 0 && LIMITE_PEDIDO < ORCAMENTO ? LIMITE_PEDIDO : ORCAMENTO;
+const LIMITE_HISTORIA = LIMITE_SALVAR; // bytes kept by all runs together
 
 const textos = {
     divisibilidade: {

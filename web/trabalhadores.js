@@ -47,10 +47,9 @@ function liberarExecucao(ex, motivo, ultimas = true) {
 }
 
 function caberNaHistoria() {
-    for (const ex of pagina.historia) {
-        if (guardadosAoTodo() <= LIMITE_HISTORIA) break;
-        liberarExecucao(ex, `para que o histórico caiba em ${tamanho(LIMITE_HISTORIA)}`);
-    }
+    caber(pagina.historia, LIMITE_HISTORIA, (ex) =>
+        liberarExecucao(ex, `para que o histórico caiba em ${tamanho(LIMITE_HISTORIA)}`),
+    );
     mostrarGuardados();
 }
 

@@ -43,12 +43,15 @@ const secoes = {
         if (opcoes.has('--ordens')) {
             if (n < 1) return [`Ordens em ${Z}`];
             const raizes = `${a('Raizes', 'Raízes')} primitivas em ${Z}`;
-            // The count of the roots, or the line that says there are none,
-            // begins with "Z_n": a header where the format writes no markup
-            // before it (text and Markdown).
-            const linhaZ = opcoes.has('--em-branco')
-                ? `${Z}: ____ ${a('raizes', 'raízes')} primitivas`
-                : !RAIZES[n] && `${Z} ${a('nao', 'não')} tem ${a('raizes', 'raízes')} primitivas`;
+            // The line that says there are no roots begins with "Z_n": a
+            // header where the format writes no markup before it (text and
+            // Markdown). A blank sheet's count of the roots ("Z_n: ____
+            // raizes primitivas") is none: it is the answer's line, whose
+            // "=" was left out with the answer.
+            const linhaZ =
+                !opcoes.has('--em-branco') &&
+                !RAIZES[n] &&
+                `${Z} ${a('nao', 'não')} tem ${a('raizes', 'raízes')} primitivas`;
             const semMarcas = formato === 'texto' || formato === 'markdown';
             const lista = [`Ordens em ${Z}`];
             if (RAIZES[n] || opcoes.has('--em-branco')) lista.push(raizes);

@@ -42,6 +42,15 @@ const casos = {
         ['paradas', false],
         ['terminada', A, null],
     ],
+    'the queue emptied: the run goes on, and no line waits for its end': [
+        ['respondida', true, A, null],
+        ['digitada', '46341', A, ['46341', A]],
+        ['digitada', '2', A, null],
+        ['digitada', '3', A, null],
+        ['esvaziada', null],
+        ['terminada', A, null],
+        ['digitada', '4', A, ['4', A]],
+    ],
     'a line typed ahead runs after a stopped run too, though the options now fail': [
         ['respondida', true, A, null],
         ['digitada', '46341', A, ['46341', A]],
@@ -71,5 +80,34 @@ test("the panel's state: each event starts the right run, or none", () => {
             assert.deepEqual(r && [r.linha, r.comando], esperado, onde);
             if (r) assert.equal(s.execucao, e.EXECUCAO.EXECUTANDO, onde);
         }
+    }
+});
+
+// The budget of what all runs keep: runs as their kept bytes, oldest
+// first; freeing one leaves it its pieces (1 KB here), and one freed
+// already stays as it is.
+test('past the budget the oldest runs are freed first, until all fit', () => {
+    const casos = [
+        // [kept by each run, budget, the runs freed]
+        [[30, 30, 30], 100, []],
+        [[30, 30, 30, 30], 100, [0]],
+        [[60, 30, 30], 100, [0]],
+        [[10, 10, 200], 100, [0, 1, 2]],
+        [[1, 50, 60], 100, [0, 1]],
+        [[5, 5, 95], 100, [0, 1]],
+        [[2, 10, 89], 100, [0]],
+    ];
+    for (const [bytes, limite, esperado] of casos) {
+        const historia = bytes.map((mb) => ({ s: { guardados: mb * 1e6, liberada: '' } }));
+        const liberadas = [];
+        e.caber(historia, limite * 1e6, (ex) => {
+            if (ex.s.liberada) return;
+            liberadas.push(historia.indexOf(ex));
+            ex.s.liberada = 'x';
+            ex.s.guardados = 1e3;
+        });
+        assert.deepEqual(liberadas, esperado, `${bytes} in ${limite}`);
+        const soma = historia.reduce((a, ex) => a + ex.s.guardados, 0);
+        assert.ok(soma <= limite * 1e6 || liberadas.length === bytes.length, `${bytes}: ${soma}`);
     }
 });

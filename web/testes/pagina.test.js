@@ -193,7 +193,13 @@ for (const [origem, url] of Object.entries(origens)) {
                 // The field is described by the prompt, for a screen reader.
                 const descricao = await painel(programa)
                     .getByLabel('Entrada')
-                    .evaluate((e) => document.getElementById(e.getAttribute('aria-describedby'))?.textContent);
+                    .evaluate((e) =>
+                        e
+                            .getAttribute('aria-describedby')
+                            .split(' ')
+                            .map((id) => document.getElementById(id)?.textContent)
+                            .join(''),
+                    );
                 assert.equal(descricao, prompt);
                 const focado = await page.evaluate(() => document.activeElement?.id);
                 assert.equal(focado, `entrada-${programa}`);
@@ -220,7 +226,7 @@ for (const [origem, url] of Object.entries(origens)) {
                     nome,
                 );
                 assert.equal(visto.erroVisivel, esperado.erro !== '', `${nome}: standard error on screen`);
-                const status = esperado.status === 0 ? 'Concluído (status 0).' : `Erro (status ${esperado.status}).`;
+                const status = esperado.status === 0 ? 'Concluído.' : `Terminou com erro (código ${esperado.status}).`;
                 assert.ok(visto.estado.startsWith(status), `${nome}: "${visto.estado}" shown, not ${status}`);
             }
         });
@@ -274,7 +280,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 );
                 assert.match(
                     await p.locator('[aria-live="polite"]').textContent(),
-                    /Concluído \(status 0\)\. A saída foi cortada: só o começo, o de cada seção e o fim foram guardados\./,
+                    /Concluído\. A saída foi cortada: só o começo, o de cada seção e o fim foram guardados\./,
                 );
                 const secoes = ['Tabela Z_10000 para adicao modular', 'Tabela Z_10000 para multiplicacao modular'];
                 assert.deepEqual(await execucao.locator('.secoes button').allInnerTexts(), [...secoes, 'Fim da saída']);
@@ -299,7 +305,7 @@ for (const [origem, url] of Object.entries(origens)) {
             await abrir();
             await page.evaluate(() => document.activeElement.blur());
             const focado = () => page.evaluate(() => document.activeElement?.id);
-            for (let k = 0; k < 20 && (await focado()) !== 'entrada-divisibilidade'; k++) {
+            for (let k = 0; k < 24 && (await focado()) !== 'entrada-divisibilidade'; k++) {
                 await page.keyboard.press('Tab');
             }
             assert.equal(await focado(), 'entrada-divisibilidade');
@@ -322,7 +328,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 );
                 assert.equal(await page.evaluate(() => document.activeElement?.id), `aba-${aberta}`, tecla);
             }
-            for (let k = 0; k < 20 && (await focado()) !== 'entrada-tabelas_zn'; k++) {
+            for (let k = 0; k < 24 && (await focado()) !== 'entrada-tabelas_zn'; k++) {
                 await page.keyboard.press('Tab');
             }
             assert.equal(await focado(), 'entrada-tabelas_zn');
@@ -366,6 +372,125 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.ok(bytes.equals(executarNativo('tabelas_zn', ['300'], '').saida));
         });
 
+        test('the status line counts the bytes that Salvar saves; a run that wrote nothing cannot be saved', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            await dialogo('tabelas_zn', [], '5');
+            const estado = await p.locator('.estado').last().innerText();
+            const { bytes } = await salvo(p);
+            assert.equal(estado, `Concluído. Saída: ${bytes.length} bytes, toda guardada.`);
+            assert.match(await p.locator('.aviso').innerText(), new RegExp(`^Salvo: ${bytes.length} bytes em`));
+            await dialogo('tabelas_zn', [], 'abc');
+            assert.match(
+                await p.locator('.estado').last().innerText(),
+                /^Terminou com erro \(código 1\)\. Nenhuma saída\.$/,
+            );
+            assert.equal(await p.getByRole('button', { name: 'Salvar' }).isDisabled(), true);
+            assert.equal(await p.getByRole('button', { name: 'Copiar' }).isDisabled(), true);
+            assert.match(await p.locator('.motivo').innerText(), /não escreveu nada depois do prompt/);
+        });
+
+        test('Ver tabela shows an HTML run as tables, Salvar keeps the text; the sanitiser keeps only tables', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                const p = await aba('tabelas_zn');
+                await dialogo('tabelas_zn', ['--formato=html', '--inversos'], '12');
+                const execucao = p.locator('.execucao').last();
+                const ver = execucao.getByRole('button', { name: 'Ver tabela' });
+                assert.equal(await ver.getAttribute('aria-pressed'), 'false');
+                await ver.click();
+                assert.equal(await ver.getAttribute('aria-pressed'), 'true');
+                const tabelas = execucao.getByRole('table');
+                assert.equal(await tabelas.count(), 2);
+                assert.equal(await tabelas.first().locator('caption').innerText(), 'Inversos em Z12');
+                assert.match(
+                    await execucao.locator('.vista-html p').innerText(),
+                    /^Z12: φ\(12\) = 4 elementos invertíveis/,
+                );
+                const { dentro, caixa } = await emJanela(p, '.vista-html caption');
+                const noLog = await p.evaluate((q) => {
+                    const c = q.querySelector('.vista-html caption').getBoundingClientRect();
+                    const l = q.querySelector('[role="log"]').getBoundingClientRect();
+                    return c.top >= l.top && c.bottom <= l.bottom;
+                });
+                assert.ok(dentro && noLog, `${viewport.width} px: ${caixa}`);
+                assert.equal(await execucao.locator('.saida').isVisible(), false);
+                const { bytes } = await salvo(p);
+                assert.equal(
+                    bytes.toString('latin1'),
+                    executarNativo('tabelas_zn', ['--formato=html', '--inversos', '12'], '').saida.toString('latin1'),
+                );
+                await ver.click();
+                assert.equal(await execucao.locator('.saida').isVisible(), true);
+                assert.equal(await tabelas.count(), 0);
+                // A run taller than the console: its tables read from the top.
+                await dialogo('tabelas_zn', ['--formato=html'], '40');
+                await p.locator('.execucao').last().getByRole('button', { name: 'Ver tabela' }).click();
+                const topo = await p.evaluate((q) => {
+                    const c = [...q.querySelectorAll('.vista-html caption')][0].getBoundingClientRect();
+                    const l = q.querySelector('[role="log"]').getBoundingClientRect();
+                    return c.top >= l.top && c.bottom <= Math.min(l.bottom, innerHeight);
+                });
+                assert.ok(topo, `${viewport.width} px: the first caption in view`);
+            }
+            // LaTeX and Markdown, read by the page's reader, as tables too.
+            await abrir();
+            for (const [opcoes, linha, tabelas, celula] of [
+                [['--formato=latex'], '40', 12, ['39', '37', '38']],
+                [['--formato=markdown', '--grade'], '3', 2, ['2', '0', '1']],
+            ]) {
+                await dialogo('tabelas_zn', opcoes, linha);
+                const execucao = painel('tabelas_zn').locator('.execucao').last();
+                await execucao.getByRole('button', { name: 'Ver tabela' }).click();
+                const vistas = execucao.getByRole('table');
+                assert.equal(await vistas.count(), tabelas, opcoes.join(' '));
+                // The last row of the addition: its label and its last cells.
+                const ultima = await vistas
+                    .nth(tabelas / 2 - 1)
+                    .locator('tr')
+                    .last()
+                    .evaluate((tr) => [...tr.cells].map((c) => c.textContent));
+                assert.deepEqual([ultima[0], ...ultima.slice(-2)], celula, opcoes.join(' '));
+            }
+            // Hostile markup: no script runs, no handler, link, source or
+            // style stays, and no element beyond the tables' markup.
+            const hostil = [
+                '<script>window.atacado = 1</script>',
+                '<img src=x onerror="window.atacado = 2">',
+                '<table onclick="window.atacado = 3" style="background: url(http://exemplo.com/)" border="9">',
+                '<caption onmouseover="x()">ok</caption><tr><td style="position: fixed"><a href="javascript:alert(1)">z</a></td>',
+                '<th scope="javascript:x" colspan="99">h</th></tr></table>',
+                '<svg><script>window.atacado = 4</script><a xlink:href="javascript:x">s</a></svg>',
+                '<iframe srcdoc="<script>parent.atacado = 5</script>"></iframe>',
+                '<style>body { display: none }</style><template><img src onerror="window.atacado = 6"></template>',
+                '<math><mi xlink:href="javascript:x">m</mi></math><form action="http://exemplo.com"><input></form>',
+                '<p class="nome" id="x" onclick="y()">p</p><noscript><img src=x></noscript>',
+                '<object data="x"></object><base href="http://exemplo.com/"><meta http-equiv="refresh" content="0">',
+            ].join('\n');
+            const r = await page.evaluate(async (html) => {
+                const d = document.createElement('div');
+                d.append(window.saneado(html));
+                document.body.append(d);
+                await new Promise((pronto) => setTimeout(pronto, 200));
+                const elementos = [...d.querySelectorAll('*')];
+                const atributos = elementos.flatMap((e) =>
+                    [...e.attributes].map((a) => `${e.localName}[${a.name}=${a.value}]`),
+                );
+                d.remove();
+                return {
+                    atacado: window.atacado ?? null,
+                    nomes: [...new Set(elementos.map((e) => e.localName))].sort(),
+                    atributos,
+                    texto: d.textContent,
+                };
+            }, hostil);
+            assert.equal(r.atacado, null);
+            assert.deepEqual(r.nomes, ['caption', 'p', 'table', 'tbody', 'td', 'th', 'tr']);
+            assert.deepEqual(r.atributos, ['p[class=nome]']);
+            assert.doesNotMatch(r.texto, /atacado|display/);
+            assert.match(r.texto, /ok/);
+        });
+
         test('Salvar and Copiar give the document alone, as the operand form writes it, in every format', async () => {
             await abrir();
             const formatos = await painel('tabelas_zn')
@@ -387,6 +512,11 @@ for (const [origem, url] of Object.entries(origens)) {
                 await dialogo(programa, opcoes, linha);
                 const esperado = executarNativo(programa, [...opcoes, ...linha.split(' ')], '').saida;
                 const p = painel(programa);
+                // A run that wrote nothing after its prompt has nothing to save.
+                if (!esperado.length) {
+                    assert.equal(await p.getByRole('button', { name: 'Salvar' }).isDisabled(), true, nome);
+                    continue;
+                }
                 const arquivo = await salvo(p);
                 assert.equal(arquivo.bytes.toString('latin1'), esperado.toString('latin1'), nome);
                 assert.equal(
@@ -400,7 +530,6 @@ for (const [origem, url] of Object.entries(origens)) {
                         }[opcoes.find((o) => o.startsWith('--formato')) ?? ''] ?? '.txt'
                     }`,
                 );
-                if (!esperado.length) continue;
                 const area = await copiado(p);
                 assert.equal(area['text/plain'], esperado.toString('latin1'), nome);
                 // A format's table pastes as a table only from HTML.
@@ -542,7 +671,7 @@ for (const [origem, url] of Object.entries(origens)) {
             // Followed to the end, as a terminal does.
             assert.match(await emVista(p), /999 \* 998 = 2\n999 \* 999 = 1\n/);
             const estado = await p.locator('.estado').last().innerText();
-            assert.equal(estado, 'Concluído (status 0). Saída: 31,3 MB, guardada inteira.');
+            assert.equal(estado, 'Concluído. Saída: 31,3 MB, toda guardada.');
             await p.getByRole('button', { name: 'Tabela Z_1000 para multiplicacao modular' }).click();
             assert.match(await emVista(p), /Tabela Z_1000 para multiplicacao modular\n0 \* 0 = 0\n0 \* 1 = 0\n/);
             await p.getByRole('button', { name: 'Tabela Z_1000 para adicao modular' }).click();
@@ -565,7 +694,7 @@ for (const [origem, url] of Object.entries(origens)) {
             const anuncio = await p.locator('[aria-live="polite"]').textContent();
             assert.ok(anuncio.length < 1000, `${anuncio.length} characters announced`);
             assert.match(anuncio, /^\$ tabelas_zn.*Tabela Z_1000 para adicao modular\n0 \+ 0 = 0\n/s);
-            assert.match(anuncio, /Concluído \(status 0\)\.$/);
+            assert.match(anuncio, /Concluído\.$/);
             assert.equal(await p.locator('[role="log"]').getAttribute('aria-live'), 'off');
             const arvore = await p.locator('[role="log"]').ariaSnapshot();
             assert.ok(arvore.length < 20e3, `the log's accessibility tree has ${arvore.length} characters`);
@@ -687,6 +816,31 @@ for (const [origem, url] of Object.entries(origens)) {
             await quadros();
             const antiga = await abaixoDaBarra(primeira, 'Tabela Z_1000 para multiplicacao modular');
             assert.ok(antiga !== null && antiga >= -1 && antiga < fila, `${antiga} px below the bar`);
+        });
+
+        test('a bar that scrolls marks the side with more; past the limit a line says the run goes on', async () => {
+            await abrir({ width: 360, height: 740 });
+            const p = await aba('tabelas_zn');
+            await p.getByLabel('Entrada').fill('46341');
+            await p.getByLabel('Entrada').press('Enter');
+            const corrente = p.locator('.corrente');
+            await corrente.waitFor();
+            const { dentro, caixa } = await emJanela(p, '.corrente');
+            assert.ok(dentro, caixa);
+            assert.match(await corrente.innerText(), /a saída continua/);
+            const barra = p.locator('.secoes').last();
+            const marcas = () =>
+                barra.evaluate((b) => ({
+                    direita: getComputedStyle(b, '::after').content,
+                    esquerda: getComputedStyle(b, '::before').content,
+                }));
+            assert.deepEqual(await marcas(), { direita: '"›"', esquerda: 'none' });
+            await p.getByRole('button', { name: 'Parar' }).click();
+            await p.locator('[data-status="parado"]').waitFor();
+            assert.equal(await corrente.isVisible(), false);
+            await barra.evaluate((b) => (b.scrollLeft = b.scrollWidth));
+            await page.waitForTimeout(100);
+            assert.deepEqual(await marcas(), { direita: 'none', esquerda: '"‹"' });
         });
 
         test('the section bar is one row that scrolls, every label whole, at 360 px and at 400 % zoom', async () => {
@@ -848,6 +1002,21 @@ for (const [origem, url] of Object.entries(origens)) {
             }
         });
 
+        test("a wide grid's row labels run as one column, their edge unbroken from row to row", async () => {
+            await abrir({ width: 360, height: 740 });
+            await dialogo('tabelas_zn', ['--grade'], '60');
+            const lacunas = await painel('tabelas_zn')
+                .locator('.tabela.larga')
+                .first()
+                .evaluate((t) => {
+                    const r = [...t.querySelectorAll('.rotulo')].map((e) => e.getBoundingClientRect());
+                    return r.slice(1).map((q, k) => Math.round((q.top - r[k].bottom) * 10) / 10);
+                });
+            assert.ok(lacunas.length > 10);
+            // (but across the rule under the label row, which has none)
+            assert.ok(lacunas.filter((x) => x !== 0).length <= 1, `the labels touch: ${lacunas}`);
+        });
+
         test('a grid too wide to fit scrolls sideways to its last column', async () => {
             await abrir({ width: 360, height: 740 });
             await dialogo('tabelas_zn', ['--grade'], '200');
@@ -966,13 +1135,17 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.equal(await p.getByLabel('Entrada').isVisible(), false);
             await page.keyboard.press('Enter');
             assert.equal(await p.locator('.execucao').count(), 0);
-            // The message points to --help: a button shows it in the transcript.
-            await uso.getByRole('button', { name: /--help/ }).click();
+            // The message points to --help: the tab's Ajuda button shows it.
+            await p.getByRole('button', { name: 'Ajuda' }).click();
             const ajuda = p.locator('.execucao[data-status="0"]');
             await ajuda.waitFor();
             assert.equal(await ajuda.locator('.comando').innerText(), '$ tabelas_zn --help');
             assert.equal(
-                await ajuda.locator('.saida').textContent(),
+                await ajuda.locator('.saida').evaluate((e) => {
+                    const c = e.cloneNode(true);
+                    for (const m of c.querySelectorAll('.manual')) m.remove();
+                    return c.textContent;
+                }),
                 executarNativo('tabelas_zn', ['--help'], '').saida.toString('latin1'),
             );
             assert.equal(await p.locator('.execucao').count(), 1);
@@ -994,7 +1167,208 @@ for (const [origem, url] of Object.entries(origens)) {
             );
         });
 
-        test('lines typed during a run wait and start the next runs, in order; Escape stops one', async () => {
+        test('Ajuda on each tab: the help from its first line, a text with no sections, wrapped under itself', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                for (const programa of ['divisibilidade', 'tabelas_zn']) {
+                    const p = await aba(programa);
+                    // From the keyboard, after a run: the focus stays on Ajuda.
+                    await dialogo(programa, [], programa === 'tabelas_zn' ? '40' : '12 18');
+                    await p.getByRole('button', { name: 'Ajuda' }).focus();
+                    await page.keyboard.press('Enter');
+                    const ajuda = p.locator('.execucao').last();
+                    await ajuda.and(page.locator('[data-status="0"]')).waitFor();
+                    await page.waitForTimeout(200);
+                    assert.equal(await ajuda.locator('.comando').innerText(), `$ ${programa} --help`);
+                    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Ajuda');
+                    assert.equal(await ajuda.locator('.secao').count(), 0, 'no section buttons');
+                    const nativo = executarNativo(programa, ['--help'], '').saida.toString('latin1');
+                    const r = await ajuda.evaluate((e) => {
+                        const log = e.closest('[role="log"]').getBoundingClientRect();
+                        const saida = e.querySelector('.saida');
+                        const primeira = saida.firstElementChild.getBoundingClientRect();
+                        // Each row of a wrapped line against the line's first
+                        // character that is not blank.
+                        const recuos = [];
+                        const faixa = document.createRange();
+                        for (const l of saida.querySelectorAll('.linha-ajuda')) {
+                            const texto = [...l.childNodes].find((n) => n.nodeType === Node.TEXT_NODE);
+                            if (!texto) continue;
+                            faixa.selectNodeContents(texto);
+                            const filas = [...faixa.getClientRects()].filter((q) => q.width > 0);
+                            for (const q of filas.slice(1)) recuos.push(Math.round(q.left - filas[0].left));
+                        }
+                        const c = saida.cloneNode(true);
+                        for (const m of c.querySelectorAll('.manual')) m.remove();
+                        return {
+                            primeira: primeira.top >= log.top && primeira.bottom <= Math.min(log.bottom, innerHeight),
+                            texto: c.textContent,
+                            visto: saida.innerText,
+                            recuos,
+                        };
+                    });
+                    assert.equal(r.texto, nativo);
+                    assert.ok(r.primeira, `${programa}, ${viewport.width} px: the first line in view`);
+                    assert.ok(
+                        r.recuos.every((x) => x >= 0),
+                        `${programa}, ${viewport.width} px: rows that wrap under their text: ${r.recuos}`,
+                    );
+                    if (viewport.width === 360) assert.ok(r.recuos.length > 10, 'lines wrap on a phone');
+                    assert.doesNotMatch(r.visto, /Manual completo: man/);
+                    assert.match(r.visto, new RegExp(`man ${programa}, que se lê num terminal`));
+                }
+            }
+        });
+
+        test('after 8 runs, each section bar and each wide grid is one Tab stop; the arrows move in a bar', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                for (const grade of [false, false, false, false, false, false, true, true]) {
+                    await dialogo('tabelas_zn', grade ? ['--grade'] : [], '100');
+                }
+                const p = painel('tabelas_zn');
+                await p.locator('select[name="--operacao"]').focus();
+                // Each stop: its section bar (or -1) and whether it is a wide grid.
+                const paradas = [];
+                for (let k = 0; k < 60; k++) {
+                    await page.keyboard.press('Tab');
+                    const onde = await page.evaluate(() => {
+                        const a = document.activeElement;
+                        const barras = [...document.querySelectorAll('#painel-tabelas_zn [role="toolbar"]')];
+                        return {
+                            id: a.id,
+                            barra: barras.indexOf(a.closest('[role="toolbar"]')),
+                            grade: a.classList.contains('larga'),
+                            visivel: a.checkVisibility(),
+                        };
+                    });
+                    if (onde.id === 'entrada-tabelas_zn') break;
+                    paradas.push(onde);
+                }
+                const barras = paradas.filter((x) => x.barra >= 0).map((x) => x.barra);
+                assert.equal(new Set(barras).size, barras.length, `${viewport.width} px: one stop per bar: ${barras}`);
+                assert.equal(barras.length, 8, `${viewport.width} px: a stop for each run's bar`);
+                assert.ok(
+                    paradas.length <= 2 + 8 + paradas.filter((x) => x.grade).length,
+                    `${viewport.width} px: ${paradas.length} Tabs: ${JSON.stringify(paradas)}`,
+                );
+                // Within the last bar: the arrows, Home and End, wrapping
+                // round; Tab leaves it and Shift+Tab comes back to the button
+                // focused last.
+                const ultima = p.locator('[role="toolbar"]').last();
+                const nomes = await ultima.locator('button').allInnerTexts();
+                await ultima.locator('button').first().focus();
+                const focado = () => page.evaluate(() => document.activeElement.textContent);
+                for (const [tecla, k] of [
+                    ['ArrowRight', 1],
+                    ['End', nomes.length - 1],
+                    ['ArrowRight', 0],
+                    ['ArrowLeft', nomes.length - 1],
+                    ['Home', 0],
+                    ['ArrowRight', 1],
+                ]) {
+                    await page.keyboard.press(tecla);
+                    assert.equal(await focado(), nomes[k], tecla);
+                }
+                await page.keyboard.press('Tab');
+                assert.equal(await ultima.evaluate((b) => b.contains(document.activeElement)), false, 'Tab leaves');
+                await page.keyboard.press('Shift+Tab');
+                assert.equal(await focado(), nomes[1], 'Shift+Tab comes back');
+                const rotulos = await p.locator('[role="toolbar"]').evaluateAll((v) => v.map((b) => b.ariaLabel));
+                assert.equal(new Set(rotulos).size, rotulos.length, `one name per bar: ${rotulos}`);
+            }
+        });
+
+        test('a run of known size: its bar, in view, moved at most every 250 ms, to the bytes it writes', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                // The bytes expected are those that the run writes, the native's.
+                for (const [opcoes, linha] of [
+                    [[], '300'],
+                    [['--grade'], '300'],
+                    [['--formato=csv', '--operacao=multiplicacao'], '301'],
+                    [['--potencias', '--grade'], '200'],
+                    [['--potencias', '--formato=markdown'], '150'],
+                    [['--formato=html'], '120'],
+                    [['--em-branco'], '97'],
+                ]) {
+                    await dialogo('tabelas_zn', opcoes, linha);
+                    const ultima = painel('tabelas_zn').locator('.execucao').last();
+                    const { previstos, escritos } = await ultima.evaluate((e) => ({ ...e.dataset }));
+                    const nativo = executarNativo('tabelas_zn', opcoes, `${linha}\n`).saida.length;
+                    assert.deepEqual([Number(previstos), Number(escritos)], [nativo, nativo], `${opcoes} ${linha}`);
+                }
+                await dialogo('tabelas_zn', ['--inversos'], '12');
+                const sem = await painel('tabelas_zn').locator('.execucao').last().getAttribute('data-previstos');
+                assert.equal(sem, null, 'no size known for --inversos');
+                // A long run: the bar in the window, its value moved rarely.
+                const p = await aba('tabelas_zn');
+                await p.getByRole('checkbox', { name: '--inversos' }).uncheck();
+                await p.locator('.prompt').filter({ hasText: 'Digite' }).waitFor();
+                await p.locator('.anuncio').evaluate((e) => (e.textContent = ''));
+                await p.getByLabel('Entrada').fill('46341');
+                await page.evaluate(() => {
+                    window.movidas = [];
+                    new MutationObserver((m) => window.movidas.push(...m.map(() => performance.now()))).observe(
+                        document.getElementById('painel-tabelas_zn'),
+                        { attributes: true, attributeFilter: ['aria-valuenow'], subtree: true },
+                    );
+                });
+                await p.getByLabel('Entrada').press('Enter');
+                const barra = p.getByRole('progressbar').last();
+                await barra.waitFor();
+                await page.waitForTimeout(2000);
+                const { dentro, caixa } = await emJanela(p, '.andamento');
+                assert.ok(dentro, `${viewport.width} px: ${caixa}`);
+                const valor = Number(await barra.getAttribute('aria-valuenow'));
+                assert.ok(valor > 0 && valor < 100, `aria-valuenow ${valor}`);
+                assert.match(await barra.innerText(), new RegExp(`^${valor} %(, faltam .* s)?$`));
+                const movidas = await page.evaluate(() => window.movidas);
+                const passos = movidas.slice(1).map((t, k) => t - movidas[k]);
+                assert.ok(movidas.length >= 3 && Math.min(...passos) >= 240, `moved at ${passos}`);
+                const anuncios = await p.locator('.anuncio p').allInnerTexts();
+                assert.ok(anuncios.filter((a) => /%/.test(a)).length <= 1, `announced: ${anuncios}`);
+                await p.getByRole('button', { name: 'Parar' }).click();
+                await p.locator('.execucao[data-status="parado"]').waitFor();
+                assert.equal(await barra.isVisible(), false, 'no bar once stopped');
+            }
+        });
+
+        test('Esc and the queue button drop the lines typed ahead; an option typed in the line gets a hint', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                const p = await aba('tabelas_zn');
+                await p.getByLabel('Entrada').focus();
+                await page.keyboard.type('46341\n2\n3\n');
+                const tirar = p.getByRole('button', { name: 'Tirar as 2 linhas da fila' });
+                const { dentro, caixa } = await emJanela(p, '.esvaziar');
+                assert.ok(dentro, `${viewport.width} px: ${caixa}`);
+                await tirar.click();
+                assert.equal(await p.locator('.espera').isVisible(), false);
+                assert.equal(await page.evaluate(() => document.activeElement.id), 'entrada-tabelas_zn');
+                await page.keyboard.type('4\n');
+                await p.getByRole('button', { name: 'Tirar da fila' }).waitFor();
+                await page.keyboard.press('Escape');
+                await p.locator('[data-status="parado"]').waitFor();
+                await page.waitForTimeout(300);
+                assert.equal(await p.locator('.execucao').count(), 1, 'no queued line ran');
+                assert.equal(await p.locator('.espera').isVisible(), false);
+                // An option typed after the numbers: the hint, with the field.
+                const dica = p.locator('.dica');
+                await p.getByLabel('Entrada').fill('12 18 --passos');
+                await p.getByLabel('Entrada').dispatchEvent('input');
+                assert.match(await dica.innerText(), /opções vão nas caixas acima: aqui, --passos é só texto/);
+                const descrito = await p
+                    .getByLabel('Entrada')
+                    .evaluate((e) => e.getAttribute('aria-describedby').includes('dica-'));
+                assert.ok(descrito);
+                await p.getByLabel('Entrada').fill('-12 18');
+                await p.getByLabel('Entrada').dispatchEvent('input');
+                assert.equal(await dica.isVisible(), false, 'a negative number is no option');
+            }
+        });
+
+        test('lines typed during a run wait and start the next runs, in order; Parar stops one', async () => {
             await abrir();
             const p = await aba('tabelas_zn');
             await p.getByLabel('Entrada').focus();
@@ -1005,7 +1379,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 'Na fila, a executar em seguida:\n2\n3',
             );
             await p.locator('.estado').filter({ hasText: /MB/ }).waitFor();
-            await page.keyboard.press('Escape');
+            await p.getByRole('button', { name: 'Parar' }).click();
             await p.locator('.execucao').nth(2).and(page.locator('[data-status]')).waitFor();
             const runs = await p
                 .locator('.execucao')
@@ -1095,33 +1469,146 @@ for (const [origem, url] of Object.entries(origens)) {
             await p.locator('.execucao[data-status="parado"]').waitFor();
         });
 
+        // Where an element lies in the window, and whether it is wholly in
+        // it, above the button bar when that bar is fixed at the bottom.
+        const emJanela = (p, seletor) =>
+            p.evaluate((q, sel) => {
+                const e = [...q.querySelectorAll(sel)].pop();
+                const r = e.getBoundingClientRect();
+                const barra = q.querySelector('.botoes').getBoundingClientRect();
+                const fundo =
+                    getComputedStyle(q.querySelector('.botoes')).position === 'sticky' ? barra.top : innerHeight;
+                return {
+                    dentro: r.height > 0 && r.top >= 0 && r.bottom <= Math.min(innerHeight, fundo) + 0.5,
+                    caixa: `${sel}: ${Math.round(r.top)}-${Math.round(r.bottom)}, bar ${Math.round(barra.top)}, window ${innerHeight}`,
+                };
+            }, seletor);
+
+        test("the page's first run, long: the status line, the queue and the field stay in the window", async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                // The page opens at its top, the field focused all the same.
+                const abertura = await page.evaluate(() => ({
+                    h1: document.querySelector('h1').getBoundingClientRect().top,
+                    y: scrollY,
+                    focado: document.activeElement.id,
+                }));
+                assert.deepEqual(
+                    { ...abertura, h1: abertura.h1 >= 0 },
+                    { h1: true, y: 0, focado: 'entrada-divisibilidade' },
+                );
+                const p = await aba('tabelas_zn');
+                const entrada = p.getByLabel('Entrada');
+                await entrada.fill('46341');
+                await entrada.press('Enter');
+                await p.locator('.estado').last().filter({ hasText: /MB/ }).waitFor();
+                await page.waitForTimeout(300);
+                for (const seletor of ['.estado', '.entrada']) {
+                    const { dentro, caixa } = await emJanela(p, seletor);
+                    assert.ok(dentro, `${viewport.width} px, during the run: ${caixa}`);
+                }
+                // A line typed ahead: the queue and the field in view.
+                await entrada.fill('5');
+                await entrada.press('Enter');
+                await p.locator('.espera').waitFor();
+                await page.waitForTimeout(300);
+                for (const seletor of ['.estado', '.espera', '.entrada']) {
+                    const { dentro, caixa } = await emJanela(p, seletor);
+                    assert.ok(dentro, `${viewport.width} px, a line queued: ${caixa}`);
+                }
+                await p.getByRole('button', { name: 'Parar' }).click();
+                await p.locator('.execucao[data-status="0"]').waitFor();
+                await page.waitForTimeout(300);
+                for (const seletor of ['.estado', '.entrada']) {
+                    const { dentro, caixa } = await emJanela(p, seletor);
+                    assert.ok(dentro, `${viewport.width} px, after the runs: ${caixa}`);
+                }
+            }
+        });
+
+        test('the options lie in columns: their boxes line up, and no description overlaps a control', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                for (const programa of ['divisibilidade', 'tabelas_zn']) {
+                    await aba(programa);
+                    const r = await painel(programa).evaluate((q) => {
+                        const caixa = (e) => e.getBoundingClientRect();
+                        const blocos = [...q.querySelectorAll('.opcao-bloco')];
+                        const colunas = getComputedStyle(q.querySelector('.opcoes')).gridTemplateColumns.split(
+                            ' ',
+                        ).length;
+                        const xs = new Set(blocos.map((b) => Math.round(caixa(b.querySelector('.opcao')).left)));
+                        const sobrepostos = blocos.filter((b) => {
+                            const d = b.querySelector('.descricao');
+                            const c = b.querySelector('input, select');
+                            return d && c && caixa(d).top < caixa(c).bottom - 1;
+                        });
+                        return {
+                            colunas,
+                            xs: [...xs],
+                            sobrepostos: sobrepostos.map((b) => b.textContent.slice(0, 20)),
+                        };
+                    });
+                    assert.ok(r.xs.length <= r.colunas, `${programa}, ${viewport.width} px: ${JSON.stringify(r)}`);
+                    assert.deepEqual(r.sobrepostos, [], `${programa}, ${viewport.width} px`);
+                }
+            }
+        });
+
+        test('options refused together: the message beside the option ticked, in the window, as an alert', async () => {
+            for (const viewport of asDuasTelas) {
+                await abrir(viewport);
+                const p = await aba('tabelas_zn');
+                await p.getByRole('checkbox', { name: '--grade' }).check();
+                const inversos = p.getByRole('checkbox', { name: '--inversos' });
+                await inversos.check();
+                const alerta = p.getByRole('alert');
+                await alerta.filter({ hasText: /--inversos/ }).waitFor();
+                const perto = await inversos.evaluate((c) => {
+                    const bloco = c.closest('.opcao-bloco').getBoundingClientRect();
+                    const uso = c.closest('.painel').querySelector('.uso').getBoundingClientRect();
+                    return { distancia: Math.round(uso.top - bloco.bottom), fundo: uso.bottom, janela: innerHeight };
+                });
+                assert.ok(
+                    perto.distancia >= 0 && perto.distancia < 40,
+                    `${viewport.width} px: ${JSON.stringify(perto)}`,
+                );
+                assert.ok(perto.fundo <= perto.janela, `${viewport.width} px: ${JSON.stringify(perto)}`);
+                assert.equal(await page.evaluate(() => document.activeElement.value), '--inversos');
+            }
+        });
+
         test('after 12 runs of n = 1000 the page keeps them under its bound, with few elements', async () => {
             await abrir();
             for (let k = 0; k < 12; k++) await dialogo('tabelas_zn', [], '1000');
             await fimEmVista(painel('tabelas_zn'), '999 * 999 = 1');
             const guardados = Number(await page.locator('body').getAttribute('data-guardados'));
-            assert.ok(guardados > 11 * 31e6 && guardados <= 512e6, `${guardados} bytes kept`);
-            assert.match(await page.locator('footer').innerText(), /no máximo 512 MB/);
+            // One budget: the latest runs whole, the oldest freed to their pieces.
+            assert.ok(guardados > 3 * 31e6 && guardados <= 100e6, `${guardados} bytes kept`);
+            assert.match(await page.locator('footer').innerText(), /no máximo 100 MB/);
+            const estados = await painel('tabelas_zn').locator('.estado').allInnerTexts();
+            assert.match(estados[0], /o resto foi liberado para que o histórico caiba em 100 MB/);
+            assert.match(estados[11], /toda guardada/);
             assert.ok((await elementos()) < 3000);
             await painel('tabelas_zn').getByLabel('Entrada').type('12');
             assert.equal(await painel('tabelas_zn').getByLabel('Entrada').inputValue(), '12');
         });
 
         test('with the limits lowered, older runs and a run past the Salvar limit keep their start, sections and end', async () => {
-            // Salvar 10 MB, the history 20 MB, as the page says.
-            // An address can only lower them.
+            // One budget of 10 MB, as the page says. An address can only
+            // lower it.
             await abrir(undefined, '#limite=1000000000000');
-            assert.match(await page.locator('footer').innerText(), /até 256 MB.*no máximo 512 MB/s);
+            assert.match(await page.locator('footer').innerText(), /no máximo 100 MB.*em 100 MB/s);
             await abrir(undefined, '#limite=10000000');
-            assert.match(await page.locator('footer').innerText(), /até 10 MB.*no máximo 20 MB/s);
+            assert.match(await page.locator('footer').innerText(), /no máximo 10 MB.*em 10 MB/s);
             const p = await aba('tabelas_zn');
             const guardados = async () => Number(await page.locator('body').getAttribute('data-guardados'));
             for (let k = 0; k < 3; k++) await dialogo('tabelas_zn', [], '500');
-            assert.ok((await guardados()) <= 20e6, `${await guardados()} bytes kept`);
+            assert.ok((await guardados()) <= 10e6, `${await guardados()} bytes kept`);
             const velha = p.locator('.execucao').first();
             assert.match(
                 await velha.locator('.estado').innerText(),
-                /guardados só o começo, o de cada seção e o fim .* o resto foi liberado para que o histórico caiba em 20 MB/,
+                /guardados só o começo, o de cada seção e o fim .* o resto foi liberado para que o histórico caiba em 10 MB/,
             );
             // Freed for the history: its start, the second table's header,
             // its end, a line at each gap.
@@ -1158,7 +1645,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 await p.locator('[aria-live="polite"]').textContent(),
                 /A saída foi cortada: só o começo, o de cada seção e o fim foram guardados/,
             );
-            assert.ok((await guardados()) <= 20e6);
+            assert.ok((await guardados()) <= 10e6);
             const salvar = p.getByRole('button', { name: 'Salvar' });
             assert.equal(await salvar.isDisabled(), true);
             assert.match(await p.locator('.motivo').innerText(), /Salvar e Copiar não estão disponíveis: .*10 MB/);

@@ -1,0 +1,143 @@
+// How many bytes a run of tabelas_zn will write, when the page can know it
+// before the run: the tables and the powers, whose lines have a shape fixed
+// by n, each number's digits counted. A table's results are known in bulk:
+// those of the addition are each residue n times over; those of a row i of
+// the multiplication are the multiples of g = gcd(i, n), each g times. A
+// power's results are not, so its lines are known only in a grid (fixed
+// widths) or on a blank sheet. testes/progresso.test.js checks the counts
+// against the bytes that the real program writes.
+'use strict';
+
+const digitos = (x) => String(x).length;
+
+// The digits of every x in [a, b), a >= 0.
+function somaDigitos(a, b) {
+    let soma = 0;
+    for (let l = 1, de = 0, ate = 10; de < b; l++, de = ate, ate *= 10) {
+        soma += l * Math.max(0, Math.min(b, ate) - Math.max(a, de));
+    }
+    return soma;
+}
+
+// The digits of every multiple of g in [0, n).
+function somaMultiplos(g, n) {
+    const ate = (x) => Math.ceil(x / g); // multiples of g in [0, x)
+    let soma = 0;
+    for (let l = 1, de = 0, fim = 10; de < n; l++, de = fim, fim *= 10) {
+        soma += l * (ate(Math.min(n, fim)) - ate(de));
+    }
+    return soma;
+}
+
+function phi(m) {
+    let r = m;
+    for (let p = 2; p * p <= m; p++) {
+        if (m % p) continue;
+        while (m % p === 0) m /= p;
+        r -= r / p;
+    }
+    return m > 1 ? r - r / m : r;
+}
+
+// The digits of i * j mod n over every pair of Z_n: phi(n / g) rows have
+// gcd g with n.
+function somaProdutos(n) {
+    let soma = 0;
+    const parcela = (g) => phi(n / g) * g * somaMultiplos(g, n);
+    for (let g = 1; g * g <= n; g++) {
+        if (n % g === 0) soma += parcela(g) + (g * g < n ? parcela(n / g) : 0);
+    }
+    return soma;
+}
+
+// The bytes that `tabelas_zn ARGS` writes for n (no prompt), or null when
+// the page cannot know them before the run.
+function bytesPrevistos(args, n) {
+    const tem = (o) => args.includes(o);
+    const valor = (o) => args.find((a) => a.startsWith(`${o}=`))?.slice(o.length + 1);
+    const formato = valor('--formato') ?? 'texto';
+    if (tem('--inversos') || tem('--ordens') || tem('--documento')) return null;
+    if (formato === 'markdown' || formato === 'html') return grades(args, n, formato);
+    if (formato !== 'texto' && formato !== 'csv') return null;
+    const csv = formato === 'csv';
+    const fimDeLinha = csv ? 2 : 1;
+    const branco = tem('--em-branco');
+    const grade = tem('--grade');
+    const cabecalho = (nome) => `Tabela Z_${n} para ${nome}`.length + fimDeLinha;
+    const w = digitos(Math.max(0, n - 1));
+    // A table or the powers: rows i of Z_n, `colunas` columns from `de`,
+    // its results' digits `resultados` (null: unknown).
+    const tabela = (nome, de, resultados) => {
+        const colunas = n - de;
+        if (n <= 0 || colunas <= 0) return cabecalho(nome);
+        if (csv) {
+            const rotulos = 1 + colunas + somaDigitos(de, n) + fimDeLinha;
+            const linhas = somaDigitos(0, n) + n * colunas + n * fimDeLinha;
+            if (!branco && resultados === null) return null;
+            return cabecalho(nome) + rotulos + linhas + (branco ? 0 : resultados);
+        }
+        if (grade) return cabecalho(nome) + (n + 2) * (w + 2 + colunas * (w + 1) + fimDeLinha);
+        if (!branco && resultados === null) return null;
+        // "i + j = r": the digits of i and j, the blanks and signs, the result.
+        const linhas = colunas * somaDigitos(0, n) + n * somaDigitos(de, n) + 7 * n * colunas;
+        return cabecalho(nome) + linhas + (branco ? 0 : resultados);
+    };
+    if (tem('--potencias')) return tabela('potencias modulares', 1, null);
+    const operacao = valor('--operacao');
+    const partes = [];
+    if (operacao !== 'multiplicacao') partes.push(tabela('adicao modular', 0, n * somaDigitos(0, n)));
+    if (operacao !== 'adicao') partes.push(tabela('multiplicacao modular', 0, n > 0 ? somaProdutos(n) : 0));
+    if (partes.includes(null)) return null;
+    // CSV parts a table from the next by a blank line.
+    return partes.reduce((a, b) => a + b, 0) + (csv ? fimDeLinha * (partes.length - 1) : 0);
+}
+
+// Markdown and HTML: every table a grid whose cells are as wide as n - 1
+// (HTML's header row alone writes its numbers as they are), each titled
+// with its accents as entities.
+function grades(args, n, formato) {
+    const tem = (o) => args.includes(o);
+    const operacao = args.find((a) => a.startsWith('--operacao='))?.slice(11);
+    const w = digitos(Math.max(0, n - 1));
+    const titulos = {
+        '+': 'adi&ccedil;&atilde;o modular',
+        '*': 'multiplica&ccedil;&atilde;o modular',
+        '^': 'pot&ecirc;ncias modulares',
+    };
+    const simbolos = { '+': '+', '*': '&middot;', '^': 'a<sup>k</sup>' };
+    const tabela = (op) => {
+        const de = op === '^' ? 1 : 0;
+        const colunas = Math.max(0, n - de);
+        const vazia = n <= 0 || colunas === 0;
+        if (formato === 'markdown') {
+            const titulo = `Tabela Z_${n} para ${titulos[op]}`.length + 2;
+            return titulo + (vazia ? 0 : (n + 2) * (1 + (colunas + 1) * (w + 3) + 1) + 1);
+        }
+        const abre = '<table border="1" style="border-collapse: collapse; text-align: right">\n'.length;
+        const menos = n < 0 ? '&minus;' : ''; // a negative n's sign, as an entity
+        const titulo = `<caption>Tabela Z<sub>${menos}${Math.abs(n)}</sub> para ${titulos[op]}</caption>\n`.length;
+        const fecha = '</table>\n'.length;
+        if (vazia) return abre + titulo + fecha;
+        const cabeca =
+            '<thead>\n<tr><th scope="col"></th></tr>\n</thead>\n<tbody>\n'.length +
+            simbolos[op].length +
+            colunas * '<th scope="col"></th>'.length +
+            somaDigitos(de, n);
+        const fileira = '<tr><th scope="row"></th></tr>\n'.length + w + colunas * ('<td></td>'.length + w);
+        return abre + titulo + cabeca + n * fileira + '</tbody>\n'.length + fecha;
+    };
+    if (tem('--potencias')) return tabela('^');
+    return (operacao !== 'multiplicacao' ? tabela('+') : 0) + (operacao !== 'adicao' ? tabela('*') : 0);
+}
+
+// The n of a line that tabelas_zn reads as one, with its prompt's bytes:
+// the bytes that the whole run writes, or null.
+function bytesDaExecucao(args, linha, prompt) {
+    const m = /^\s*([+-]?\d{1,10})\s*$/.exec(linha);
+    const fora = (x) => x < -2147483648 || x > 2147483647;
+    if (args[0] !== 'tabelas_zn' || !m || prompt === undefined || fora(Number(m[1]))) return null;
+    const n = bytesPrevistos(args.slice(1), Number(m[1]));
+    return n === null ? null : prompt.length + n;
+}
+
+if (typeof module === 'object') module.exports = { bytesPrevistos, bytesDaExecucao };
