@@ -58,8 +58,11 @@ function lerLatex(texto) {
             else if (linha.includes('\\\\')) tabela.fileiras.push(linha.split('\\\\')[0].split(' & ').map(textoDeTex));
             continue;
         }
-        // The lines that set a tabular's font and a paragraph's spacing.
+        // The lines that set a tabular's font and a paragraph's spacing, and
+        // the line over each piece after a grid's first, which says where
+        // the piece stands: the view shows the pieces one after another.
         if (/^\{\\fontsize|^\\(?:smallskip|par\\bigskip\\noindent)\s*$/.test(linha)) continue;
+        if (/^\\par\\noindent\{\\footnotesize /.test(linha)) continue;
         const t = textoDeTex(linha);
         if (t) blocos.push({ tipo: 'paragrafo', texto: t });
     }

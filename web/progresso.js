@@ -110,21 +110,30 @@ function grades(args, n, formato) {
         const colunas = Math.max(0, n - de);
         const vazia = n <= 0 || colunas === 0;
         if (formato === 'markdown') {
-            const titulo = `Tabela Z_${n} para ${titulos[op]}`.length + 2;
-            return titulo + (vazia ? 0 : (n + 2) * (1 + (colunas + 1) * (w + 3) + 1) + 1);
+            // Each line: the labels' column, as wide as a bold label ("**"
+            // twice), then each column's.
+            const titulo = `Tabela Z<sub>${n}</sub> para ${titulos[op]}`.length + 2;
+            return titulo + (vazia ? 0 : (n + 2) * (w + 9 + colunas * (w + 3)) + 1);
         }
-        const abre = '<table border="1" style="border-collapse: collapse; text-align: right">\n'.length;
+        // HTML: the title a paragraph; every column as wide as n - 1 in CSS
+        // pixels (the label row says so); a blank cell empty.
         const menos = n < 0 ? '&minus;' : ''; // a negative n's sign, as an entity
-        const titulo = `<caption>Tabela Z<sub>${menos}${Math.abs(n)}</sub> para ${titulos[op]}</caption>\n`.length;
-        const fecha = '</table>\n'.length;
-        if (vazia) return abre + titulo + fecha;
+        const titulo = `<p style="page-break-after: avoid">Tabela Z<sub>${menos}${Math.abs(n)}</sub> para ${
+            titulos[op]
+        }</p>\n`.length;
+        if (vazia) return titulo;
+        const largura = Math.max(34, 12 * w + 10);
+        const abre = '<table border="1" cellpadding="2" style="border-collapse: collapse; text-align: right">\n'.length;
         const cabeca =
-            '<thead>\n<tr><th scope="col"></th></tr>\n</thead>\n<tbody>\n'.length +
+            '<thead align="right">\n<tr></tr>\n</thead>\n<tbody align="right">\n'.length +
+            `<th scope="col" width="${largura}" height="30"></th>`.length +
             simbolos[op].length +
-            colunas * '<th scope="col"></th>'.length +
+            colunas * `<th scope="col" width="${largura}"></th>`.length +
             somaDigitos(de, n);
-        const fileira = '<tr><th scope="row"></th></tr>\n'.length + w + colunas * ('<td></td>'.length + w);
-        return abre + titulo + cabeca + n * fileira + '</tbody>\n'.length + fecha;
+        const celula = tem('--em-branco') ? 0 : w;
+        const fileira =
+            '<tr><th scope="row" height="30"></th></tr>\n'.length + w + colunas * ('<td></td>'.length + celula);
+        return titulo + abre + cabeca + n * fileira + '</tbody>\n</table>\n'.length;
     };
     if (tem('--potencias')) return tabela('^');
     return (operacao !== 'multiplicacao' ? tabela('+') : 0) + (operacao !== 'adicao' ? tabela('*') : 0);
