@@ -84,15 +84,16 @@ teste_gtest(lacunas_test)
 # Minutes of output each: run on request with the "longo" label.
 teste_gtest(tabelas_zn_longo_test PROPERTIES LABELS longo TIMEOUT 7200)
 
-# g++ 12 warns that libstdc++'s own std::regex may use a std::function
-# uninitialized once the sanitizers' build inlines it (a false positive of
-# -Wmaybe-uninitialized, inside the library): the test that reads the
-# documents with regular expressions builds without that warning.
 # The options as each program's parser reads them, from its source.
 target_sources(documentacao_test PRIVATE tests/opcoes_de_divisibilidade.cpp
                                          tests/opcoes_de_tabelas_zn.cpp)
-target_compile_options(documentacao_test PRIVATE
-                       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+# g++ 12 warns that libstdc++'s own std::regex may use a std::function
+# uninitialized once the sanitizers' build inlines it (a false positive of
+# -Wmaybe-uninitialized, inside the library): the tests that read their
+# outputs with regular expressions build without that warning.
+foreach(teste IN ITEMS documentacao_test divisibilidade_test lacunas_test)
+    target_compile_options(${teste} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+endforeach()
 
 # The --formato outputs as their readers read them (a CSV reader, a Markdown
 # parser, LaTeX and pdftotext), and rows of large grids in each format
