@@ -10,14 +10,19 @@
 'use strict';
 
 const PERMITIDOS = {
-    TABLE: { border: ['1'], style: ['border-collapse: collapse; text-align: right'] },
+    TABLE: {
+        border: ['1'],
+        cellpadding: ['2'],
+        style: ['border-collapse: collapse; text-align: right'],
+    },
     CAPTION: {},
-    THEAD: {},
-    TBODY: {},
+    THEAD: { align: ['right'] },
+    TBODY: { align: ['right'] },
     TR: {},
-    TH: { scope: ['col', 'row'] },
-    TD: {},
-    P: { class: ['nome'] },
+    // A column's width in CSS pixels, from the width of its numbers.
+    TH: { scope: ['col', 'row'], width: /^\d{1,4}$/, height: ['30'] },
+    TD: { height: ['30'] },
+    P: { class: ['nome'], style: ['page-break-after: avoid'] },
     H1: {},
     SUB: {},
     SUP: {},
@@ -42,7 +47,8 @@ function saneado(html) {
             const e = document.createElement(no.nodeName.toLowerCase());
             for (const [nome, valores] of Object.entries(regras)) {
                 const v = no.getAttribute(nome);
-                if (v !== null && valores.includes(v)) e.setAttribute(nome, v);
+                const aceito = valores instanceof RegExp ? valores.test(v ?? '') : valores.includes(v);
+                if (v !== null && aceito) e.setAttribute(nome, v);
             }
             copiar(no, e);
             para.append(e);

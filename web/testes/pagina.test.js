@@ -402,18 +402,22 @@ for (const [origem, url] of Object.entries(origens)) {
                 assert.equal(await ver.getAttribute('aria-pressed'), 'true');
                 const tabelas = execucao.getByRole('table');
                 assert.equal(await tabelas.count(), 2);
-                assert.equal(await tabelas.first().locator('caption').innerText(), 'Inversos em Z12');
+                // Each table's title, the paragraph kept with it.
+                assert.equal(await execucao.locator('.vista-html p').first().innerText(), 'Inversos em Z12');
                 assert.match(
-                    await execucao.locator('.vista-html p').innerText(),
+                    await execucao.locator('.vista-html p').last().innerText(),
                     /^Z12: φ\(12\) = 4 elementos invertíveis/,
                 );
-                const { dentro, caixa } = await emJanela(p, '.vista-html caption');
-                const noLog = await p.evaluate((q) => {
-                    const c = q.querySelector('.vista-html caption').getBoundingClientRect();
+                // The view is read from its top: its start in the window.
+                const inicio = await p.evaluate((q) => {
+                    const c = q.querySelector('.vista-html').getBoundingClientRect();
                     const l = q.querySelector('[role="log"]').getBoundingClientRect();
-                    return c.top >= l.top && c.bottom <= l.bottom;
+                    return { topo: c.top, log: l.top, fim: Math.min(l.bottom, innerHeight) };
                 });
-                assert.ok(dentro && noLog, `${viewport.width} px: ${caixa}`);
+                assert.ok(
+                    inicio.topo >= inicio.log - 1 && inicio.topo < inicio.fim - 20,
+                    `${viewport.width} px: ${JSON.stringify(inicio)}`,
+                );
                 assert.equal(await execucao.locator('.saida').isVisible(), false);
                 const { bytes } = await salvo(p);
                 assert.equal(
@@ -427,16 +431,16 @@ for (const [origem, url] of Object.entries(origens)) {
                 await dialogo('tabelas_zn', ['--formato=html'], '40');
                 await p.locator('.execucao').last().getByRole('button', { name: 'Ver tabela' }).click();
                 const topo = await p.evaluate((q) => {
-                    const c = [...q.querySelectorAll('.vista-html caption')][0].getBoundingClientRect();
+                    const c = [...q.querySelectorAll('.vista-html p')][0].getBoundingClientRect();
                     const l = q.querySelector('[role="log"]').getBoundingClientRect();
                     return c.top >= l.top && c.bottom <= Math.min(l.bottom, innerHeight);
                 });
-                assert.ok(topo, `${viewport.width} px: the first caption in view`);
+                assert.ok(topo, `${viewport.width} px: the first title in view`);
             }
             // LaTeX and Markdown, read by the page's reader, as tables too.
             await abrir();
             for (const [opcoes, linha, tabelas, celula] of [
-                [['--formato=latex'], '40', 12, ['39', '37', '38']],
+                [['--formato=latex'], '40', 30, ['39', '37', '38']],
                 [['--formato=markdown', '--grade'], '3', 2, ['2', '0', '1']],
             ]) {
                 await dialogo('tabelas_zn', opcoes, linha);
@@ -465,6 +469,7 @@ for (const [origem, url] of Object.entries(origens)) {
                 '<style>body { display: none }</style><template><img src onerror="window.atacado = 6"></template>',
                 '<math><mi xlink:href="javascript:x">m</mi></math><form action="http://exemplo.com"><input></form>',
                 '<p class="nome" id="x" onclick="y()">p</p><noscript><img src=x></noscript>',
+                '<table><tr><th width="99999" height="300">w</th><td height="3">v</td></tr></table>',
                 '<object data="x"></object><base href="http://exemplo.com/"><meta http-equiv="refresh" content="0">',
             ].join('\n');
             const r = await page.evaluate(async (html) => {
@@ -1227,7 +1232,8 @@ for (const [origem, url] of Object.entries(origens)) {
                     await dialogo('tabelas_zn', grade ? ['--grade'] : [], '100');
                 }
                 const p = painel('tabelas_zn');
-                await p.locator('select[name="--operacao"]').focus();
+                // From the last of the options' controls.
+                await p.locator('.opcoes').locator('input, select').last().focus();
                 // Each stop: its section bar (or -1) and whether it is a wide grid.
                 const paradas = [];
                 for (let k = 0; k < 60; k++) {
