@@ -356,75 +356,33 @@ enum class Tabela { adicao, multiplicacao, potencias };
 // The tables that --operacao keeps: both unless it is given.
 enum class Operacao { ambas, adicao, multiplicacao };
 
-// The headers of every table, in every format: "Tabela Z_n para adicao
-// modular" and the others, their accents written as each format sets
-// them (escrever_texto). On the console, "Tabela Z_" and n, the title
-// without accents, a line break.
+// The header, "Tabela Z_n para adicao modular" or its multiplication, of the
+// lines and of the grids: the texts around n and the operation's name.
+constexpr const char *cabecalho_inicio = "Tabela Z_";
+constexpr const char *cabecalho_meio = " para ";
+constexpr const char *cabecalho_fim = " modular\n";
 
-// How a format sets an accented letter. The texts with accents are written
-// here with each such letter as a brace pair, the letter and its mark:
-// "{c,}" c cedilla, "{a~}" a tilde, "{i'}" and "{e'}" acute, "{e^}"
-// circumflex.
-enum class Acentos { sem, tex, entidades };
-
-// A text with accents (as brace pairs, above) in the format's markup.
-char *escrever_texto(char *p, const char *texto, Acentos a) {
-    for (const char *t = texto; *t != '\0'; ++t) {
-        if (*t != '{') {
-            *p++ = *t;
-            continue;
-        }
-        const char letra = t[1];
-        const char marca = t[2];
-        t += 3;
-        if (a == Acentos::sem) {
-            *p++ = letra;
-        } else if (a == Acentos::entidades) {
-            *p++ = '&';
-            *p++ = letra;
-            p = escrever_em(p, marca == ','   ? "cedil;"
-                               : marca == '~' ? "tilde;"
-                               : marca == '^' ? "circ;"
-                                              : "acute;");
-        } else if (marca == ',') {
-            p = escrever_em(p, "\\c{");
-            *p++ = letra;
-            *p++ = '}';
-        } else {
-            // An accent on i sits on the dotless i.
-            *p++ = '\\';
-            *p++ = marca == '~' ? '~' : marca == '^' ? '^' : '\'';
-            if (letra == 'i') {
-                p = escrever_em(p, "{\\i}");
-            } else {
-                *p++ = letra;
-            }
-        }
-    }
-    return p;
+constexpr const char *nome_da_operacao(Tabela t) {
+    return t == Tabela::multiplicacao ? "multiplicacao" : "adicao";
 }
 
-constexpr const char *tabela = "Tabela ";
-
-// The text after Z_n in a table's header.
-constexpr const char *titulo_da_tabela(Tabela t) {
-    return t == Tabela::multiplicacao ? " para multiplica{c,}{a~}o modular"
-           : t == Tabela::adicao      ? " para adi{c,}{a~}o modular"
-                                      : " para pot{e^}ncias modulares";
-}
-
-// The title's accents take at most twice its bytes in any format.
-constexpr std::size_t cabecalho_max = comprimento(tabela) + 2 + 1 + numero_max +
-                                      2 * comprimento(" para multiplica{c,}{a~}o modular") + 1;
+constexpr std::size_t cabecalho_max =
+    comprimento(cabecalho_inicio) + 1 + numero_max + comprimento(cabecalho_meio) +
+    comprimento(nome_da_operacao(Tabela::multiplicacao)) + comprimento(cabecalho_fim);
 static_assert(cabecalho_max <= Saida::folga, "a header must fit in the slack");
+static_assert(comprimento(nome_da_operacao(Tabela::adicao)) <=
+                  comprimento(nome_da_operacao(Tabela::multiplicacao)),
+              "cabecalho_max counts the longer name");
 
 bool escrever_cabecalho(Saida &s, int n, Tabela t) {
     if (!reservar(s, s.p)) {
         return false;
     }
-    s.p = escrever_em(escrever_em(escrever_em(s.p, tabela), "Z_"), n);
-    s.p = escrever_texto(s.p, titulo_da_tabela(t), Acentos::sem);
-    *s.p++ = '\n';
+    s.p = escrever_em(s.p, cabecalho_inicio);
+    s.p = escrever_em(s.p, n);
+    s.p = escrever_em(s.p, cabecalho_meio);
+    s.p = escrever_em(s.p, nome_da_operacao(t));
+    s.p = escrever_em(s.p, cabecalho_fim);
     return true;
 }
 
@@ -1207,6 +1165,11 @@ void grade_multiplicacao_modular(int n, bool em_branco) {
 // is off by at most one and then corrected, so that no cell divides. Every
 // r jumps, so it is converted to text on each line.
 
+constexpr const char *titulo_das_potencias = " para potencias modulares\n";
+static_assert(comprimento(cabecalho_inicio) + numero_max + comprimento(titulo_das_potencias) <=
+                  Saida::folga,
+              "the header of the powers fits in the slack");
+
 struct ResiduoPotencia {
     std::uint64_t atual;
     std::uint64_t a;
@@ -1262,6 +1225,14 @@ void avancar_numero(CelulaPotencia &c) {
     avancar_numero(c.r);
 }
 
+bool escrever_cabecalho_das_potencias(Saida &s, int n) {
+    if (!reservar(s, s.p)) {
+        return false;
+    }
+    s.p = escrever_em(escrever_em(escrever_em(s.p, cabecalho_inicio), n), titulo_das_potencias);
+    return true;
+}
+
 // The n - 1 lines "a ^ k = r" of row a, k counted from 1; kept out of its
 // caller, as escrever_fileira is.
 // k is converted for 1 to 9, then counted as digits from 10 on, where the
@@ -1292,7 +1263,7 @@ bool escrever_potencias(Saida &s, const Prefixo &antes, int n, Residuo r) {
 
 void tabela_potencias_modulares(int n, bool em_branco) {
     Saida s;
-    if (!escrever_cabecalho(s, n, Tabela::potencias)) {
+    if (!escrever_cabecalho_das_potencias(s, n)) {
         return;
     }
     for (int a = 0; n >= 2 && a < n; ++a) {
@@ -1307,7 +1278,7 @@ void tabela_potencias_modulares(int n, bool em_branco) {
 // a its label and its n - 1 powers.
 void grade_potencias_modulares(int n, bool em_branco) {
     Saida s;
-    if (!escrever_cabecalho(s, n, Tabela::potencias)) {
+    if (!escrever_cabecalho_das_potencias(s, n)) {
         return;
     }
     if (n >= 2) {
@@ -1771,6 +1742,12 @@ int milesimos_do_algarismo(int fonte) {
 }
 
 // [own: the formats, each a Descricao]
+
+// How a format sets an accented letter. The texts with accents are written
+// here with each such letter as a brace pair, the letter and its mark:
+// "{c,}" c cedilla, "{a~}" a tilde, "{i'}" and "{e'}" acute, "{e^}"
+// circumflex.
+enum class Acentos { sem, tex, entidades };
 
 struct Descricao {
     Formato formato = Formato::texto;
@@ -2454,6 +2431,43 @@ bool escrever_literal(Saida &s, const char *texto) {
     return true;
 }
 
+// A text with accents (as brace pairs, above) in the format's markup.
+char *escrever_texto(char *p, const char *texto, Acentos a) {
+    for (const char *t = texto; *t != '\0'; ++t) {
+        if (*t != '{') {
+            *p++ = *t;
+            continue;
+        }
+        const char letra = t[1];
+        const char marca = t[2];
+        t += 3;
+        if (a == Acentos::sem) {
+            *p++ = letra;
+        } else if (a == Acentos::entidades) {
+            *p++ = '&';
+            *p++ = letra;
+            p = escrever_em(p, marca == ','   ? "cedil;"
+                               : marca == '~' ? "tilde;"
+                               : marca == '^' ? "circ;"
+                                              : "acute;");
+        } else if (marca == ',') {
+            p = escrever_em(p, "\\c{");
+            *p++ = letra;
+            *p++ = '}';
+        } else {
+            // An accent on i sits on the dotless i.
+            *p++ = '\\';
+            *p++ = marca == '~' ? '~' : marca == '^' ? '^' : '\'';
+            if (letra == 'i') {
+                p = escrever_em(p, "{\\i}");
+            } else {
+                *p++ = letra;
+            }
+        }
+    }
+    return p;
+}
+
 // "Z_n" as the format sets it: in LaTeX in math mode, n a subscript, as
 // textbooks set it.
 char *escrever_z(char *p, int n, const Descricao &d) {
@@ -3044,6 +3058,13 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
     return !d.regua || escrever_regua_formatada(s, pd.colunas, w, largura_do_rotulo(d, w));
 }
 
+// The text after Z_n in a table's header.
+constexpr const char *titulo_da_tabela(Tabela t) {
+    return t == Tabela::multiplicacao ? " para multiplica{c,}{a~}o modular"
+           : t == Tabela::adicao      ? " para adi{c,}{a~}o modular"
+                                      : " para pot{e^}ncias modulares";
+}
+
 // The line over a piece after the first: its table, then its rows and its
 // columns, from the first to the last. The text before the numbers is the
 // same for every piece of a table, and set once.
@@ -3055,7 +3076,7 @@ struct Continuacao {
 };
 
 void preparar(Continuacao &c, const Descricao &d, int n, const char *titulo) {
-    char *p = escrever_texto(escrever_em(c.texto, d.abrir_continuacao), tabela, d.acentos);
+    char *p = escrever_texto(escrever_em(c.texto, d.abrir_continuacao), "Tabela ", d.acentos);
     p = escrever_texto(escrever_z(p, n, d), titulo, d.acentos);
     p = escrever_texto(p, continuacao, d.acentos);
     c.k = static_cast<std::size_t>(p - c.texto);
@@ -3078,7 +3099,7 @@ bool escrever_continuacao(Saida &s, const Descricao &d, const Continuacao &c, in
 constexpr bool continuacao_cabe(const Descricao &d) {
     return comprimento(d.abrir_continuacao) + comprimento(d.fechar_continuacao) + comprimento(d.z) +
                comprimento(d.z_fim) + comprimento(d.menos) +
-               2 * (comprimento(tabela) + comprimento(titulo_da_tabela(Tabela::multiplicacao)) +
+               2 * (comprimento("Tabela ") + comprimento(titulo_da_tabela(Tabela::multiplicacao)) +
                     comprimento(continuacao) + comprimento(" a , colunas  a )")) +
                5 * numero_max <=
            texto_max;
@@ -3139,7 +3160,7 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
 
 // One table in a format: its header and, for n >= 1, its grid.
 bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bool em_branco) {
-    if (!escrever_cabecalho_formatado(s, d, tabela, n, titulo_da_tabela(t))) {
+    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(t))) {
         return false;
     }
     if (n >= 1) {
@@ -3161,7 +3182,7 @@ bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bo
 // (n >= 2), under its header.
 void potencias_formatadas(int n, const Descricao &d, bool em_branco) {
     Saida s;
-    if (!escrever_cabecalho_formatado(s, d, tabela, n, titulo_da_tabela(Tabela::potencias))) {
+    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(Tabela::potencias))) {
         return;
     }
     if (n >= 2) {

@@ -118,6 +118,13 @@ function executarWasi(modulo, { argumentos, ler, escrever, buscar, comMemoria })
             return 0;
         },
         environ_get: () => 0,
+        // The realtime clock (0) and the others, monotonic, in nanoseconds:
+        // what a seed drawn from the clocks needs (divisibilidade --lacunas).
+        clock_time_get(id, precisao, p) {
+            const agora = id === 0 ? BigInt(Date.now()) * 1000000n : BigInt(Math.round(performance.now() * 1e6));
+            dados().setBigUint64(p, agora, true);
+            return 0;
+        },
         // Descriptors 0 to 2 are streams of unknown type (not a terminal, so
         // the C library buffers fully), with every right.
         fd_fdstat_get(fd, p) {
