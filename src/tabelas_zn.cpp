@@ -23,7 +23,7 @@
 //   the block; decimal digits and the counter (Contador);
 //   lines (escrever_linhas_da_fileira, the row loop), and under WebAssembly
 //     the rows of step 1 in vectors;
-//   the grid (escrever_celulas, its loop); powers;
+//   the grid's cells (their kinds, and the console's rule); powers;
 //   --inversos: the arithmetic of units and zero divisors, and the one walk
 //     over the elements of Z_n (percorrer_zn), inverses two at a time;
 //   --ordens: the group, orders and primitive roots;
@@ -44,14 +44,15 @@
 //     (ColunaDigitos, ColunaConvertida) and of r (ResiduoContado,
 //     ResiduoSomado, ResiduoConvertido, ResiduoVazio, ResiduoPotencia), or
 //     under WebAssembly, for a step of 1, escrever_fileira_de_passo_um;
-//   grade_adicao_modular, grade_multiplicacao_modular -> escrever_grade ->
-//     escrever_celulas -> its loop, on the kinds of cell (CelulaContada,
-//     CelulaSomada, CelulaConvertida, CelulaVazia, CelulaPotencia);
-//   tabela_potencias_modulares, grade_potencias_modulares -> the same loops;
-//   tabelas_formatadas -> escrever_tabela_formatada, and
-//     potencias_formatadas, -> com_celulas (the kind of cell for the format)
+//   tabela_potencias_modulares -> the lines' row loop, on ResiduoPotencia;
+//   the grids, the console's (its rendering a Descricao, console) and every
+//     format's: tabelas_formatadas -> escrever_tabela_formatada, and
+//     potencias_formatadas, -> com_celulas (the kind of cell for the format,
+//     CelulaContada, CelulaSomada, CelulaConvertida, CelulaVazia,
+//     CelulaPotencia and the formats' own; the console's are chosen there)
 //     -> escrever_grade_formatada, piece by piece, each after the first
-//     under escrever_continuacao -> escrever_fileira_formatada -> its loop;
+//     under escrever_continuacao -> escrever_fileira_formatada ->
+//     escrever_celulas_de_campo, the one loop of cells;
 //   inversos_formatados and ordens_formatadas, for every format, the
 //     console's included -> escrever_lista -> escrever_fileiras_da_lista, on the
 //     elements that a walk (inversos_de, divisores_de, ordens_de, raizes_de)
@@ -64,7 +65,7 @@
 // Writers that store at p return where they ended; those that write into a
 // Saida return false once a write has failed; mostrar* return exit statuses.
 // tests/fileira_zn.cpp calls Saida, despejar, escrever_fileira,
-// escrever_celulas, largura, primeiro_residuo, passo_do_residuo, operador,
+// largura, primeiro_residuo, passo_do_residuo, operador,
 // escrever_fileira_de_potencias, ordens_formatadas, grupo,
 // escrever_fileiras_da_lista, console, lista_de_inversos,
 // lista_de_divisores, lista_de_raizes, inversos_de, divisores_de,
@@ -1010,90 +1011,8 @@ char *escrever_numero(char *p, const CelulaVazia &c) {
 
 void avancar_numero(CelulaVazia & /*c*/) {}
 
-// A cell, and the cells written between two calls of reservar, with the
-// line break after the last run of a row.
+// A cell: its blank and a number.
 constexpr std::size_t celula_max = 1 + numero_max;
-constexpr int celulas_por_vez = 32;
-static_assert(celulas_por_vez * celula_max + alem_do_texto + 1 <= Saida::folga,
-              "a run of cells and a line break must fit in the slack");
-
-// The one loop of cells: k cells of a row; room is made once per run. Every
-// kind of cell has its width, so a run ends where its bytes do.
-template <typename Celula> bool escrever_celulas(Saida &s, int k, Celula c) {
-    char *p = s.p;
-    for (int j = 0; j < k;) {
-        if (!reservar(s, p)) {
-            return false;
-        }
-        const int fim_da_vez = k - j < celulas_por_vez ? k : j + celulas_por_vez;
-        for (const char *const fim = p + static_cast<std::ptrdiff_t>(fim_da_vez - j) * c.campo;
-             p < fim;) {
-            p = escrever_numero(p, c);
-            avancar_numero(c);
-        }
-        j = fim_da_vez;
-    }
-    s.p = p;
-    return true;
-}
-
-// The n cells of one row and its line break (n >= 1), each number w columns
-// wide: the first cell holds r0, and each next one passo more, modulo n
-// (passo < n); or blank cells of that width (em_branco).
-bool escrever_celulas(Saida &s, int n, int w, int r0, int passo, bool em_branco) {
-    const int campo = w + 1;
-    bool escrito = false;
-    if (em_branco) {
-        escrito = escrever_celulas(s, n, CelulaVazia{campo});
-    } else if (campo > 8) {
-        escrito = escrever_celulas(s, n, CelulaConvertida{{r0, n - passo, passo}, campo});
-    } else if (passo == 1) {
-        // r0 up to n - 1, then 0 up to r0 - 1.
-        escrito = escrever_celulas(s, n - r0, celula_contada(r0, campo)) &&
-                  escrever_celulas(s, r0, celula_contada(0, campo));
-    } else {
-        escrito = escrever_celulas(
-            s, n,
-            CelulaSomada{residuo_somado(r0, passo, n, campo), abaixo_do_ultimo(campo), campo});
-    }
-    if (!escrito) {
-        return false;
-    }
-    *s.p++ = '\n';
-    return true;
-}
-
-// The labels: the corner, w - 1 blanks and the operator, before the column
-// labels; a row's i right-aligned in w columns before its cells; each then
-// " |".
-constexpr const char *barra = " |";
-constexpr std::size_t rotulo_max = numero_max + comprimento(barra);
-static_assert(rotulo_max + alem_do_texto <= Saida::folga, "a label must fit in the slack");
-
-bool escrever_canto(Saida &s, int w, char operacao) {
-    if (!reservar(s, s.p)) {
-        return false;
-    }
-    std::memset(s.p, ' ', static_cast<std::size_t>(w - 1));
-    s.p += w - 1;
-    *s.p++ = operacao;
-    s.p = escrever_em(s.p, barra);
-    return true;
-}
-
-bool escrever_rotulo(Saida &s, int i, int w) {
-    if (!reservar(s, s.p)) {
-        return false;
-    }
-    if (w <= 8) {
-        guardar(s.p, alinhado(a_esquerda(para_digitos(i), w), abaixo_do_ultimo(w)));
-        s.p += w;
-    } else {
-        s.p = escrever_alinhado(s.p, i, w);
-    }
-    s.p = escrever_em(s.p, barra);
-    return true;
-}
 
 // The rule under the column labels: w + 1 dashes and '+', as long as a
 // label, then n * (w + 1) dashes in pieces, and the line break with the
@@ -1121,37 +1040,6 @@ bool escrever_regua(Saida &s, int n, int w) {
     }
     *s.p++ = '\n';
     return true;
-}
-
-// A grid under its header: the corner and the column labels, the rule, then
-// for each i its label and the cells i op j for j from 0 to n - 1.
-void escrever_grade(int n, Tabela t, bool em_branco) {
-    Saida s;
-    if (!escrever_cabecalho(s, n, t)) {
-        return;
-    }
-    if (n > 0) {
-        const int w = largura(n);
-        if (!escrever_canto(s, w, operador(t)[1]) || !escrever_celulas(s, n, w, 0, 1, false) ||
-            !escrever_regua(s, n, w)) {
-            return;
-        }
-        for (int i = 0; i < n; ++i) {
-            if (!escrever_rotulo(s, i, w) || !escrever_celulas(s, n, w, primeiro_residuo(t, i),
-                                                               passo_do_residuo(t, i), em_branco)) {
-                return;
-            }
-        }
-    }
-    despejar(s);
-}
-
-void grade_adicao_modular(int n, bool em_branco) {
-    escrever_grade(n, Tabela::adicao, em_branco);
-}
-
-void grade_multiplicacao_modular(int n, bool em_branco) {
-    escrever_grade(n, Tabela::multiplicacao, em_branco);
 }
 
 // ---- end of the grid ----
@@ -1269,39 +1157,6 @@ void tabela_potencias_modulares(int n, bool em_branco) {
     for (int a = 0; n >= 2 && a < n; ++a) {
         if (!escrever_fileira_de_potencias(s, a, n, em_branco)) {
             return;
-        }
-    }
-    despejar(s);
-}
-
-// The grid: the corner "^", the labels k = 1 to n - 1, the rule, and for each
-// a its label and its n - 1 powers.
-void grade_potencias_modulares(int n, bool em_branco) {
-    Saida s;
-    if (!escrever_cabecalho_das_potencias(s, n)) {
-        return;
-    }
-    if (n >= 2) {
-        const int w = largura(n);
-        if (!escrever_canto(s, w, '^') ||
-            !escrever_celulas(s, n - 1, CelulaConvertida{{1, n - 1, 1}, w + 1}) ||
-            !reservar(s, s.p)) {
-            return;
-        }
-        *s.p++ = '\n';
-        if (!escrever_regua(s, n - 1, w)) {
-            return;
-        }
-        for (int a = 0; a < n; ++a) {
-            const bool escrito =
-                escrever_rotulo(s, a, w) &&
-                (em_branco
-                     ? escrever_celulas(s, n - 1, CelulaVazia{w + 1})
-                     : escrever_celulas(s, n - 1, CelulaPotencia{residuo_potencia(a, n), w + 1}));
-            if (!escrito || !reservar(s, s.p)) {
-                return;
-            }
-            *s.p++ = '\n';
         }
     }
     despejar(s);
@@ -1749,6 +1604,10 @@ int milesimos_do_algarismo(int fonte) {
 // circumflex.
 enum class Acentos { sem, tex, entidades };
 
+// The rule under a grid's label row: none, Markdown's delimiter row, or the
+// console's line of dashes.
+enum class Regua { nenhuma, markdown, tracos };
+
 struct Descricao {
     Formato formato = Formato::texto;
     const char *nome = "";
@@ -1777,7 +1636,7 @@ struct Descricao {
     const char *produto = "*";
     const char *potencia = "^";
     bool rotulos_alinhados = false;
-    bool regua = false;
+    Regua regua = Regua::nenhuma;
     // A row: before its label and after it, around each cell (each at most
     // 8 bytes, stored from a register), and its end; the numbers
     // right-aligned in the width of n - 1, or bare.
@@ -1887,7 +1746,7 @@ constexpr Descricao markdown() {
     d.antes_do_rotulo = " | ";
     d.fim_dos_rotulos = " |\n";
     d.rotulos_alinhados = true;
-    d.regua = true;
+    d.regua = Regua::markdown;
     d.inicio_da_fileira = "| ";
     d.marca_do_rotulo = "**";
     d.antes_da_celula = " | ";
@@ -2228,6 +2087,26 @@ constexpr bool sequencia_de_splitmix64() {
 }
 static_assert(sequencia_de_splitmix64(), "the blanks' generator is splitmix64");
 // (end of the formats' frame)
+
+// The console's rendering, one among the formats': plain ASCII, each title
+// and each line of text a line of its own; a grid's cells each a blank and
+// the number right-aligned in the width of n - 1, after the row's label and
+// " |", under the label row and a line of dashes.
+constexpr Descricao console() {
+    Descricao d;
+    d.fim_do_cabecalho = "\n";
+    d.depois_do_canto = " |";
+    d.antes_do_rotulo = " ";
+    d.fim_dos_rotulos = "\n";
+    d.rotulos_alinhados = true;
+    d.regua = Regua::tracos;
+    d.depois_do_rotulo_da_fileira = " |";
+    d.antes_da_celula = " ";
+    d.fim_da_fileira = "\n";
+    d.alinhados = true;
+    d.fechar_texto = "\n";
+    return d;
+}
 // Every text of a format is written after its own call of reservar, alone
 // or with a few others: a header with its texts, a label with the two
 // around it. Each, with the numbers that a template takes, fits in half of
@@ -2634,8 +2513,20 @@ constexpr int celulas_formatadas_por_vez = 16;
 static_assert(celulas_formatadas_por_vez * celula_formatada_max + alem_do_texto <= Saida::folga,
               "a run of formatted cells must fit in the slack");
 
-// k cells of a kind with a width, c left where the next would start; a run
-// ends where its bytes do, as in the grid's loop.
+// The one loop of a grid's cells: k cells of a kind with a width, c left
+// where the next would start. Room is made once a run, of twice as many
+// cells for the kinds that are one store of at most 8 bytes each (the
+// console's grid's): in runs of 16, its grid took 5 % more instructions
+// (callgrind, n = 1000). A run's length is the kind's, known when the loop
+// is compiled: taken from the cell's width, it cost LaTeX 4 %. Every kind
+// of cell has its width, so a run ends where its bytes do.
+template <typename Celula> constexpr int por_vez = celulas_formatadas_por_vez;
+template <> constexpr int por_vez<CelulaContada> = 2 * celulas_formatadas_por_vez;
+template <> constexpr int por_vez<CelulaSomada> = 2 * celulas_formatadas_por_vez;
+static_assert(2 * celulas_formatadas_por_vez * sizeof(std::uint64_t) + alem_do_texto <=
+                  Saida::folga,
+              "a run of cells of one store each must fit in the slack");
+
 template <typename Celula> bool escrever_celulas_de_campo(Saida &s, int k, Celula &estado) {
     Celula c = estado;
     char *p = s.p;
@@ -2643,7 +2534,7 @@ template <typename Celula> bool escrever_celulas_de_campo(Saida &s, int k, Celul
         if (!reservar(s, p)) {
             return false;
         }
-        const int ate = k - j < celulas_formatadas_por_vez ? k : j + celulas_formatadas_por_vez;
+        const int ate = k - j < por_vez<Celula> ? k : j + por_vez<Celula>;
         for (const char *const fim = p + static_cast<std::ptrdiff_t>(ate - j) * c.campo; p < fim;) {
             p = escrever_numero(p, c);
             avancar_numero(c);
@@ -2901,8 +2792,22 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com
             },
             false);
     }
+    // Where the text before a number is a blank alone (the console's), the
+    // field's own leading blank holds it, and the cells need no frame.
+    const bool sem_moldura = k_antes == 1 && d.antes_da_celula[0] == ' ' && k_depois == 0;
+    if (contada && sem_moldura) {
+        return com([&](int r0, int) { return celula_contada(r0, campo); }, true);
+    }
     if (contada) {
         return com_fim([&](int r0, int) { return celula_contada(r0, campo, m); }, true);
+    }
+    if (sem_moldura) {
+        return com(
+            [&](int r0, int passo) {
+                return CelulaSomada{residuo_somado(r0, passo, n, campo), abaixo_do_ultimo(campo),
+                                    campo};
+            },
+            false);
     }
     return com_fim(
         [&](int r0, int passo) {
@@ -3037,7 +2942,17 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
         return false;
     }
     s.p = std::copy_n(pd.abertura, pd.k_abertura, s.p);
-    for (int c = c0; c < c0 + pd.colunas; ++c) {
+    // Labels that are a blank and the number right-aligned (the console's)
+    // are the cells of a residue that counts up.
+    const bool contados = d.rotulos_alinhados && pd.antes.k == 1 && d.antes_do_rotulo[0] == ' ' &&
+                          pd.depois.k == 0 && w < 8;
+    if (contados) {
+        CelulaContada rotulos = celula_contada(c0, w + 1);
+        if (!escrever_celulas_de_campo(s, pd.colunas, rotulos)) {
+            return false;
+        }
+    }
+    for (int c = c0; !contados && c < c0 + pd.colunas; ++c) {
         if (!reservar(s, s.p)) {
             return false;
         }
@@ -3055,7 +2970,15 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
         return false;
     }
     s.p = std::copy_n(pd.fim, pd.k_fim, s.p);
-    return !d.regua || escrever_regua_formatada(s, pd.colunas, w, largura_do_rotulo(d, w));
+    switch (d.regua) {
+    case Regua::markdown:
+        return escrever_regua_formatada(s, pd.colunas, w, largura_do_rotulo(d, w));
+    case Regua::tracos:
+        return escrever_regua(s, pd.colunas, w);
+    case Regua::nenhuma:
+        break;
+    }
+    return true;
 }
 
 // The text after Z_n in a table's header.
@@ -3116,16 +3039,28 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
                               const char *titulo, const char *canto, int colunas, int primeira,
                               Inicio inicio, Fazer fazer) {
     const Molde m = molde(d);
+    Pedaco pd;
+    if (!d.paginas) {
+        // One piece: the label row, then each row whole.
+        preparar(pd, d, g, canto, colunas, w);
+        if (!escrever_rotulos(s, d, pd, primeira, w)) {
+            return false;
+        }
+        for (int i = 0; i < n; ++i) {
+            auto f = inicio(i);
+            if (!escrever_fileira_formatada(s, m, f, colunas, w, fazer)) {
+                return false;
+            }
+        }
+        return escrever_literal(s, d.fechar_pedaco);
+    }
     decltype(inicio(0)) faixa[fileiras_por_pagina];
     Continuacao continuacao_da_tabela;
-    if (d.paginas) {
-        preparar(continuacao_da_tabela, d, n, titulo);
-    }
-    Pedaco pd;
+    preparar(continuacao_da_tabela, d, n, titulo);
     pd.colunas = 0;
     // The bands of rows are as even as they can be, the first n % bandas of
-    // them a row taller; a row each where the format has one piece.
-    const int bandas = d.paginas ? (n - 1) / g.fileiras + 1 : n;
+    // them a row taller.
+    const int bandas = (n - 1) / g.fileiras + 1;
     for (int b = 0, i0 = 0, fileiras = 0; i0 < n; ++b, i0 += fileiras) {
         fileiras = n / bandas + (b < n % bandas ? 1 : 0);
         for (int r = 0; r < fileiras; ++r) {
@@ -3137,12 +3072,11 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
                 preparar(pd, d, g, canto, k, w);
             }
             const bool depois_do_primeiro = i0 > 0 || c0 > 0;
-            if ((d.paginas || i0 == 0) &&
-                ((depois_do_primeiro && !escrever_literal(s, d.entre_pedacos)) ||
-                 (depois_do_primeiro && d.paginas &&
-                  !escrever_continuacao(s, d, continuacao_da_tabela, i0, i0 + fileiras - 1,
-                                        primeira + c0, primeira + c0 + k - 1)) ||
-                 !escrever_rotulos(s, d, pd, primeira + c0, w))) {
+            if ((depois_do_primeiro && !escrever_literal(s, d.entre_pedacos)) ||
+                (depois_do_primeiro &&
+                 !escrever_continuacao(s, d, continuacao_da_tabela, i0, i0 + fileiras - 1,
+                                       primeira + c0, primeira + c0 + k - 1)) ||
+                !escrever_rotulos(s, d, pd, primeira + c0, w)) {
                 return false;
             }
             for (int r = 0; r < fileiras; ++r) {
@@ -3150,7 +3084,7 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
                     return false;
                 }
             }
-            if ((d.paginas || i0 + fileiras == n) && !escrever_literal(s, d.fechar_pedaco)) {
+            if (!escrever_literal(s, d.fechar_pedaco)) {
                 return false;
             }
         }
@@ -3229,15 +3163,6 @@ void tabelas_formatadas(int n, const Descricao &d, Operacao o, bool em_branco) {
 // as a row of a and under it a row of b, in pieces of at most as many
 // columns as a grid's piece, so that a list of any length breaks across
 // lines and pages; the other formats as a table, a row for each element.
-
-// The console's rendering: plain ASCII, each title and each line of text
-// a line of its own, and no other text.
-constexpr Descricao console() {
-    Descricao d;
-    d.fim_do_cabecalho = "\n";
-    d.fechar_texto = "\n";
-    return d;
-}
 
 // How a format lays out a list, chosen here once.
 enum class Disposicao { linhas, fileiras, pares_em_fileiras };
@@ -3475,7 +3400,7 @@ bool escrever_elementos(Saida &s, const Descricao &d, const Lista &l, const Text
                            escrever_literal(s, d.*l.rotulo_b) &&
                            escrever_modelo(s, d.depois_do_rotulo, g, 1))) &&
                escrever_modelo(s, d.fim_dos_rotulos, g, 1) &&
-               (!d.regua || escrever_regua_formatada(s, com_b ? 1 : 0, 1, 1));
+               (d.regua != Regua::markdown || escrever_regua_formatada(s, com_b ? 1 : 0, 1, 1));
     };
     int k_total = 0;
     const auto inicio = [&] {
@@ -4448,26 +4373,25 @@ int main(int argc, char **argv) {
         ordens_formatadas(n, d, em_branco);
         break;
     case Tipo::potencias:
-        if (!texto) {
-            potencias_formatadas(n, d, em_branco);
+        if (texto && !comando.grade) {
+            tabela_potencias_modulares(n, em_branco);
         } else {
-            (comando.grade ? grade_potencias_modulares : tabela_potencias_modulares)(n, em_branco);
+            potencias_formatadas(n, d, em_branco);
         }
         break;
     case Tipo::inversos:
         inversos_formatados(n, d, em_branco);
         break;
     case Tipo::tabelas:
-        if (!texto) {
+        if (!texto || comando.grade) {
             tabelas_formatadas(n, d, comando.operacao, em_branco);
             break;
         }
         if (comando.operacao != Operacao::multiplicacao) {
-            (comando.grade ? grade_adicao_modular : tabela_adicao_modular)(n, em_branco);
+            tabela_adicao_modular(n, em_branco);
         }
         if (comando.operacao != Operacao::adicao && std::ferror(stdout) == 0) {
-            (comando.grade ? grade_multiplicacao_modular : tabela_multiplicacao_modular)(n,
-                                                                                         em_branco);
+            tabela_multiplicacao_modular(n, em_branco);
         }
         break;
     }

@@ -6,8 +6,8 @@
 // under an emulator like it.
 //
 // Usage: fileira_zn OP N I, where OP is + or * for the lines "i op j = r"
-// of row I, and g+ or g* for the cells of row I of a grid (without the row's
-// label). Status 0, 1 when the output could not be written, or 2 with the
+// of row I, and g+ or g* for row I of the console's grid, its label
+// included. Status 0, 1 when the output could not be written, or 2 with the
 // usage line for any other OP (the empty one included) or count of operands.
 //
 // fileira_zn latex+ N I (or *, and markdown, csv or html for latex) writes row I
@@ -95,8 +95,7 @@ int main(int argc, char **argv) {
         escrito =
             escrever_fileira(s, operador(t), i, n, primeiro_residuo(t, i), passo_do_residuo(t, i));
     } else {
-        escrito = escrever_celulas(s, n, largura(n), primeiro_residuo(t, i), passo_do_residuo(t, i),
-                                   false);
+        escrito = escrever_uma_fileira_formatada(s, console(), i, n, largura(n), t, false);
     }
     if (escrito) {
         despejar(s);

@@ -176,7 +176,7 @@ class ModeloGrade {
 };
 
 // One row i of a table, "+" or "*" (the lines "i op j = r"), or of a grid,
-// "g+" or "g*" (the cells " r" and the line break), as fileira_zn writes
+// "g+" or "g*" (the label "i |", the cells " r" and the line break), as fileira_zn writes
 // it. The residue of every line is taken anew with 64-bit %, and many lines
 // make one piece, so that rows of gigabytes are compared in seconds.
 class ModeloFileira {
@@ -193,6 +193,11 @@ class ModeloFileira {
         const bool grade = op_[0] == 'g';
         const bool soma = op_.back() == '+';
         char texto[64];
+        if (grade && j_ == 0) {
+            const std::string rotulo = std::to_string(i_);
+            destino.append(static_cast<std::size_t>(w_) - rotulo.size(), ' ');
+            destino += rotulo + " |";
+        }
         for (int k = 0; k < 4096 && j_ < n_; ++k, ++j_) {
             const long long r = soma ? (i_ + j_) % n_ : (i_ * j_) % n_;
             if (grade) {
