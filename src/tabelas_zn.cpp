@@ -31,28 +31,32 @@
 //     (Formato, the list of formats and its checks, ler_formato, descricao,
 //     --separador's CSV, the page and font constants, the whole documents
 //     of --documento), each format a Descricao read by one set of writers;
-//     LaTeX's pieces and pages (Geometria); the formats' cells and grids;
+//     the console's Descricao; LaTeX's pieces and pages (Geometria); the
+//     formats' cells, and the grids and tables of every format;
 //   lists: --inversos and --ordens for every format, the console's
-//     included (its rendering a Descricao too);
+//     included;
 //   the program: the command line and messages, written alike in
 //     divisibilidade but for its [own] parts (the options, the pairs of
 //     options that cannot go together), and main, which chooses the output
 //     in one switch on the Tipo.
-// From main down:
-//   tabela_adicao_modular, tabela_multiplicacao_modular -> escrever_tabela ->
-//     escrever_fileira -> escrever_linhas_da_fileira, on the kinds of j
-//     (ColunaDigitos, ColunaConvertida) and of r (ResiduoContado,
-//     ResiduoSomado, ResiduoConvertido, ResiduoVazio, ResiduoPotencia), or
-//     under WebAssembly, for a step of 1, escrever_fileira_de_passo_um;
-//   tabela_potencias_modulares -> the lines' row loop, on ResiduoPotencia;
-//   the grids, the console's (its rendering a Descricao, console) and every
-//     format's: tabelas_formatadas -> escrever_tabela_formatada, and
-//     potencias_formatadas, -> com_celulas (the kind of cell for the format,
-//     CelulaContada, CelulaSomada, CelulaConvertida, CelulaVazia,
-//     CelulaPotencia and the formats' own; the console's are chosen there)
-//     -> escrever_grade_formatada, piece by piece, each after the first
-//     under escrever_continuacao -> escrever_fileira_formatada ->
+// From main down, every output one document function for the console and
+// every format, each rendering a Descricao (the console's, console and
+// linhas_do_console, among them):
+//   tabelas_formatadas (and tabela_adicao_modular and
+//     tabela_multiplicacao_modular, the console's lines) ->
+//     escrever_tabela_formatada, its header, then as lines or as a grid:
+//   the lines: escrever_fileira -> escrever_linhas_da_fileira, on the kinds
+//     of j (ColunaDigitos, ColunaConvertida) and of r (ResiduoContado,
+//     ResiduoSomado, ResiduoConvertido, ResiduoVazio), or under
+//     WebAssembly, for a step of 1, escrever_fileira_de_passo_um;
+//   the grid: com_celulas (the kind of cell for the format, CelulaContada,
+//     CelulaSomada, CelulaConvertida, CelulaVazia, CelulaPotencia and the
+//     formats' own; the console's fast ones are chosen there) ->
+//     escrever_grade_formatada, piece by piece, each after the first under
+//     escrever_continuacao -> escrever_fileira_formatada ->
 //     escrever_celulas_de_campo, the one loop of cells;
+//   potencias_formatadas -> the same, its lines escrever_fileira_de_potencias
+//     on ResiduoPotencia;
 //   inversos_formatados and ordens_formatadas, for every format, the
 //     console's included -> escrever_lista -> escrever_fileiras_da_lista, on the
 //     elements that a walk (inversos_de, divisores_de, ordens_de, raizes_de)
@@ -356,36 +360,6 @@ enum class Tabela { adicao, multiplicacao, potencias };
 
 // The tables that --operacao keeps: both unless it is given.
 enum class Operacao { ambas, adicao, multiplicacao };
-
-// The header, "Tabela Z_n para adicao modular" or its multiplication, of the
-// lines and of the grids: the texts around n and the operation's name.
-constexpr const char *cabecalho_inicio = "Tabela Z_";
-constexpr const char *cabecalho_meio = " para ";
-constexpr const char *cabecalho_fim = " modular\n";
-
-constexpr const char *nome_da_operacao(Tabela t) {
-    return t == Tabela::multiplicacao ? "multiplicacao" : "adicao";
-}
-
-constexpr std::size_t cabecalho_max =
-    comprimento(cabecalho_inicio) + 1 + numero_max + comprimento(cabecalho_meio) +
-    comprimento(nome_da_operacao(Tabela::multiplicacao)) + comprimento(cabecalho_fim);
-static_assert(cabecalho_max <= Saida::folga, "a header must fit in the slack");
-static_assert(comprimento(nome_da_operacao(Tabela::adicao)) <=
-                  comprimento(nome_da_operacao(Tabela::multiplicacao)),
-              "cabecalho_max counts the longer name");
-
-bool escrever_cabecalho(Saida &s, int n, Tabela t) {
-    if (!reservar(s, s.p)) {
-        return false;
-    }
-    s.p = escrever_em(s.p, cabecalho_inicio);
-    s.p = escrever_em(s.p, n);
-    s.p = escrever_em(s.p, cabecalho_meio);
-    s.p = escrever_em(s.p, nome_da_operacao(t));
-    s.p = escrever_em(s.p, cabecalho_fim);
-    return true;
-}
 
 // Row i of either table, or of either grid, is the residues that start at
 // primeiro_residuo and grow by passo_do_residuo modulo n.
@@ -824,30 +798,6 @@ int antes_de_mais_um_digito(int x, int k, int n) {
                : escrever_linhas_da_fileira(s, antes, n, ColunaDigitos{}, ResiduoVazio{});
 }
 
-// A table: its header and the n rows of n lines.
-void escrever_tabela(int n, Tabela t, bool em_branco) {
-    Saida s;
-    if (!escrever_cabecalho(s, n, t)) {
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        if (em_branco ? !escrever_fileira_em_branco(s, operador(t), i, n)
-                      : !escrever_fileira(s, operador(t), i, n, primeiro_residuo(t, i),
-                                          passo_do_residuo(t, i))) {
-            return;
-        }
-    }
-    despejar(s);
-}
-
-void tabela_adicao_modular(int n, bool em_branco) {
-    escrever_tabela(n, Tabela::adicao, em_branco);
-}
-
-void tabela_multiplicacao_modular(int n, bool em_branco) {
-    escrever_tabela(n, Tabela::multiplicacao, em_branco);
-}
-
 // ---- end of lines ----
 
 // ---- The grid ----
@@ -1053,11 +1003,6 @@ bool escrever_regua(Saida &s, int n, int w) {
 // is off by at most one and then corrected, so that no cell divides. Every
 // r jumps, so it is converted to text on each line.
 
-constexpr const char *titulo_das_potencias = " para potencias modulares\n";
-static_assert(comprimento(cabecalho_inicio) + numero_max + comprimento(titulo_das_potencias) <=
-                  Saida::folga,
-              "the header of the powers fits in the slack");
-
 struct ResiduoPotencia {
     std::uint64_t atual;
     std::uint64_t a;
@@ -1113,14 +1058,6 @@ void avancar_numero(CelulaPotencia &c) {
     avancar_numero(c.r);
 }
 
-bool escrever_cabecalho_das_potencias(Saida &s, int n) {
-    if (!reservar(s, s.p)) {
-        return false;
-    }
-    s.p = escrever_em(escrever_em(escrever_em(s.p, cabecalho_inicio), n), titulo_das_potencias);
-    return true;
-}
-
 // The n - 1 lines "a ^ k = r" of row a, k counted from 1; kept out of its
 // caller, as escrever_fileira is.
 // k is converted for 1 to 9, then counted as digits from 10 on, where the
@@ -1147,19 +1084,6 @@ bool escrever_potencias(Saida &s, const Prefixo &antes, int n, Residuo r) {
         return escrever_potencias(s, antes, n, ResiduoVazio{});
     }
     return escrever_potencias(s, antes, n, residuo_potencia(a, n));
-}
-
-void tabela_potencias_modulares(int n, bool em_branco) {
-    Saida s;
-    if (!escrever_cabecalho_das_potencias(s, n)) {
-        return;
-    }
-    for (int a = 0; n >= 2 && a < n; ++a) {
-        if (!escrever_fileira_de_potencias(s, a, n, em_branco)) {
-            return;
-        }
-    }
-    despejar(s);
 }
 
 // ---- end of powers ----
@@ -1679,6 +1603,9 @@ struct Descricao {
     // The most columns of a piece (--colunas), or 0 for as many as a plain
     // article's text takes.
     int colunas_por_pedaco = 0;
+    // A table as the console's lines "i op j = r", one for each cell, in
+    // place of a grid.
+    bool linhas = false;
 };
 
 // LaTeX for a plain article: a header is a paragraph at the left margin,
@@ -3092,12 +3019,20 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
     return true;
 }
 
-// One table in a format: its header and, for n >= 1, its grid.
+// One table in a format: its header and, for n >= 1, its grid, or its n
+// rows of n lines.
 bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bool em_branco) {
     if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(t))) {
         return false;
     }
-    if (n >= 1) {
+    for (int i = 0; d.linhas && i < n; ++i) {
+        if (em_branco ? !escrever_fileira_em_branco(s, operador(t), i, n)
+                      : !escrever_fileira(s, operador(t), i, n, primeiro_residuo(t, i),
+                                          passo_do_residuo(t, i))) {
+            return false;
+        }
+    }
+    if (n >= 1 && !d.linhas) {
         const Geometria g = geometria(d, n);
         const int w = largura(n);
         if (!com_celulas(d, n, w, t, em_branco, [&](auto fazer, bool contada) {
@@ -3113,13 +3048,18 @@ bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bo
 }
 
 // The powers in a format: a grid of rows a and columns k = 1 to n - 1
-// (n >= 2), under its header.
+// (n >= 2), or the n rows of n - 1 lines, under its header.
 void potencias_formatadas(int n, const Descricao &d, bool em_branco) {
     Saida s;
     if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(Tabela::potencias))) {
         return;
     }
-    if (n >= 2) {
+    for (int a = 0; d.linhas && n >= 2 && a < n; ++a) {
+        if (!escrever_fileira_de_potencias(s, a, n, em_branco)) {
+            return;
+        }
+    }
+    if (n >= 2 && !d.linhas) {
         const Geometria g = geometria(d, n, n - 1);
         const int w = largura(n);
         if (!com_celulas(d, n, w, Tabela::potencias, em_branco, [&](auto fazer, bool) {
@@ -3149,6 +3089,21 @@ void tabelas_formatadas(int n, const Descricao &d, Operacao o, bool em_branco) {
         escrever_literal(s, d.fim_da_saida)) {
         despejar(s);
     }
+}
+
+// The console's two tables, each as its lines.
+constexpr Descricao linhas_do_console() {
+    Descricao d = console();
+    d.linhas = true;
+    return d;
+}
+
+void tabela_adicao_modular(int n, bool em_branco) {
+    tabelas_formatadas(n, linhas_do_console(), Operacao::adicao, em_branco);
+}
+
+void tabela_multiplicacao_modular(int n, bool em_branco) {
+    tabelas_formatadas(n, linhas_do_console(), Operacao::multiplicacao, em_branco);
 }
 
 // ---- end of other formats ----
@@ -4373,11 +4328,7 @@ int main(int argc, char **argv) {
         ordens_formatadas(n, d, em_branco);
         break;
     case Tipo::potencias:
-        if (texto && !comando.grade) {
-            tabela_potencias_modulares(n, em_branco);
-        } else {
-            potencias_formatadas(n, d, em_branco);
-        }
+        potencias_formatadas(n, texto && !comando.grade ? linhas_do_console() : d, em_branco);
         break;
     case Tipo::inversos:
         inversos_formatados(n, d, em_branco);
