@@ -81,6 +81,7 @@ teste_gtest(ordens_zn_test)
 teste_gtest(incompativeis_test)
 teste_gtest(documento_test)
 teste_gtest(lacunas_test)
+teste_gtest(lacunas_zn_test)
 # Minutes of output each: run on request with the "longo" label.
 teste_gtest(tabelas_zn_longo_test PROPERTIES LABELS longo TIMEOUT 7200)
 
@@ -91,7 +92,7 @@ target_sources(documentacao_test PRIVATE tests/opcoes_de_divisibilidade.cpp
 # uninitialized once the sanitizers' build inlines it (a false positive of
 # -Wmaybe-uninitialized, inside the library): the tests that read their
 # outputs with regular expressions build without that warning.
-foreach(teste IN ITEMS documentacao_test divisibilidade_test lacunas_test)
+foreach(teste IN ITEMS documentacao_test divisibilidade_test lacunas_test lacunas_zn_test)
     target_compile_options(${teste} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endforeach()
 

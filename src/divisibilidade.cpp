@@ -197,6 +197,21 @@ int milesimos_do_algarismo(int fonte) {
     }
 }
 
+// A bold digit's printed width, as milesimos_do_algarismo's (cmbx6 to
+// cmbx9): the answers that a key marks.
+int milesimos_em_negrito(int fonte) {
+    switch (fonte) {
+    case 6:
+        return 4162;
+    case 7:
+        return 4531;
+    case 8:
+        return 4901;
+    default:
+        return 5325;
+    }
+}
+
 // [own: the formats, each a Descricao]
 
 struct Descricao {
@@ -678,6 +693,40 @@ constexpr bool sequencia_de_splitmix64() {
     return a == 0xE220A8397B1DCDAFU && b == 0x6E789E6AA1B965F4U && sortear_ate(t, 100) == 13;
 }
 static_assert(sequencia_de_splitmix64(), "the blanks' generator is splitmix64");
+
+// A whole number from 0 to `maximo` in decimal digits alone, into v.
+bool ler_sem_sinal(const char *p, std::uint64_t maximo, std::uint64_t &v) {
+    v = 0;
+    if (*p == '\0') {
+        return false;
+    }
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        const auto k = static_cast<std::uint64_t>(*p - '0');
+        if (v > (maximo - k) / 10) {
+            return false;
+        }
+        v = v * 10 + k;
+    }
+    return *p == '\0';
+}
+
+// The line that names a run's blanks and their seed, so that its key can
+// be made from the sheet: a comment where the form has one.
+void escrever_semente(const Descricao &d, int por_cento, std::uint64_t semente) {
+    std::printf("%slacunas %d%%, semente %llu%s", d.abrir_comentario, por_cento,
+                static_cast<unsigned long long>(semente), d.fechar_comentario);
+}
+
+// A seed for a run without --semente, from what changes between runs: the
+// clock and where the stack lies; six digits, easy to type again.
+std::uint64_t semente_sorteada() {
+    const int local = 0;
+    const auto agora = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto relogio = std::chrono::steady_clock::now().time_since_epoch().count();
+    Sorteio s{static_cast<std::uint64_t>(agora) ^ (static_cast<std::uint64_t>(relogio) << 17U) ^
+              static_cast<std::uint64_t>(std::hash<const int *>{}(&local))};
+    return sortear_ate(s, 1000000);
+}
 // (end of the formats' frame)
 
 // The form that --formato names: the console's, or a document's.
@@ -845,21 +894,6 @@ int algarismos(long long v) {
         ++k;
     }
     return k;
-}
-
-// A bold digit's printed width, as milesimos_do_algarismo's (cmbx6 to
-// cmbx9): the answers that a key marks.
-int milesimos_em_negrito(int fonte) {
-    switch (fonte) {
-    case 6:
-        return 4162;
-    case 7:
-        return 4531;
-    case 8:
-        return 4901;
-    default:
-        return 5325;
-    }
 }
 
 Geometria geometria(const Tabela &t, const int (&algarismos_max)[colunas_max], bool negrito) {
@@ -1202,24 +1236,6 @@ void escrever_documento(const Descricao &d, int a, int b, bool passos, Divisao d
     escrever_cadeia(d.fim_da_saida);
 }
 
-// The line that names a run's blanks and their seed, so that its key can
-// be made from the sheet: a comment where the form has one.
-void escrever_semente(const Descricao &d, const Lacunas &l) {
-    std::printf("%slacunas %d%%, semente %llu%s", d.abrir_comentario, l.por_cento,
-                static_cast<unsigned long long>(l.sorteio.estado), d.fechar_comentario);
-}
-
-// A seed for a run without --semente, from what changes between runs: the
-// clock and where the stack lies; six digits, easy to type again.
-std::uint64_t semente_sorteada() {
-    const int local = 0;
-    const auto agora = std::chrono::system_clock::now().time_since_epoch().count();
-    const auto relogio = std::chrono::steady_clock::now().time_since_epoch().count();
-    Sorteio s{static_cast<std::uint64_t>(agora) ^ (static_cast<std::uint64_t>(relogio) << 17U) ^
-              static_cast<std::uint64_t>(std::hash<const int *>{}(&local))};
-    return sortear_ate(s, 1000000);
-}
-
 // ---- end of documents ----
 
 // ---- Program: command line, messages, main ----
@@ -1391,6 +1407,21 @@ ErroDeUso conferir_documento(bool documento, const char *titulo, Formato f) {
     return {};
 }
 
+// --semente and --respostas want --lacunas, which takes the place of
+// --em-branco (--lacunas 100).
+ErroDeUso conferir_lacunas(int lacunas, bool em_branco, const char *semente, bool respostas) {
+    if (lacunas >= 0 && em_branco) {
+        return {"as opcoes --em-branco e --lacunas nao se juntam (--em-branco e --lacunas 100)", "",
+                "", 0};
+    }
+    if (lacunas < 0 && (semente != nullptr || respostas)) {
+        return {respostas ? "a opcao --respostas pede --lacunas"
+                          : "a opcao --semente pede --lacunas",
+                "", "", 0};
+    }
+    return {};
+}
+
 // [own: the help, what the command line asks for, the options]
 int mostrar_ajuda() {
     return mostrar(
@@ -1500,22 +1531,6 @@ constexpr Opcao opcoes[] = {
     {"separador", 's', true, Chave::separador},   {"help", '\0', false, Chave::ajuda},
     {"version", '\0', false, Chave::versao}};
 
-// A whole number from 0 to `maximo` in decimal digits alone, into v.
-bool ler_sem_sinal(const char *p, std::uint64_t maximo, std::uint64_t &v) {
-    v = 0;
-    if (*p == '\0') {
-        return false;
-    }
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        const auto k = static_cast<std::uint64_t>(*p - '0');
-        if (v > (maximo - k) / 10) {
-            return false;
-        }
-        v = v * 10 + k;
-    }
-    return *p == '\0';
-}
-
 // What an option asks for, given its value if it takes one.
 void aplicar(Comando &c, Chave chave, const char *valor) {
     switch (chave) {
@@ -1578,21 +1593,6 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
     }
 }
 
-// --semente and --respostas want --lacunas, which takes the place of
-// --em-branco (--lacunas 100).
-ErroDeUso conferir_lacunas(const Comando &c) {
-    if (c.lacunas >= 0 && c.em_branco) {
-        return {"as opcoes --em-branco e --lacunas nao se juntam (--em-branco e --lacunas 100)", "",
-                "", 0};
-    }
-    if (c.lacunas < 0 && (c.semente != nullptr || c.respostas)) {
-        return {c.respostas ? "a opcao --respostas pede --lacunas"
-                            : "a opcao --semente pede --lacunas",
-                "", "", 0};
-    }
-    return {};
-}
-
 // What no single option decides, once they have all been read: the
 // operands come in pairs, and --lote takes none. A last operand without its
 // pair that is not a number is no usage error here: main finds it invalid,
@@ -1606,7 +1606,7 @@ ErroDeUso conferir(const Comando &c, int operandos) {
     if (c.lote && operandos > 0) {
         return {"a opcao --lote le os pares da entrada, sem operandos: ", c.operandos[0]};
     }
-    ErroDeUso erro = conferir_lacunas(c);
+    ErroDeUso erro = conferir_lacunas(c.lacunas, c.em_branco, c.semente, c.respostas);
     if (erro.antes == nullptr) {
         erro = conferir_separador(c.separador, c.formato);
     }
@@ -1951,7 +1951,7 @@ int main(int argc, char **argv) {
     const Descricao &d = forma(f);
     if (comando.documento) {
         abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao,
-                        comando.em_branco);
+                        comando.em_branco || (comando.lacunas >= 0 && !comando.respostas));
     }
     // One generator for the whole run, pair after pair, so that the sheet
     // and the key of a run match; the sheet begins with its seed.
@@ -1963,7 +1963,7 @@ int main(int argc, char **argv) {
         lacunas.respostas = comando.respostas;
         lacunas.sorteio.estado =
             comando.semente != nullptr ? comando.valor_da_semente : semente_sorteada();
-        escrever_semente(d, lacunas);
+        escrever_semente(d, lacunas.por_cento, lacunas.sorteio.estado);
     }
     int status = 0;
     if (comando.lote) {

@@ -80,10 +80,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -965,19 +967,19 @@ void avancar_numero(CelulaVazia & /*c*/) {}
 constexpr std::size_t celula_max = 1 + numero_max;
 
 // The rule under the column labels: w + 1 dashes and '+', as long as a
-// label, then n * (w + 1) dashes in pieces, and the line break with the
-// last piece.
+// label, then n columns of `coluna` dashes (w + 1, a cell) in pieces, and
+// the line break with the last piece.
 constexpr std::size_t pedaco_da_regua = 256;
 static_assert(pedaco_da_regua + 1 <= Saida::folga, "a piece of the rule must fit in the slack");
 
-bool escrever_regua(Saida &s, int n, int w) {
+bool escrever_regua(Saida &s, int n, int w, int coluna) {
     if (!reservar(s, s.p)) {
         return false;
     }
     std::memset(s.p, '-', static_cast<std::size_t>(w) + 1);
     s.p += w + 1;
     *s.p++ = '+';
-    auto resta = static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(w + 1);
+    auto resta = static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(coluna);
     while (resta > 0) {
         if (!reservar(s, s.p)) {
             return false;
@@ -1520,6 +1522,21 @@ int milesimos_do_algarismo(int fonte) {
     }
 }
 
+// A bold digit's printed width, as milesimos_do_algarismo's (cmbx6 to
+// cmbx9): the answers that a key marks.
+int milesimos_em_negrito(int fonte) {
+    switch (fonte) {
+    case 6:
+        return 4162;
+    case 7:
+        return 4531;
+    case 8:
+        return 4901;
+    default:
+        return 5325;
+    }
+}
+
 // [own: the formats, each a Descricao]
 
 // How a format sets an accented letter. The texts with accents are written
@@ -1592,6 +1609,15 @@ struct Descricao {
     const char *phi = "phi(";
     const char *phi_fim = "";
     const char *lacuna = "____";
+    // --lacunas: around a result that a key marks, the marks taking room
+    // of their own in every cell of a sheet and its key where the format
+    // aligns its numbers as text (marca_no_campo); the line that states
+    // the seed, as a comment where the format has one.
+    const char *antes_da_marca = "[";
+    const char *depois_da_marca = "]";
+    bool marca_no_campo = false;
+    const char *abrir_comentario = "";
+    const char *fechar_comentario = "\n";
     // Between two parts, and at the end of the output.
     const char *entre_partes = "";
     const char *fim_da_saida = "";
@@ -1606,6 +1632,8 @@ struct Descricao {
     // A table as the console's lines "i op j = r", one for each cell, in
     // place of a grid.
     bool linhas = false;
+    // Cells as wide as their numbers in bold, the marks of a key.
+    bool negrito = false;
 };
 
 // LaTeX for a plain article: a header is a paragraph at the left margin,
@@ -1653,13 +1681,17 @@ constexpr Descricao latex() {
     d.lacuna = "\\rule{2.5cm}{0.4pt}";
     d.fim_da_saida = "\n";
     d.paginas = true;
+    d.antes_da_marca = "\\textbf{";
+    d.depois_da_marca = "}";
+    d.abrir_comentario = "% ";
     d.abrir_continuacao = "\\par\\noindent{\\footnotesize ";
     d.fechar_continuacao = "}\\par\\nobreak\\smallskip\n";
     return d;
 }
 
 // GitHub's Markdown: a paragraph for each header, a blank line before each
-// table and after the output; accents as HTML entities.
+// table and after the output; accents as HTML entities. The rows' labels
+// are bold, so a key marks its answers in italics.
 constexpr Descricao markdown() {
     Descricao d;
     d.formato = Formato::markdown;
@@ -1676,6 +1708,10 @@ constexpr Descricao markdown() {
     d.regua = Regua::markdown;
     d.inicio_da_fileira = "| ";
     d.marca_do_rotulo = "**";
+    d.antes_da_marca = "_";
+    d.depois_da_marca = "_";
+    d.abrir_comentario = "<!-- ";
+    d.fechar_comentario = " -->\n\n";
     d.antes_da_celula = " | ";
     d.fim_da_fileira = " |\n";
     d.alinhados = true;
@@ -1699,6 +1735,8 @@ constexpr Descricao csv(Formato f = Formato::csv, const char *separador = ",") {
     d.fim_da_fileira = TEORIA_FIM_DE_REGISTRO;
     d.abrir_texto = "\"";
     d.fechar_texto = "\"" TEORIA_FIM_DE_REGISTRO;
+    d.abrir_comentario = "\"";
+    d.fechar_comentario = "\"" TEORIA_FIM_DE_REGISTRO TEORIA_FIM_DE_REGISTRO;
     d.entre_partes = TEORIA_FIM_DE_REGISTRO;
     return d;
 }
@@ -1739,6 +1777,10 @@ constexpr Descricao html() {
     d.fim_da_fileira = "</tr>\n";
     d.alinhados = true;
     d.vazia_sem_brancos = true;
+    d.antes_da_marca = "<b>";
+    d.depois_da_marca = "</b>";
+    d.abrir_comentario = "<!-- ";
+    d.fechar_comentario = " -->\n";
     d.rotulo_inverso = "a<sup>&minus;1</sup>";
     d.abrir_texto = "<p>";
     d.fechar_texto = "</p>\n";
@@ -2013,6 +2055,40 @@ constexpr bool sequencia_de_splitmix64() {
     return a == 0xE220A8397B1DCDAFU && b == 0x6E789E6AA1B965F4U && sortear_ate(t, 100) == 13;
 }
 static_assert(sequencia_de_splitmix64(), "the blanks' generator is splitmix64");
+
+// A whole number from 0 to `maximo` in decimal digits alone, into v.
+bool ler_sem_sinal(const char *p, std::uint64_t maximo, std::uint64_t &v) {
+    v = 0;
+    if (*p == '\0') {
+        return false;
+    }
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        const auto k = static_cast<std::uint64_t>(*p - '0');
+        if (v > (maximo - k) / 10) {
+            return false;
+        }
+        v = v * 10 + k;
+    }
+    return *p == '\0';
+}
+
+// The line that names a run's blanks and their seed, so that its key can
+// be made from the sheet: a comment where the form has one.
+void escrever_semente(const Descricao &d, int por_cento, std::uint64_t semente) {
+    std::printf("%slacunas %d%%, semente %llu%s", d.abrir_comentario, por_cento,
+                static_cast<unsigned long long>(semente), d.fechar_comentario);
+}
+
+// A seed for a run without --semente, from what changes between runs: the
+// clock and where the stack lies; six digits, easy to type again.
+std::uint64_t semente_sorteada() {
+    const int local = 0;
+    const auto agora = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto relogio = std::chrono::steady_clock::now().time_since_epoch().count();
+    Sorteio s{static_cast<std::uint64_t>(agora) ^ (static_cast<std::uint64_t>(relogio) << 17U) ^
+              static_cast<std::uint64_t>(std::hash<const int *>{}(&local))};
+    return sortear_ate(s, 1000000);
+}
 // (end of the formats' frame)
 
 // The console's rendering, one among the formats': plain ASCII, each title
@@ -2031,9 +2107,171 @@ constexpr Descricao console() {
     d.antes_da_celula = " ";
     d.fim_da_fileira = "\n";
     d.alinhados = true;
+    d.marca_no_campo = true;
     d.fechar_texto = "\n";
     return d;
 }
+
+// ---- Blanks drawn with a seed: --lacunas ----
+
+// A sheet with --lacunas leaves `por_cento` % of each table's results
+// blank, rounded to the nearest, and its key (--respostas) marks them: one
+// draw of the seeded generator for each result in turn, so that a whole run
+// is one sequence. Result i of N is left blank when a draw in [0, N - i)
+// falls below the number still to leave, so that exactly that many are
+// chosen, each result as likely as any other. The results are drawn as
+// they are written, once each, in the order of the output.
+enum class Resultado { dado, vazio, marcado };
+
+struct Lacunas {
+    int por_cento = 0;
+    Sorteio sorteio{0};
+    bool respostas = false;
+    std::uint64_t restantes = 0; // the results of the table still to write
+    std::uint64_t vazias = 0;    // how many of them are left blank
+};
+
+void comecar_tabela(Lacunas &l, std::uint64_t resultados) {
+    l.restantes = resultados;
+    l.vazias = (static_cast<std::uint64_t>(l.por_cento) * resultados + 50) / 100;
+}
+
+// The high 64 bits of a * b, from four products of 32-bit halves.
+constexpr std::uint64_t alto(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t a0 = a & 0xFFFFFFFFU;
+    const std::uint64_t a1 = a >> 32U;
+    const std::uint64_t b0 = b & 0xFFFFFFFFU;
+    const std::uint64_t b1 = b >> 32U;
+    const std::uint64_t meio = (a0 * b0 >> 32U) + (a1 * b0 & 0xFFFFFFFFU) + a0 * b1;
+    return a1 * b1 + (a1 * b0 >> 32U) + (meio >> 32U);
+}
+static_assert(alto(~std::uint64_t{0}, ~std::uint64_t{0}) == ~std::uint64_t{0} - 1 &&
+                  alto(std::uint64_t{1} << 63U, 6) == 3,
+              "alto is the high half of a 128-bit product");
+
+// A number from 0 to m - 1 for any m >= 1: a table may have up to 2^62
+// results.
+Resultado proximo_resultado(Lacunas &l) {
+    const bool vazio = alto(sortear(l.sorteio), l.restantes) < l.vazias;
+    --l.restantes;
+    if (!vazio) {
+        return Resultado::dado;
+    }
+    --l.vazias;
+    return l.respostas ? Resultado::marcado : Resultado::vazio;
+}
+
+// A line's result drawn as it is written: the residue r, nothing, or r in
+// the console's marks.
+template <typename Residuo> struct ResiduoSorteado {
+    Residuo r;
+    Lacunas *l;
+};
+
+template <typename Residuo> char *escrever_numero(char *p, const ResiduoSorteado<Residuo> &c) {
+    switch (proximo_resultado(*c.l)) {
+    case Resultado::dado:
+        return escrever_numero(p, c.r);
+    case Resultado::vazio:
+        return p;
+    case Resultado::marcado:
+        break;
+    }
+    *p++ = '[';
+    p = escrever_numero(p, c.r);
+    *p++ = ']';
+    return p;
+}
+
+template <typename Residuo> void avancar_numero(ResiduoSorteado<Residuo> &c) {
+    avancar_numero(c.r);
+}
+
+// The n - 1 lines "a ^ k = r" of row a with their results drawn.
+[[gnu::noinline]] bool escrever_potencias_sorteadas(Saida &s, int a, int n, Lacunas &l) {
+    return escrever_potencias(s, prefixo(a, " ^ "), n,
+                              ResiduoSorteado<ResiduoPotencia>{residuo_potencia(a, n), &l});
+}
+
+// The n lines "i op j = r" of row i with their results drawn.
+[[gnu::noinline]] bool escrever_fileira_sorteada(Saida &s, const char *op, int i, int n, int r0,
+                                                 int passo, Lacunas &l) {
+    const Prefixo antes = prefixo(i, op);
+    const ResiduoSorteado<ResiduoConvertido> r{{r0, n - passo, passo}, &l};
+    return n >= limite_digitos ? escrever_linhas_da_fileira(s, antes, n, ColunaConvertida{}, r)
+                               : escrever_linhas_da_fileira(s, antes, n, ColunaDigitos{}, r);
+}
+
+// A grid's cell with its result drawn: the format's texts around it, and
+// the number right-aligned in w columns where the format aligns them, the
+// marks' room in the field where they take some (the console's), or
+// nothing but the field's blanks where the result is left blank.
+int valor(const ResiduoConvertido &r) {
+    return r.atual;
+}
+
+int valor(const ResiduoPotencia &r) {
+    return static_cast<int>(r.atual);
+}
+
+template <typename Residuo> struct CelulaSorteada {
+    Residuo r;
+    Lacunas *l;
+    const Descricao *d;
+    int w; // 0 where the numbers are bare
+};
+
+template <typename Residuo> char *escrever_numero(char *p, const CelulaSorteada<Residuo> &c) {
+    const Descricao &d = *c.d;
+    p = escrever_em(p, d.antes_da_celula);
+    const Resultado x = proximo_resultado(*c.l);
+    char numero[numero_max];
+    const auto k =
+        static_cast<int>(std::to_chars(numero, numero + sizeof numero, valor(c.r)).ptr - numero);
+    const int marcas =
+        d.marca_no_campo
+            ? static_cast<int>(comprimento(d.antes_da_marca) + comprimento(d.depois_da_marca))
+            : 0;
+    if (x == Resultado::vazio) {
+        const int brancos = d.vazia_sem_brancos ? 0 : c.w + marcas;
+        std::memset(p, ' ', static_cast<std::size_t>(brancos));
+        return escrever_em(p + brancos, d.depois_da_celula);
+    }
+    if (k < c.w) {
+        std::memset(p, ' ', static_cast<std::size_t>(c.w - k));
+        p += c.w - k;
+    }
+    if (x == Resultado::marcado) {
+        p = escrever_em(std::copy_n(numero, k, escrever_em(p, d.antes_da_marca)),
+                        d.depois_da_marca);
+    } else if (marcas > 0) {
+        *p++ = ' ';
+        p = std::copy_n(numero, k, p);
+        std::memset(p, ' ', static_cast<std::size_t>(marcas - 1));
+        p += marcas - 1;
+    } else {
+        p = std::copy_n(numero, k, p);
+    }
+    return escrever_em(p, d.depois_da_celula);
+}
+
+template <typename Residuo> void avancar_numero(CelulaSorteada<Residuo> &c) {
+    avancar_numero(c.r);
+}
+
+// A sheet with --lacunas and its key alike: where the marks take room in
+// the field, the column labels take it too; cells are as wide as bold
+// numbers.
+constexpr Descricao com_lacunas(Descricao d) {
+    if (d.marca_no_campo) {
+        d.antes_do_rotulo = "  ";
+        d.depois_do_rotulo = " ";
+    }
+    d.negrito = true;
+    return d;
+}
+
+// ---- end of blanks drawn with a seed ----
 // Every text of a format is written after its own call of reservar, alone
 // or with a few others: a header with its texts, a label with the two
 // around it. Each, with the numbers that a template takes, fits in half of
@@ -2071,7 +2309,9 @@ constexpr bool cabe(const Descricao &d) {
                                   d.lambda,
                                   d.phi,
                                   d.phi_fim,
-                                  d.lacuna};
+                                  d.lacuna,
+                                  d.antes_da_marca,
+                                  d.depois_da_marca};
     for (const char *t : textos) {
         // A template holds at most 6 values of at most numero_max bytes.
         if (comprimento(t) + 6 * numero_max > texto_max / 2) {
@@ -2167,7 +2407,7 @@ Geometria geometria(const Descricao &d, int n, int colunas = 0) {
     }
     const int fonte = w <= 3 ? 9 : w == 4 ? 8 : w == 5 ? 7 : 6;
     const int entrelinha = fonte + 2;
-    const int digito = milesimos_do_algarismo(fonte);
+    const int digito = d.negrito ? milesimos_em_negrito(fonte) : milesimos_do_algarismo(fonte);
     const int celula = std::max(celula_minima, (w * digito + 999) / 1000 + 1);
     const int separacao = w <= 3 ? 3 : 2;
     // Each column, the labels' too, is the cell, its two separations and a
@@ -2440,6 +2680,15 @@ constexpr int celulas_formatadas_por_vez = 16;
 static_assert(celulas_formatadas_por_vez * celula_formatada_max + alem_do_texto <= Saida::folga,
               "a run of formatted cells must fit in the slack");
 
+// A cell's texts, its number and its marks fit in a run of formatted cells.
+constexpr bool marcas_cabem(const Descricao &d) {
+    return comprimento(d.antes_da_celula) + comprimento(d.depois_da_celula) +
+               comprimento(d.antes_da_marca) + comprimento(d.depois_da_marca) + numero_max <=
+           celula_formatada_max;
+}
+static_assert(todos(marcas_cabem) && marcas_cabem(console()),
+              "a marked cell fits in a formatted cell's room");
+
 // The one loop of a grid's cells: k cells of a kind with a width, c left
 // where the next would start. Room is made once a run, of twice as many
 // cells for the kinds that are one store of at most 8 bytes each (the
@@ -2498,6 +2747,11 @@ bool escrever_celulas_formatadas(Saida &s, int k, ComInicio<Residuo> &c) {
 }
 
 bool escrever_celulas_formatadas(Saida &s, int k, CelulaTabelada &c) {
+    return escrever_celulas_soltas(s, k, c);
+}
+
+template <typename Residuo>
+bool escrever_celulas_formatadas(Saida &s, int k, CelulaSorteada<Residuo> &c) {
     return escrever_celulas_soltas(s, k, c);
 }
 
@@ -2638,7 +2892,7 @@ template <typename Celula, typename Fazer>
 // by passo modulo n, and whether they count up and must be started again
 // at 0 where they pass n - 1.
 template <typename Com>
-bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com com) {
+bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Lacunas *l, Com com) {
     const bool contada = t == Tabela::adicao;
     const auto k_antes = static_cast<int>(std::strlen(d.antes_da_celula));
     const auto k_depois = static_cast<int>(std::strlen(d.depois_da_celula));
@@ -2659,6 +2913,25 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Com
             },
             contada);
     };
+    // A sheet with --lacunas and its key: every result drawn as it is
+    // written.
+    const int w_da_sorteada = d.alinhados ? w : 0;
+    if (l != nullptr && t == Tabela::potencias) {
+        return com(
+            [&](int a, int) {
+                return CelulaSorteada<ResiduoPotencia>{residuo_potencia(a, n), l, &d,
+                                                       w_da_sorteada};
+            },
+            false);
+    }
+    if (l != nullptr) {
+        return com(
+            [&](int r0, int passo) {
+                return CelulaSorteada<ResiduoConvertido>{
+                    {r0, n - passo, passo}, l, &d, w_da_sorteada};
+            },
+            false);
+    }
     // CSV's tables while n is small, from the texts of their residues.
     if (!d.alinhados && !em_branco && t != Tabela::potencias && n <= textos_max &&
         k_antes + w <= 8) {
@@ -2763,7 +3036,7 @@ template <typename Fazer> auto fileira(Fazer fazer, bool contada, int i, int n, 
 [[maybe_unused]] bool escrever_uma_fileira_formatada(Saida &s, const Descricao &d, int i, int n,
                                                      int w, Tabela t, bool em_branco) {
     const Molde m = molde(d);
-    return com_celulas(d, n, w, t, em_branco, [&](auto fazer, bool contada) {
+    return com_celulas(d, n, w, t, em_branco, nullptr, [&](auto fazer, bool contada) {
         auto f = fileira(fazer, contada, i, n, w, t);
         return escrever_fileira_formatada(s, m, f, n, w, fazer);
     });
@@ -2901,7 +3174,7 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
     case Regua::markdown:
         return escrever_regua_formatada(s, pd.colunas, w, largura_do_rotulo(d, w));
     case Regua::tracos:
-        return escrever_regua(s, pd.colunas, w);
+        return escrever_regua(s, pd.colunas, w, pd.antes.k + w + pd.depois.k);
     case Regua::nenhuma:
         break;
     }
@@ -3021,21 +3294,29 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
 
 // One table in a format: its header and, for n >= 1, its grid, or its n
 // rows of n lines.
-bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bool em_branco) {
+// With l, its results are drawn as they are written.
+bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bool em_branco,
+                               Lacunas *l = nullptr) {
     if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(t))) {
         return false;
     }
+    if (l != nullptr) {
+        comecar_tabela(*l, static_cast<std::uint64_t>(std::max(n, 0)) *
+                               static_cast<std::uint64_t>(std::max(n, 0)));
+    }
     for (int i = 0; d.linhas && i < n; ++i) {
-        if (em_branco ? !escrever_fileira_em_branco(s, operador(t), i, n)
-                      : !escrever_fileira(s, operador(t), i, n, primeiro_residuo(t, i),
-                                          passo_do_residuo(t, i))) {
+        const int r0 = primeiro_residuo(t, i);
+        const int passo = passo_do_residuo(t, i);
+        if (l != nullptr ? !escrever_fileira_sorteada(s, operador(t), i, n, r0, passo, *l)
+            : em_branco  ? !escrever_fileira_em_branco(s, operador(t), i, n)
+                         : !escrever_fileira(s, operador(t), i, n, r0, passo)) {
             return false;
         }
     }
     if (n >= 1 && !d.linhas) {
         const Geometria g = geometria(d, n);
         const int w = largura(n);
-        if (!com_celulas(d, n, w, t, em_branco, [&](auto fazer, bool contada) {
+        if (!com_celulas(d, n, w, t, em_branco, l, [&](auto fazer, bool contada) {
                 return escrever_grade_formatada(
                     s, d, g, n, w, titulo_da_tabela(t),
                     t == Tabela::multiplicacao ? d.produto : d.soma, n, 0,
@@ -3049,20 +3330,24 @@ bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bo
 
 // The powers in a format: a grid of rows a and columns k = 1 to n - 1
 // (n >= 2), or the n rows of n - 1 lines, under its header.
-void potencias_formatadas(int n, const Descricao &d, bool em_branco) {
+void potencias_formatadas(int n, const Descricao &d, bool em_branco, Lacunas *l = nullptr) {
     Saida s;
     if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(Tabela::potencias))) {
         return;
     }
+    if (l != nullptr && n >= 2) {
+        comecar_tabela(*l, static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(n - 1));
+    }
     for (int a = 0; d.linhas && n >= 2 && a < n; ++a) {
-        if (!escrever_fileira_de_potencias(s, a, n, em_branco)) {
+        if (l != nullptr ? !escrever_potencias_sorteadas(s, a, n, *l)
+                         : !escrever_fileira_de_potencias(s, a, n, em_branco)) {
             return;
         }
     }
     if (n >= 2 && !d.linhas) {
         const Geometria g = geometria(d, n, n - 1);
         const int w = largura(n);
-        if (!com_celulas(d, n, w, Tabela::potencias, em_branco, [&](auto fazer, bool) {
+        if (!com_celulas(d, n, w, Tabela::potencias, em_branco, l, [&](auto fazer, bool) {
                 return escrever_grade_formatada(
                     s, d, g, n, w, titulo_da_tabela(Tabela::potencias), d.potencia, n - 1, 1,
                     [&](int a) {
@@ -3079,13 +3364,15 @@ void potencias_formatadas(int n, const Descricao &d, bool em_branco) {
 }
 
 // The tables asked for, each a part.
-void tabelas_formatadas(int n, const Descricao &d, Operacao o, bool em_branco) {
+void tabelas_formatadas(int n, const Descricao &d, Operacao o, bool em_branco,
+                        Lacunas *l = nullptr) {
     const bool adicao = o != Operacao::multiplicacao;
     const bool multiplicacao = o != Operacao::adicao;
     Saida s;
-    if ((!adicao || escrever_tabela_formatada(s, d, n, Tabela::adicao, em_branco)) &&
+    if ((!adicao || escrever_tabela_formatada(s, d, n, Tabela::adicao, em_branco, l)) &&
         (!adicao || !multiplicacao || escrever_literal(s, d.entre_partes)) &&
-        (!multiplicacao || escrever_tabela_formatada(s, d, n, Tabela::multiplicacao, em_branco)) &&
+        (!multiplicacao ||
+         escrever_tabela_formatada(s, d, n, Tabela::multiplicacao, em_branco, l)) &&
         escrever_literal(s, d.fim_da_saida)) {
         despejar(s);
     }
@@ -3098,12 +3385,12 @@ constexpr Descricao linhas_do_console() {
     return d;
 }
 
-void tabela_adicao_modular(int n, bool em_branco) {
-    tabelas_formatadas(n, linhas_do_console(), Operacao::adicao, em_branco);
+void tabela_adicao_modular(int n, bool em_branco, Lacunas *l) {
+    tabelas_formatadas(n, linhas_do_console(), Operacao::adicao, em_branco, l);
 }
 
-void tabela_multiplicacao_modular(int n, bool em_branco) {
-    tabelas_formatadas(n, linhas_do_console(), Operacao::multiplicacao, em_branco);
+void tabela_multiplicacao_modular(int n, bool em_branco, Lacunas *l) {
+    tabelas_formatadas(n, linhas_do_console(), Operacao::multiplicacao, em_branco, l);
 }
 
 // ---- end of other formats ----
@@ -3670,6 +3957,9 @@ enum class Chave {
     titulo,
     separador,
     colunas,
+    lacunas,
+    semente,
+    respostas,
     ajuda,
     versao
 };
@@ -3819,6 +4109,21 @@ ErroDeUso conferir_documento(bool documento, const char *titulo, Formato f) {
     return {};
 }
 
+// --semente and --respostas want --lacunas, which takes the place of
+// --em-branco (--lacunas 100).
+ErroDeUso conferir_lacunas(int lacunas, bool em_branco, const char *semente, bool respostas) {
+    if (lacunas >= 0 && em_branco) {
+        return {"as opcoes --em-branco e --lacunas nao se juntam (--em-branco e --lacunas 100)", "",
+                "", 0};
+    }
+    if (lacunas < 0 && (semente != nullptr || respostas)) {
+        return {respostas ? "a opcao --respostas pede --lacunas"
+                          : "a opcao --semente pede --lacunas",
+                "", "", 0};
+    }
+    return {};
+}
+
 // [own: the help, what the command line asks for, the options]
 int mostrar_ajuda() {
     return mostrar(
@@ -3848,6 +4153,16 @@ int mostrar_ajuda() {
         "  -b, --em-branco\n"
         "                 deixa os resultados em branco, para a folha do aluno: o\n"
         "                 mesmo leiaute da folha com as respostas\n"
+        "      --lacunas=P\n"
+        "                 deixa em branco P % dos resultados de cada tabela (P de\n"
+        "                 0 a 100), sorteados; a primeira linha diz a semente\n"
+        "      --semente=S\n"
+        "                 sorteia as lacunas a partir de S (um inteiro de 0 a\n"
+        "                 18446744073709551615): a mesma folha em qualquer maquina\n"
+        "      --respostas\n"
+        "                 com --lacunas e a mesma semente, a folha com as\n"
+        "                 respostas: as lacunas marcadas [assim] (negrito em\n"
+        "                 latex e html, italico em markdown)\n"
         "  -o, --operacao=OPERACAO\n"
         "                 apenas a tabela da OPERACAO: adicao ou multiplicacao; nao\n"
         "                 se combina com --inversos\n"
@@ -3923,6 +4238,10 @@ struct Comando {
     Operacao operacao = Operacao::ambas;
     bool grade = false;
     bool em_branco = false;
+    int lacunas = -1; // without --lacunas
+    const char *semente = nullptr;
+    std::uint64_t valor_da_semente = 0;
+    bool respostas = false;
     bool documento = false;
     const char *titulo = nullptr;
     const char *separador = nullptr; // as given, if given
@@ -3953,6 +4272,9 @@ constexpr Opcao opcoes[] = {{"grade", 'g', false, Chave::grade},
                             {"titulo", 't', true, Chave::titulo},
                             {"separador", 's', true, Chave::separador},
                             {"colunas", 'c', true, Chave::colunas},
+                            {"lacunas", '\0', true, Chave::lacunas},
+                            {"semente", '\0', true, Chave::semente},
+                            {"respostas", '\0', false, Chave::respostas},
                             {"help", '\0', false, Chave::ajuda},
                             {"version", '\0', false, Chave::versao}};
 // clang-format on
@@ -3998,6 +4320,25 @@ void aplicar(Comando &c, Chave chave, const char *valor) {
         break;
     case Chave::em_branco:
         c.em_branco = true;
+        break;
+    case Chave::lacunas:
+        if (std::uint64_t p = 0; ler_sem_sinal(valor, 100, p)) {
+            c.lacunas = static_cast<int>(p);
+        } else {
+            c.pedido = Pedido::uso_errado;
+            c.erro = {"valor invalido para --lacunas: ", valor, " (um inteiro de 0 a 100)"};
+        }
+        break;
+    case Chave::semente:
+        c.semente = valor;
+        if (!ler_sem_sinal(valor, std::numeric_limits<std::uint64_t>::max(), c.valor_da_semente)) {
+            c.pedido = Pedido::uso_errado;
+            c.erro = {"valor invalido para --semente: ", valor,
+                      " (um inteiro de 0 a 18446744073709551615)"};
+        }
+        break;
+    case Chave::respostas:
+        c.respostas = true;
         break;
     case Chave::potencias:
         c.tipo = Tipo::potencias;
@@ -4054,7 +4395,10 @@ ErroDeUso conferir(const Comando &c, int /*operandos*/) {
     if (c.colunas > 0 && c.formato != Formato::latex) {
         return {"a opcao --colunas pede --formato latex", "", "", 0};
     }
-    const ErroDeUso erro = conferir_separador(c.separador, c.formato);
+    ErroDeUso erro = conferir_lacunas(c.lacunas, c.em_branco, c.semente, c.respostas);
+    if (erro.antes == nullptr) {
+        erro = conferir_separador(c.separador, c.formato);
+    }
     return erro.antes != nullptr ? erro : conferir_documento(c.documento, c.titulo, c.formato);
 }
 // [end own]
@@ -4320,29 +4664,44 @@ int main(int argc, char **argv) {
     // What every document function writes by: the format, or the console.
     Descricao d = texto ? console() : descricao(f);
     d.colunas_por_pedaco = comando.colunas;
+    // One generator for the whole run, table after table, so that the sheet
+    // and the key of a run match; the sheet begins with its seed.
+    Lacunas lacunas;
+    Lacunas *const l = comando.lacunas >= 0 ? &lacunas : nullptr;
+    if (l != nullptr) {
+        lacunas.por_cento = comando.lacunas;
+        lacunas.respostas = comando.respostas;
+        lacunas.sorteio.estado =
+            comando.semente != nullptr ? comando.valor_da_semente : semente_sorteada();
+        d = com_lacunas(d);
+    }
     if (comando.documento) {
-        abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao, em_branco);
+        abrir_documento(f, comando.titulo != nullptr ? comando.titulo : titulo_padrao,
+                        em_branco || (l != nullptr && !comando.respostas));
+    }
+    if (l != nullptr) {
+        escrever_semente(d, lacunas.por_cento, lacunas.sorteio.estado);
     }
     switch (comando.tipo) {
     case Tipo::ordens:
         ordens_formatadas(n, d, em_branco);
         break;
     case Tipo::potencias:
-        potencias_formatadas(n, texto && !comando.grade ? linhas_do_console() : d, em_branco);
+        potencias_formatadas(n, texto && !comando.grade ? linhas_do_console() : d, em_branco, l);
         break;
     case Tipo::inversos:
         inversos_formatados(n, d, em_branco);
         break;
     case Tipo::tabelas:
         if (!texto || comando.grade) {
-            tabelas_formatadas(n, d, comando.operacao, em_branco);
+            tabelas_formatadas(n, d, comando.operacao, em_branco, l);
             break;
         }
         if (comando.operacao != Operacao::multiplicacao) {
-            tabela_adicao_modular(n, em_branco);
+            tabela_adicao_modular(n, em_branco, l);
         }
         if (comando.operacao != Operacao::adicao && std::ferror(stdout) == 0) {
-            tabela_multiplicacao_modular(n, em_branco);
+            tabela_multiplicacao_modular(n, em_branco, l);
         }
         break;
     }

@@ -33,15 +33,22 @@ class Documento : public testing::TestWithParam<const Programa *> {
 };
 
 // The document is the fragment with a head before it and an end after it;
-// a blank sheet has the name line, its key has none.
+// a sheet for the students, blank or with blanks drawn, has the name line,
+// its key has none.
 TEST_P(Documento, OFragmentoEntreCabecaEFim) {
+    const struct {
+        std::vector<std::string> opcoes;
+        bool em_branco;
+    } folhas[] = {{{}, false},
+                  {{"-b"}, true},
+                  {{"--lacunas=30", "--semente=1"}, true},
+                  {{"--lacunas=30", "--semente=1", "--respostas"}, false}};
     for (const std::string formato : {"latex", "html"}) {
-        for (const bool em_branco : {false, true}) {
-            SCOPED_TRACE(formato + (em_branco ? " -b" : ""));
+        for (const auto &folha : folhas) {
+            const bool em_branco = folha.em_branco;
+            SCOPED_TRACE(formato + " " + testing::PrintToString(folha.opcoes));
             std::vector<std::string> base{"-f", formato};
-            if (em_branco) {
-                base.emplace_back("-b");
-            }
+            base.insert(base.end(), folha.opcoes.begin(), folha.opcoes.end());
             const auto fragmento = teste::executar_com(programa, com(base, programa));
             base.emplace_back("--documento");
             const auto documento = teste::executar_com(programa, com(base, programa));

@@ -78,11 +78,13 @@ TEST(Incompativeis, CadaParDaTabelaRecusado) {
 }
 
 // Options that the table does not govern: --help and --version answer
-// alone, and --documento, --titulo and --separador ask for a format
-// (documento_test, formatos_comando_test).
+// alone, --documento, --titulo and --separador ask for a format
+// (documento_test, formatos_comando_test), and --semente and --respostas
+// ask for --lacunas, which --em-branco refuses (lacunas_test).
 bool fora_da_tabela(Chave c) {
     return c == Chave::ajuda || c == Chave::versao || c == Chave::documento || c == Chave::titulo ||
-           c == Chave::separador || c == Chave::colunas;
+           c == Chave::separador || c == Chave::colunas || c == Chave::lacunas ||
+           c == Chave::semente || c == Chave::respostas;
 }
 
 // A pair refused only on the console is accepted with a format; every pair

@@ -44,6 +44,9 @@ const textos = {
             '--grade': 'cada tabela como uma grade (tábua de Cayley): uma linha por i, uma coluna por j',
             '--inversos': 'em vez das tabelas, os elementos invertíveis, os divisores de zero e suas contagens',
             '--em-branco': 'deixa os resultados em branco: a folha do aluno, com o mesmo leiaute do gabarito',
+            '--lacunas': 'deixa em branco P % dos resultados de cada tabela, sorteados; a primeira linha diz a semente',
+            '--semente': 'a semente do sorteio das lacunas: a mesma folha em qualquer máquina',
+            '--respostas': 'com --lacunas e a mesma semente, o gabarito: as lacunas marcadas',
             '--operacao': 'só a tabela dessa operação: adição ou multiplicação',
             '--potencias': 'em vez das tabelas, as potências de cada a de Zₙ, de a¹ a aⁿ⁻¹',
             '--ordens':
