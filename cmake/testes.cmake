@@ -113,6 +113,12 @@ add_test(NAME formatos.libreoffice
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/libreoffice_test.py
                  ${sob_teste_tabelas_zn} ${sob_teste_divisibilidade} ${TEORIA_EMULADOR})
 set_tests_properties(formatos.libreoffice PROPERTIES SKIP_RETURN_CODE 77)
+# A sheet with blanks drawn and its key, as pdflatex prints them, laid over
+# each other by their words' boxes; skipped without pdflatex.
+add_test(NAME formatos.lacunas
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/lacunas_pdf_test.py
+                 ${sob_teste_tabelas_zn} ${sob_teste_divisibilidade} ${TEORIA_EMULADOR})
+set_tests_properties(formatos.lacunas PROPERTIES SKIP_RETURN_CODE 77)
 
 # Each source file is a whole program, built alone with the bare compiler.
 foreach(programa IN LISTS programas)
