@@ -218,13 +218,15 @@ struct Descricao {
     const char *entre_pedacos = "";
     bool paginas = false;
     // The label row: its start, around each label (templates, with the
-    // column's width), its end; a one-letter label, a variable, between
+    // column's width), its end, and its end where no row follows it (none:
+    // the same); a one-letter label, a variable, between
     // the two texts after them. Markdown's delimiter row: its start, each
     // column's part, its end; none where its start is empty.
     const char *inicio_dos_rotulos = "";
     const char *antes_do_rotulo = "";
     const char *depois_do_rotulo = "";
     const char *fim_dos_rotulos = "";
+    const char *fim_dos_rotulos_sozinhos = nullptr;
     const char *antes_da_variavel = "";
     const char *depois_da_variavel = "";
     const char *inicio_da_regua = "";
@@ -303,6 +305,7 @@ constexpr Descricao latex() {
     d.antes_do_rotulo = "\\makebox[%cpt][r]{";
     d.depois_do_rotulo = "}";
     d.fim_dos_rotulos = " \\\\ \\hline\\hline\n";
+    d.fim_dos_rotulos_sozinhos = " \\\\ \\hline\n";
     d.antes_da_variavel = "$";
     d.depois_da_variavel = "$";
     d.entre_celulas = " & ";
@@ -1024,8 +1027,10 @@ void escrever_na_linha(const Descricao &d, long long v, bool termo, Celula c, in
     }
 }
 
-// A piece's start and its label row.
-void escrever_inicio_do_pedaco(const Descricao &d, const Tabela &t, const Geometria &g) {
+// A piece's start and its label row; with no rows under it, a table ends
+// there, as after a row.
+void escrever_inicio_do_pedaco(const Descricao &d, const Tabela &t, const Geometria &g,
+                               bool sozinha) {
     escrever_modelo(d.abrir_pedaco, g, t, 0);
     std::fputs(d.inicio_dos_rotulos, stdout);
     for (int c = 0; c < t.colunas; ++c) {
@@ -1036,7 +1041,9 @@ void escrever_inicio_do_pedaco(const Descricao &d, const Tabela &t, const Geomet
                     variavel ? d.depois_da_variavel : "");
         escrever_modelo(d.depois_do_rotulo, g, t, c);
     }
-    std::fputs(d.fim_dos_rotulos, stdout);
+    std::fputs(sozinha && d.fim_dos_rotulos_sozinhos != nullptr ? d.fim_dos_rotulos_sozinhos
+                                                                : d.fim_dos_rotulos,
+               stdout);
     if (*d.inicio_da_regua != '\0') {
         std::fputs(d.inicio_da_regua, stdout);
         for (int c = 0; c < t.colunas; ++c) {
@@ -1094,12 +1101,12 @@ void escrever_tabela(const Descricao &d, int a, int b, bool passos, Divisao divi
     if (d.legenda || (passos && d.legenda_de_euclides)) {
         std::printf("%s%s%s", d.antes_da_legenda, t.legenda, d.depois_da_legenda);
     }
-    escrever_inicio_do_pedaco(d, t, g);
+    escrever_inicio_do_pedaco(d, t, g, quantas == 0);
     int k = 0;
     percorrer_fileiras(a, b, passos, divisao, [&](const long long *v) {
         if (k > 0 && k % por_pedaco == 0) {
             std::printf("%s%s", d.fechar_pedaco, d.entre_pedacos);
-            escrever_inicio_do_pedaco(d, t, g);
+            escrever_inicio_do_pedaco(d, t, g, false);
         }
         escrever_celulas(d, v, t.colunas, f, passos ? 6 * k : 0);
         ++k;

@@ -814,7 +814,7 @@ def check_latex_sheet(t, d, pdflatex, pdftotext, tmp):
 def divisibilidade_sheet():
     runs = []
     for a, b, steps, euclid in ((252, 198, True, False), (252, 198, False, False),
-                                (-8, -12, True, False), (5, 0, True, False),
+                                (-8, -12, True, False), (5, 0, True, False), (0, 0, True, False),
                                 (1836311903, 1134903170, True, False),
                                 (-2147483648, 2147483647, True, False),
                                 (2147483647, -2147483648, False, False), (4, -6, True, True),
@@ -877,6 +877,10 @@ def check_latex_divisibilidade(d, pdflatex, pdftotext, tmp):
         assert out.startswith("\\par"), f"latex {args}: starts with {out[:20]!r}"
         starts = set(re.findall(r"^(.*)\\begin\{tabular\}", out, re.M))
         assert starts == {"\\noindent"}, f"latex {args}: a tabular after {starts}"
+        # Every table ends with one rule, that of its label row too where
+        # it has no other row.
+        ends = set(re.findall(r"(.*)\n\\end\{tabular\}", out))
+        assert all(e.endswith(" \\\\ \\hline") for e in ends), f"latex {args}: ends {ends}"
     joined = compile_("juntos", "".join(outs))
     text = subprocess.run([pdftotext, "-layout", f"{tmp}/juntos.pdf", "-"], capture_output=True,
                           check=True).stdout.decode()
