@@ -810,11 +810,13 @@ def check_latex_sheet(t, d, pdflatex, pdftotext, tmp):
 
 # divisibilidade's outputs joined as a teacher joins them: each table's
 # answer key and its blank sheet (--em-branco), the longest division there
-# is (Fibonacci's neighbours), the widest numbers. (arguments, model) each.
+# is (Fibonacci's neighbours), the widest numbers, Bezout's blank line just
+# narrower than the text and just wider. (arguments, model) each.
 def divisibilidade_sheet():
     runs = []
     for a, b, steps, euclid in ((252, 198, True, False), (252, 198, False, False),
                                 (-8, -12, True, False), (5, 0, True, False), (0, 0, True, False),
+                                (12345, 65432, True, False), (123456, 65432, True, False),
                                 (1836311903, 1134903170, True, False),
                                 (-2147483648, 2147483647, True, False),
                                 (2147483647, -2147483648, False, False), (4, -6, True, True),
@@ -838,15 +840,17 @@ def euclid_numbers(blocks):
     return [int(x) for x in nums]
 
 
-def words(pdftotext, pdf):
-    """Every word of a PDF as (page, xMin, yMin, text), by pdftotext -bbox."""
+def words(pdftotext, pdf, ends=False):
+    """Every word of a PDF as (page, xMin, yMin, text), by pdftotext -bbox;
+    with ends, (page, xMin, yMin, text, xMax)."""
     out = subprocess.run([pdftotext, "-bbox", pdf, "-"], capture_output=True,
                          check=True).stdout.decode()
     found = []
     for k, page in enumerate(out.split("<page ")[1:]):
-        for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" '
+        for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
                              r'yMax="[\d.]+">([^<]*)</word>', page):
-            found.append((k, float(m.group(1)), float(m.group(2)), html.unescape(m.group(3))))
+            w = (k, float(m.group(1)), float(m.group(2)), html.unescape(m.group(4)))
+            found.append(w + (float(m.group(3)),) if ends else w)
     return found
 
 
@@ -909,17 +913,64 @@ def check_latex_divisibilidade(d, pdflatex, pdftotext, tmp):
         blank = compile_("branco", run(d, ["-f", "latex", "-b"] + args, EMULATOR))
         # A line of results has its blanks where the key has numbers, so
         # that past its first word only its height matches (pdftotext may
-        # join a number to the sign after it).
-        results = [(p, y) for p, _, y, s in key if re.match(r"(MDC|MMC)\(|B", s)]
+        # join a number to the sign after it); Bezout's second line, where
+        # it has one, starts with its "+".
+        first = {}
+        for w in key:
+            at = (w[0], round(w[2]))
+            first[at] = min(first.get(at, w), w, key=lambda v: v[1])
+        results = [(p, y) for p, _, y, s in first.values() if re.match(r"(MDC|MMC)\(|B|\+$", s)]
+        starts = set(first.values())
         same_x = {(p, round(x, 1), round(y, 1), s) for p, x, y, s in key}
         same_y = {(p, round(y, 1)) for p, _, y, _ in key}
         for p, x, y, s in blank:
             in_line = any(p == q and abs(y - z) < 3 for q, z in results) and \
-                not re.match(r"(MDC|MMC)\(|B", s)
+                (p, x, y, s) not in starts
             assert ((p, round(y, 1)) in same_y if in_line
                     else (p, round(x, 1), round(y, 1), s) in same_x), \
                 f"latex -b {args}: {s!r} at page {p + 1}, {x}, {y}, not where its key has it"
         assert len(blank) < len(key), f"latex -b {args}: no result left blank"
+        # Bezout's blanks, each between two words of its line: at least
+        # 2.5 cm (70.87 pt) past the spaces of math mode around it (at
+        # least 4.4 pt); the line set as one, or, where it would not fit,
+        # broken once before its "+", the second line starting under the
+        # first blank.
+        if "-p" not in args:
+            continue
+        ends = [w[:3] + (unicodedata.normalize("NFC", w[3]), w[4])
+                for w in words(pdftotext, f"{tmp}/branco.pdf", True)]
+        name = next(w for w in ends if w[3] == "B\u00e9zout:")
+        line = sorted((w for w in ends if w[0] == name[0] and abs(w[2] - name[2]) < 2),
+                      key=lambda w: w[1])
+        second = [w for w in ends if w[0] == name[0] and 5 < w[2] - name[2] < 20]
+        if second and second[0][3] == "+":
+            second.sort(key=lambda w: w[1])
+            assert line[0][4] < second[0][1] < line[1][1], f"latex -b {args}: + at {second[0]}"
+            # Broken where one line would not hold it: the text is 345 pt.
+            length = line[-1][4] - line[0][1] + second[-1][4] - second[0][1]
+            assert length > 340, f"latex -b {args}: Bezout's line broken at {length:.1f} pt"
+            line += second
+        texts = [w[3] for w in line]
+        plus = [k for k, t in enumerate(texts) if t.endswith("+")]
+        assert texts[:2] == ["B\u00e9zout:", "="] and len(plus) == 1, \
+            f"latex -b {args}: Bezout's line {texts}"
+        for before in (0, 1, plus[0]):
+            gap = line[before + 1][1] - line[before][4]
+            assert gap >= 70.87 + 4.4, f"latex -b {args}: a blank of {gap:.2f} pt after " \
+                f"{line[before][3]!r}"
+    # Blanks drawn with a seed: the sheet and its key (--respostas, the
+    # answers marked, each in its blank's room) alike word for word, Bezout's
+    # line broken in both or in neither.
+    for pair in (["252", "198"], ["1836311903", "1134903170"], ["--", "-8", "-12"]):
+        for seed in ("1", "2", "5"):
+            args = ["-f", "latex", "-p", "--lacunas", "60", "--semente", seed]
+            sheet = compile_("lacunas", run(d, args + pair, EMULATOR))
+            key = {(p, round(x, 1), round(y, 1), s) for p, x, y, s in
+                   compile_("respostas", run(d, args + ["--respostas"] + pair, EMULATOR))}
+            for p, x, y, s in sheet:
+                assert (p, round(x, 1), round(y, 1), s) in key, \
+                    f"latex {args + pair}: {s!r} at page {p + 1}, {x}, {y}, not where its key " \
+                    "has it"
     return 0
 
 

@@ -17,6 +17,8 @@ the words' boxes by pdftotext -bbox-layout. For each route:
   rule, that of its column's others within 0.5 pt, and near it:
   right-aligned; and its cell is at least about 1 cm by 0.8 cm, room to
   write it by hand;
+- a blank in divisibilidade's lines is at least 2.5 cm wide, and the blank
+  sheet's lines stand where the key's do;
 - no page is empty;
 - no page ends with a title: each shares its page with what follows it.
 
@@ -40,6 +42,7 @@ SKIP = 77
 DPI = 288
 PT = 72 / DPI  # a pixel, in points
 TOLERANCE = 0.5  # pt
+BLANK = 72 * 2.5 / 2.54  # 2.5 cm, in pt
 
 # (name, program, arguments): each run once with --em-branco and once
 # without. JOINED are teachers' handouts, several runs in one file each:
@@ -61,6 +64,9 @@ JOINED = {"juntas": [("t", ["-o", "multiplicacao", str(n)]) for n in range(1, 14
           [("t", ["-i", "12"]), ("d", ["-p", "252", "198"]), ("t", ["-r", "8"])]}
 for k in (8, 9, 10):
     JOINED[f"rodape{k}"] = [("d", ["252", "198"])] * k + [("t", ["-o", "multiplicacao", "5"])]
+
+
+DIVISIBILIDADE = {name for name, p, _ in CASES if p == "d"}
 
 
 def run(program, args):
@@ -231,7 +237,13 @@ def figures(blank, key_pages):
     return widths(blank), widths(key_pages), round(spread, 2), empty
 
 
-def check(name, route, blank, key_pages, titles):
+def lines(page):
+    """The heights of a page's lines of text, out of the tables, in whole
+    points."""
+    return sorted({round(w[1]) for w in page.words if not page.in_cell(w)})
+
+
+def check(name, route, blank, key_pages, titles, blanks):
     where = f"{name} ({route})"
     assert blank and len(blank) == len(key_pages), \
         f"{where}: {len(blank)} pages blank, {len(key_pages)} in the key"
@@ -257,6 +269,15 @@ def check(name, route, blank, key_pages, titles):
                 assert any(v[4] == w[4] and all(abs(p - q) <= TOLERANCE
                                                 for p, q in zip(v[:4], w[:4]))
                            for v in c.words), f"{where}: page {k + 1}: {w} not so in the key"
+        # Each blank of divisibilidade's lines, a word of underscores, is
+        # room to write its answer: at least 2.5 cm. The blank sheet's
+        # lines are the key's, none of them wrapped where the key's is not.
+        for w in b.words if blanks else []:
+            if re.fullmatch("_+", w[4]):
+                assert w[2] - w[0] >= BLANK, \
+                    f"{where}: page {k + 1}: a blank {w[2] - w[0]:.2f} pt wide, at {w[:2]}"
+        assert not blanks or lines(b) == lines(c), \
+            f"{where}: page {k + 1}: lines blank {lines(b)}, key {lines(c)}"
         columns = {}
         for w in c.words:
             if NUMBER.fullmatch(w[4]):
@@ -333,7 +354,7 @@ def main(argv):
                           f"{wb}, key {wk}; right edges spread {spread} pt; empty pages {empty}")
                     continue
                 try:
-                    check(name, route, blank, key_pages, titles)
+                    check(name, route, blank, key_pages, titles, name in DIVISIBILIDADE)
                 except AssertionError as e:
                     failures.append(str(e))
         for f in failures:
