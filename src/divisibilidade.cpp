@@ -258,7 +258,8 @@ struct Descricao {
     const char *lacuna_no_fim = "____";
     const char *entre_linhas = "";
     // Where Bezout's line, its answers blank, would not fit a line of the
-    // text: what breaks it before its " + " (none: the line is never broken).
+    // text: what breaks it before its " + ", within the line of the source
+    // (none: the line is never broken).
     const char *quebra_da_identidade = nullptr;
     // Between the table and the lines, and at the end of the output.
     const char *entre_partes = "";
@@ -322,7 +323,7 @@ constexpr Descricao latex() {
     d.nome_de_bezout = "B\\'ezout";
     d.lacuna = "\\rule{%w}{0.4pt}";
     d.lacuna_no_fim = "\\rule{%w}{0.4pt}";
-    d.quebra_da_identidade = "$\\\\*\n\\hphantom{B\\'ezout: }${}";
+    d.quebra_da_identidade = "$\\nopagebreak\\newline\\mbox{}\\qquad${}";
     d.entre_partes = "\\nobreak\\medskip\n";
     d.fim_da_saida = "\n";
     d.antes_da_marca = "\\mbox{\\boldmath$";

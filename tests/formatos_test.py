@@ -933,8 +933,8 @@ def check_latex_divisibilidade(d, pdflatex, pdftotext, tmp):
         # Bezout's blanks, each between two words of its line: at least
         # 2.5 cm (70.87 pt) past the spaces of math mode around it (at
         # least 4.4 pt); the line set as one, or, where it would not fit,
-        # broken once before its "+", the second line starting under the
-        # first blank.
+        # broken once before its "+", the second line indented, starting
+        # under the first blank.
         if "-p" not in args:
             continue
         ends = [w[:3] + (unicodedata.normalize("NFC", w[3]), w[4])
@@ -945,7 +945,7 @@ def check_latex_divisibilidade(d, pdflatex, pdftotext, tmp):
         second = [w for w in ends if w[0] == name[0] and 5 < w[2] - name[2] < 20]
         if second and second[0][3] == "+":
             second.sort(key=lambda w: w[1])
-            assert line[0][4] < second[0][1] < line[1][1], f"latex -b {args}: + at {second[0]}"
+            assert line[0][1] + 10 < second[0][1] < line[1][1], f"latex -b {args}: + at {second[0]}"
             # Broken where one line would not hold it: the text is 345 pt.
             length = line[-1][4] - line[0][1] + second[-1][4] - second[0][1]
             assert length > 340, f"latex -b {args}: Bezout's line broken at {length:.1f} pt"
