@@ -107,9 +107,12 @@ def orders_model(n, blank=False):
         blocks.append(("pairs", ["a", "ord(a)"], [(a, "" if blank else k)
                                                    for a, k in zip(units, orders)]))
     blocks += [("gap",), ("text", f"Z_{n}: lambda({n}) = {'____' if blank else lam}")]
+    # A blank sheet has its key's table of roots, each left blank; where
+    # there is none, the title with nothing under it.
     if blank:
-        return blocks + [("gap",), ("text", f"Raízes primitivas em Z_{n}"),
-                         ("gap",), ("text", f"Z_{n}: ____ raízes primitivas")]
+        return blocks + [("gap",), ("text", f"Raízes primitivas em Z_{n}")] + \
+            [("pairs", ["g"], [("",) for _ in roots])] * (lam == len(units)) + \
+            [("gap",), ("text", f"Z_{n}: ____ raízes primitivas")]
     if lam != len(units):
         return blocks + [("gap",), ("text", f"Z_{n} não tem raízes primitivas")]
     blocks += [("gap",), ("text", f"Raízes primitivas em Z_{n}"),
@@ -533,9 +536,8 @@ def check_latex(t, d):
             # which pdftotext does not read.
             assert "\\_" not in out, f"latex {args}: an escaped underscore"
             # A label row's double rule stands over rows, never at a table's
-            # end (tabelas_zn's; divisibilidade's Euclid table for 0 and 0,
-            # with no division, still ends so).
-            assert program != t or "\\hline\\hline\n\\end{tabular}" not in out, \
+            # end, not even where the label row is the whole table.
+            assert "\\hline\\hline\n\\end{tabular}" not in out, \
                 f"latex {args}: a stray double rule"
             with open(f"{tmp}/t.tex", "w") as f:
                 f.write("\\documentclass{article}\\begin{document}\n" + out + "\\end{document}\n")
@@ -580,7 +582,39 @@ def check_latex(t, d):
         check_latex_wide_numbers(t, pdflatex, tmp)
     with tempfile.TemporaryDirectory() as tmp:
         check_latex_divisibilidade(d, pdflatex, pdftotext, tmp)
+    with tempfile.TemporaryDirectory() as tmp:
+        check_latex_ordens(t, pdflatex, pdftotext, tmp)
     return 0
+
+
+# --ordens's blank sheet laid over its key, each compiled on its own: every
+# word of the blank sheet where the key has it, but in the lines of text
+# (lambda(n) and the roots' count), which have blanks where the key has
+# numbers, and stand within 1 pt of the key's (the key's count, taller,
+# sets its line 0.6 pt lower under a table); the roots' table in as many
+# pieces as the key's.
+def check_latex_ordens(t, pdflatex, pdftotext, tmp):
+    def compile_(out):
+        with open(f"{tmp}/o.tex", "w") as f:
+            f.write("\\documentclass{article}\\begin{document}\n" + out + "\\end{document}\n")
+        r = subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "o.tex"],
+                           cwd=tmp, capture_output=True, stdin=subprocess.DEVNULL)
+        assert r.returncode == 0, "pdflatex failed: " + r.stdout.decode(errors="replace")[-1500:]
+        return words(pdftotext, f"{tmp}/o.pdf")
+
+    for n in (1, 7, 23, 50, 59, 1250):
+        key = compile_(run(t, ["-f", "latex", "-r", str(n)], EMULATOR))
+        blank = compile_(run(t, ["-f", "latex", "-rb", str(n)], EMULATOR))
+        starts = [(p, y) for p, _, y, s in key if re.match("Z", s)]
+        texts = [(p, y) for p, _, y, _ in key if any(p == q and abs(y - z) < 4 for q, z in starts)]
+        same = {(p, round(x, 1), round(y, 1), s) for p, x, y, s in key}
+        for p, x, y, s in blank:
+            assert (p, round(x, 1), round(y, 1), s) in same or \
+                any(p == q and abs(y - z) < 1 for q, z in texts), \
+                f"latex -rb {n}: {s!r} at page {p + 1}, {x}, {y}, not where its key has it"
+        pieces = [s for _, _, _, s in key].count("g")
+        assert pieces > 0 and [s for _, _, _, s in blank].count("g") == pieces, \
+            f"latex -rb {n}: not the key's {pieces} pieces of roots"
 
 
 # HTML, read by a strict parser: only the elements and entities that the
