@@ -233,13 +233,15 @@ struct Descricao {
     const char *entre_pedacos = "";
     bool paginas = false;
     // The label row: its start, around each label (templates, with the
-    // column's width), its end; a one-letter label, a variable, between
+    // column's width), its end, and its end where no row follows it (none:
+    // the same); a one-letter label, a variable, between
     // the two texts after them. Markdown's delimiter row: its start, each
     // column's part, its end; none where its start is empty.
     const char *inicio_dos_rotulos = "";
     const char *antes_do_rotulo = "";
     const char *depois_do_rotulo = "";
     const char *fim_dos_rotulos = "";
+    const char *fim_dos_rotulos_sozinhos = nullptr;
     const char *antes_da_variavel = "";
     const char *depois_da_variavel = "";
     const char *inicio_da_regua = "";
@@ -270,6 +272,10 @@ struct Descricao {
     const char *lacuna = "____";
     const char *lacuna_no_fim = "____";
     const char *entre_linhas = "";
+    // Where Bezout's line, its answers blank, would not fit a line of the
+    // text: what breaks it before its " + ", within the line of the source
+    // (none: the line is never broken).
+    const char *quebra_da_identidade = nullptr;
     // Between the table and the lines, and at the end of the output.
     const char *entre_partes = "";
     const char *fim_da_saida = "";
@@ -318,6 +324,7 @@ constexpr Descricao latex() {
     d.antes_do_rotulo = "\\makebox[%cpt][r]{";
     d.depois_do_rotulo = "}";
     d.fim_dos_rotulos = " \\\\ \\hline\\hline\n";
+    d.fim_dos_rotulos_sozinhos = " \\\\ \\hline\n";
     d.antes_da_variavel = "$";
     d.depois_da_variavel = "$";
     d.entre_celulas = " & ";
@@ -331,6 +338,7 @@ constexpr Descricao latex() {
     d.nome_de_bezout = "B\\'ezout";
     d.lacuna = "\\rule{%w}{0.4pt}";
     d.lacuna_no_fim = "\\rule{%w}{0.4pt}";
+    d.quebra_da_identidade = "$\\nopagebreak\\newline\\mbox{}\\qquad${}";
     d.entre_partes = "\\nobreak\\medskip\n";
     d.fim_da_saida = "\n";
     d.antes_da_marca = "\\mbox{\\boldmath$";
@@ -1022,21 +1030,23 @@ void escrever_termo(const Descricao &d, long long v) {
 // A blank, or the text before a marked answer, for an answer of `largura`
 // characters: the template's %w is its width at 12 pt, 6 pt a character,
 // and at least 2.5 cm; %_ as many underscores, half an em each, at least
-// 12. A negative `largura` is a blank inside Bezout's line, whose three
-// blanks of 2.5 cm would not fit the line where its key does: at least
-// 2 em, or 4 underscores.
+// 12.
+constexpr int lacuna_minima = 71131; // 2.5 cm, in thousandths of a point
+
+int milesimos_da_lacuna(int largura) {
+    return std::max(lacuna_minima, 6000 * largura);
+}
+
 void escrever_lacuna(const char *modelo, int largura) {
     for (const char *p = modelo; *p != '\0'; ++p) {
         if (*p != '%') {
             std::fputc(*p, stdout);
-        } else if (*++p == 'w' && largura < 0) {
-            std::printf("%dpt", std::max(20, -6 * largura));
-        } else if (*p == 'w' && 6 * largura <= 71) {
+        } else if (*++p == 'w' && 6000 * largura <= lacuna_minima) {
             std::fputs("2.5cm", stdout);
         } else if (*p == 'w') {
             std::printf("%dpt", 6 * largura);
         } else {
-            for (int k = largura < 0 ? std::max(4, -largura) : std::max(12, largura); k > 0; --k) {
+            for (int k = std::max(12, largura); k > 0; --k) {
                 std::fputc('_', stdout);
             }
         }
@@ -1058,8 +1068,10 @@ void escrever_na_linha(const Descricao &d, long long v, bool termo, Celula c, in
     }
 }
 
-// A piece's start and its label row.
-void escrever_inicio_do_pedaco(const Descricao &d, const Tabela &t, const Geometria &g) {
+// A piece's start and its label row; with no rows under it, a table ends
+// there, as after a row.
+void escrever_inicio_do_pedaco(const Descricao &d, const Tabela &t, const Geometria &g,
+                               bool sozinha) {
     escrever_modelo(d.abrir_pedaco, g, t, 0);
     std::fputs(d.inicio_dos_rotulos, stdout);
     for (int c = 0; c < t.colunas; ++c) {
@@ -1070,7 +1082,9 @@ void escrever_inicio_do_pedaco(const Descricao &d, const Tabela &t, const Geomet
                     variavel ? d.depois_da_variavel : "");
         escrever_modelo(d.depois_do_rotulo, g, t, c);
     }
-    std::fputs(d.fim_dos_rotulos, stdout);
+    std::fputs(sozinha && d.fim_dos_rotulos_sozinhos != nullptr ? d.fim_dos_rotulos_sozinhos
+                                                                : d.fim_dos_rotulos,
+               stdout);
     if (*d.inicio_da_regua != '\0') {
         std::fputs(d.inicio_da_regua, stdout);
         for (int c = 0; c < t.colunas; ++c) {
@@ -1128,12 +1142,12 @@ void escrever_tabela(const Descricao &d, int a, int b, bool passos, Divisao divi
     if (d.legenda || (passos && d.legenda_de_euclides)) {
         std::printf("%s%s%s", d.antes_da_legenda, t.legenda, d.depois_da_legenda);
     }
-    escrever_inicio_do_pedaco(d, t, g);
+    escrever_inicio_do_pedaco(d, t, g, quantas == 0);
     int k = 0;
     percorrer_fileiras(a, b, passos, divisao, [&](const long long *v) {
         if (k > 0 && k % por_pedaco == 0) {
             std::printf("%s%s", d.fechar_pedaco, d.entre_pedacos);
-            escrever_inicio_do_pedaco(d, t, g);
+            escrever_inicio_do_pedaco(d, t, g, false);
         }
         escrever_celulas(d, v, t.colunas, f, passos ? 6 * k : 0);
         ++k;
@@ -1167,17 +1181,40 @@ void escrever_mdc_e_mmc(const Descricao &d, const long long *v, const Folha &f, 
     escrever_resultado(d, "MMC", v[0], v[1], v[3], celula(f, i + 1), f.largura_do_mmc);
 }
 
+// Bezout's line with its three answers blank, as LaTeX sets it in a plain
+// article's fonts at 10 pt (cmr10, cmmi10, cmsy10), in thousandths of a
+// point: "B\'ezout: " (the space after a colon is wider), each blank as
+// escrever_lacuna draws it, the operands
+// as terms (5 pt a digit, 7.778 a minus sign, 3.889 a parenthesis), and =,
+// + and the product with math mode's spaces around them. Its key, and a
+// sheet of some blanks, are no wider.
+int milesimos_da_identidade(int a, int b, const Bezout &z) {
+    const auto termo = [](long long v) {
+        return 5000 * caracteres(v < 0 ? -v : v, false) + (v < 0 ? 7778 + 2 * 3889 : 0);
+    };
+    return 37638 + milesimos_da_lacuna(caracteres(z.d, false)) + 13334 +
+           milesimos_da_lacuna(caracteres(z.x, true)) + 7222 + termo(a) + 12222 +
+           milesimos_da_lacuna(caracteres(z.y, true)) + 7222 + termo(b);
+}
+
 // Bezout's identity, "d = x * a + y * b", as a line of text: d, x and y
-// results i to i + 2, the operands always given.
+// results i to i + 2, the operands always given. Where the form breaks it,
+// its blank sheet's line wider than the text (2 pt to spare) is broken
+// before " + ", on the sheet and its key alike, so that they keep one
+// layout.
 void escrever_identidade(const Descricao &d, int a, int b, const Bezout &z, const Folha &f, int i) {
     std::printf("%s%s: %s", d.abrir_texto, d.nome_de_bezout, d.matematica);
-    escrever_na_linha(d, z.d, false, celula(f, i), -caracteres(z.d, false));
+    escrever_na_linha(d, z.d, false, celula(f, i), caracteres(z.d, false));
     std::fputs(" = ", stdout);
-    escrever_na_linha(d, z.x, true, celula(f, i + 1), -caracteres(z.x, true));
+    escrever_na_linha(d, z.x, true, celula(f, i + 1), caracteres(z.x, true));
     std::fputs(d.vezes, stdout);
     escrever_termo(d, a);
+    if (d.quebra_da_identidade != nullptr &&
+        milesimos_da_identidade(a, b, z) > 1000 * (largura_do_texto - 2)) {
+        std::fputs(d.quebra_da_identidade, stdout);
+    }
     std::fputs(" + ", stdout);
-    escrever_na_linha(d, z.y, true, celula(f, i + 2), -caracteres(z.y, true));
+    escrever_na_linha(d, z.y, true, celula(f, i + 2), caracteres(z.y, true));
     std::fputs(d.vezes, stdout);
     escrever_termo(d, b);
     escrever_cadeia(d.matematica);

@@ -3450,8 +3450,9 @@ constexpr const Lista *listas[] = {&lista_de_inversos, &lista_de_divisores, &lis
 
 // The walks of the four lists from a0 on: each takes whether the elements'
 // text is wanted, inicio and em, and hands them the elements (percorrer_zn).
-// A blank sheet leaves out the partners and the orders, and the primitive
-// roots, which are the students' to find.
+// A blank sheet leaves out the partners and the orders; the primitive roots
+// are walked as on the key, so that their table keeps its shape, and the
+// writers leave each root blank.
 auto inversos_de(int n, int a0, bool em_branco) {
     return [n, a0, em_branco](bool texto, auto inicio, auto em) {
         return percorrer_zn(caminho(n, a0, Percurso::unidades, !em_branco, texto), inicio, em);
@@ -3482,25 +3483,24 @@ auto ordens_de(const Grupo &g, int a0, bool em_branco) {
 auto raizes_de(const Grupo &g, int a0, bool em_branco) {
     return [&g, a0, em_branco](bool texto, auto inicio, auto em) {
         bool comecou = false;
-        return em_branco ||
-               percorrer_zn(
-                   caminho(g.n, a0, Percurso::unidades, false, texto), [] { return true; },
-                   [&](Elemento *e, int k) {
-                       int m = 0;
-                       for (int i = 0; i < k; ++i) {
-                           if (raiz_primitiva(e[i].a, g)) {
-                               e[m++] = e[i];
-                           }
-                       }
-                       if (m == 0) {
-                           return true;
-                       }
-                       if (!comecou && !inicio()) {
-                           return false;
-                       }
-                       comecou = true;
-                       return em(e, m);
-                   });
+        return percorrer_zn(
+            caminho(g.n, a0, Percurso::unidades, false, texto && !em_branco), [] { return true; },
+            [&](Elemento *e, int k) {
+                int m = 0;
+                for (int i = 0; i < k; ++i) {
+                    if (raiz_primitiva(e[i].a, g)) {
+                        e[m++] = e[i];
+                    }
+                }
+                if (m == 0) {
+                    return true;
+                }
+                if (!comecou && !inicio()) {
+                    return false;
+                }
+                comecou = true;
+                return em(e, m);
+            });
     };
 }
 
@@ -3509,7 +3509,9 @@ auto raizes_de(const Grupo &g, int a0, bool em_branco) {
 // depois_de_b, which holds the next row's antes_de_a too (taken back after
 // the last row); a list of a alone has depois_de_b straight after a. On a
 // blank sheet no_lugar_de_b stands for b: a rule inside a line of text,
-// nothing in a table's cell.
+// nothing in a table's cell; in a list of a alone, for a: the console's
+// blank as its line, an empty field in CSV (a record, where an empty line
+// is none to a reader), nothing in another format's cell.
 constexpr std::size_t texto_da_fileira_max = 48;
 
 struct TextosDaFileira {
@@ -3542,7 +3544,13 @@ constexpr TextosDaFileira textos_da_fileira(const Descricao &d, const Lista &l, 
         }
         partes[depois_de_b][2] = "\n";
         partes[depois_de_b][3] = l.antes;
+        if (!com_b) {
+            partes[no_lugar_de_b][0] = d.lacuna;
+        }
     } else {
+        if (!com_b && (d.formato == Formato::csv || d.formato == Formato::csv_ponto_e_virgula)) {
+            partes[no_lugar_de_b][0] = "\"\"";
+        }
         partes[antes_de_a][0] = d.inicio_da_fileira;
         partes[entre_a_e_b][0] = d.depois_do_rotulo_da_fileira;
         partes[entre_a_e_b][1] = d.antes_da_celula;
@@ -3599,11 +3607,17 @@ static_assert(2 * elemento_max + texto_da_fileira_max + alem_do_texto <= Saida::
               "two rows of a list fit in the slack");
 
 // One row, from a on: a from its text (n < limite_digitos) or converted,
-// then b, or its blank, between its texts. Inlined into the row loop: as
+// then b, or its blank, between its texts; on a blank sheet a list of a
+// alone has a's blank. Inlined into the row loop: as
 // a call, each row cost clang++ a tenth more instructions.
 template <bool em_branco, std::size_t m>
 [[gnu::always_inline]] inline char *
 escrever_elemento(char *p, const Texto<m> (&t)[4], const Elemento &e, bool a_em_texto, bool com_b) {
+    if constexpr (em_branco) {
+        if (!com_b) {
+            return guardar_texto(guardar_texto(p, t[no_lugar_de_b]), t[depois_de_b]);
+        }
+    }
     if (a_em_texto) {
         guardar(p, e.texto);
         p += e.k;
@@ -3674,7 +3688,7 @@ bool escrever_elementos(Saida &s, const Descricao &d, const Lista &l, const Text
 }
 
 // The k pairs held for one piece: the row of a as its labels, the row of b
-// (empty cells on a blank sheet).
+// (empty cells on a blank sheet; in a list of a alone, the row of a's).
 // Its row of a is a label row, whose texts the piece's Pedaco holds, filled
 // in once for the list.
 constexpr int pares_max = 64;
@@ -3692,7 +3706,7 @@ bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Pedaco &pd, co
             return false;
         }
         s.p = escrever_curto(s.p, pd.antes);
-        s.p = escrever_em(s.p, as[c]);
+        s.p = b == nullptr && em_branco ? s.p : escrever_em(s.p, as[c]);
         s.p = escrever_curto(s.p, pd.depois);
     }
     if (!reservar(s, s.p)) {
@@ -3900,9 +3914,9 @@ void inversos_formatados(int n, const Descricao &d, bool em_branco) {
 // --ordens, on the console or in a format: the orders, a list of pairs
 // (a, ord(a)) under its title; then, for n >= 1, lambda(n) and the
 // primitive roots, a list of a alone, and their count, phi(phi(n)), or the
-// line that says that there are none. A blank sheet says nothing of
-// whether there are roots: their title and their count left blank, for
-// every n.
+// line that says that there are none. A blank sheet has the key's roots
+// table, each root left blank, and where there is none it does not say so:
+// for every n, the roots' title and their count left blank.
 void ordens_formatadas(int n, const Descricao &d, bool em_branco) {
     Saida s;
     // For n < 1 there is no unit, and nothing else of g is read.

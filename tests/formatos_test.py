@@ -107,9 +107,12 @@ def orders_model(n, blank=False):
         blocks.append(("pairs", ["a", "ord(a)"], [(a, "" if blank else k)
                                                    for a, k in zip(units, orders)]))
     blocks += [("gap",), ("text", f"Z_{n}: lambda({n}) = {'____' if blank else lam}")]
+    # A blank sheet has its key's table of roots, each left blank; where
+    # there is none, the title with nothing under it.
     if blank:
-        return blocks + [("gap",), ("text", f"Raízes primitivas em Z_{n}"),
-                         ("gap",), ("text", f"Z_{n}: ____ raízes primitivas")]
+        return blocks + [("gap",), ("text", f"Raízes primitivas em Z_{n}")] + \
+            [("pairs", ["g"], [("",) for _ in roots])] * (lam == len(units)) + \
+            [("gap",), ("text", f"Z_{n}: ____ raízes primitivas")]
     if lam != len(units):
         return blocks + [("gap",), ("text", f"Z_{n} não tem raízes primitivas")]
     blocks += [("gap",), ("text", f"Raízes primitivas em Z_{n}"),
@@ -533,9 +536,8 @@ def check_latex(t, d):
             # which pdftotext does not read.
             assert "\\_" not in out, f"latex {args}: an escaped underscore"
             # A label row's double rule stands over rows, never at a table's
-            # end (tabelas_zn's; divisibilidade's Euclid table for 0 and 0,
-            # with no division, still ends so).
-            assert program != t or "\\hline\\hline\n\\end{tabular}" not in out, \
+            # end, not even where the label row is the whole table.
+            assert "\\hline\\hline\n\\end{tabular}" not in out, \
                 f"latex {args}: a stray double rule"
             with open(f"{tmp}/t.tex", "w") as f:
                 f.write("\\documentclass{article}\\begin{document}\n" + out + "\\end{document}\n")
@@ -580,7 +582,39 @@ def check_latex(t, d):
         check_latex_wide_numbers(t, pdflatex, tmp)
     with tempfile.TemporaryDirectory() as tmp:
         check_latex_divisibilidade(d, pdflatex, pdftotext, tmp)
+    with tempfile.TemporaryDirectory() as tmp:
+        check_latex_ordens(t, pdflatex, pdftotext, tmp)
     return 0
+
+
+# --ordens's blank sheet laid over its key, each compiled on its own: every
+# word of the blank sheet where the key has it, but in the lines of text
+# (lambda(n) and the roots' count), which have blanks where the key has
+# numbers, and stand within 1 pt of the key's (the key's count, taller,
+# sets its line 0.6 pt lower under a table); the roots' table in as many
+# pieces as the key's.
+def check_latex_ordens(t, pdflatex, pdftotext, tmp):
+    def compile_(out):
+        with open(f"{tmp}/o.tex", "w") as f:
+            f.write("\\documentclass{article}\\begin{document}\n" + out + "\\end{document}\n")
+        r = subprocess.run([pdflatex, "-halt-on-error", "-interaction=nonstopmode", "o.tex"],
+                           cwd=tmp, capture_output=True, stdin=subprocess.DEVNULL)
+        assert r.returncode == 0, "pdflatex failed: " + r.stdout.decode(errors="replace")[-1500:]
+        return words(pdftotext, f"{tmp}/o.pdf")
+
+    for n in (1, 7, 23, 50, 59, 1250):
+        key = compile_(run(t, ["-f", "latex", "-r", str(n)], EMULATOR))
+        blank = compile_(run(t, ["-f", "latex", "-rb", str(n)], EMULATOR))
+        starts = [(p, y) for p, _, y, s in key if re.match("Z", s)]
+        texts = [(p, y) for p, _, y, _ in key if any(p == q and abs(y - z) < 4 for q, z in starts)]
+        same = {(p, round(x, 1), round(y, 1), s) for p, x, y, s in key}
+        for p, x, y, s in blank:
+            assert (p, round(x, 1), round(y, 1), s) in same or \
+                any(p == q and abs(y - z) < 1 for q, z in texts), \
+                f"latex -rb {n}: {s!r} at page {p + 1}, {x}, {y}, not where its key has it"
+        pieces = [s for _, _, _, s in key].count("g")
+        assert pieces > 0 and [s for _, _, _, s in blank].count("g") == pieces, \
+            f"latex -rb {n}: not the key's {pieces} pieces of roots"
 
 
 # HTML, read by a strict parser: only the elements and entities that the
@@ -810,11 +844,13 @@ def check_latex_sheet(t, d, pdflatex, pdftotext, tmp):
 
 # divisibilidade's outputs joined as a teacher joins them: each table's
 # answer key and its blank sheet (--em-branco), the longest division there
-# is (Fibonacci's neighbours), the widest numbers. (arguments, model) each.
+# is (Fibonacci's neighbours), the widest numbers, Bezout's blank line just
+# narrower than the text and just wider. (arguments, model) each.
 def divisibilidade_sheet():
     runs = []
     for a, b, steps, euclid in ((252, 198, True, False), (252, 198, False, False),
-                                (-8, -12, True, False), (5, 0, True, False),
+                                (-8, -12, True, False), (5, 0, True, False), (0, 0, True, False),
+                                (12345, 65432, True, False), (123456, 65432, True, False),
                                 (1836311903, 1134903170, True, False),
                                 (-2147483648, 2147483647, True, False),
                                 (2147483647, -2147483648, False, False), (4, -6, True, True),
@@ -838,15 +874,17 @@ def euclid_numbers(blocks):
     return [int(x) for x in nums]
 
 
-def words(pdftotext, pdf):
-    """Every word of a PDF as (page, xMin, yMin, text), by pdftotext -bbox."""
+def words(pdftotext, pdf, ends=False):
+    """Every word of a PDF as (page, xMin, yMin, text), by pdftotext -bbox;
+    with ends, (page, xMin, yMin, text, xMax)."""
     out = subprocess.run([pdftotext, "-bbox", pdf, "-"], capture_output=True,
                          check=True).stdout.decode()
     found = []
     for k, page in enumerate(out.split("<page ")[1:]):
-        for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" '
+        for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
                              r'yMax="[\d.]+">([^<]*)</word>', page):
-            found.append((k, float(m.group(1)), float(m.group(2)), html.unescape(m.group(3))))
+            w = (k, float(m.group(1)), float(m.group(2)), html.unescape(m.group(4)))
+            found.append(w + (float(m.group(3)),) if ends else w)
     return found
 
 
@@ -877,6 +915,10 @@ def check_latex_divisibilidade(d, pdflatex, pdftotext, tmp):
         assert out.startswith("\\par"), f"latex {args}: starts with {out[:20]!r}"
         starts = set(re.findall(r"^(.*)\\begin\{tabular\}", out, re.M))
         assert starts == {"\\noindent"}, f"latex {args}: a tabular after {starts}"
+        # Every table ends with one rule, that of its label row too where
+        # it has no other row.
+        ends = set(re.findall(r"(.*)\n\\end\{tabular\}", out))
+        assert all(e.endswith(" \\\\ \\hline") for e in ends), f"latex {args}: ends {ends}"
     joined = compile_("juntos", "".join(outs))
     text = subprocess.run([pdftotext, "-layout", f"{tmp}/juntos.pdf", "-"], capture_output=True,
                           check=True).stdout.decode()
@@ -905,17 +947,64 @@ def check_latex_divisibilidade(d, pdflatex, pdftotext, tmp):
         blank = compile_("branco", run(d, ["-f", "latex", "-b"] + args, EMULATOR))
         # A line of results has its blanks where the key has numbers, so
         # that past its first word only its height matches (pdftotext may
-        # join a number to the sign after it).
-        results = [(p, y) for p, _, y, s in key if re.match(r"(MDC|MMC)\(|B", s)]
+        # join a number to the sign after it); Bezout's second line, where
+        # it has one, starts with its "+".
+        first = {}
+        for w in key:
+            at = (w[0], round(w[2]))
+            first[at] = min(first.get(at, w), w, key=lambda v: v[1])
+        results = [(p, y) for p, _, y, s in first.values() if re.match(r"(MDC|MMC)\(|B|\+$", s)]
+        starts = set(first.values())
         same_x = {(p, round(x, 1), round(y, 1), s) for p, x, y, s in key}
         same_y = {(p, round(y, 1)) for p, _, y, _ in key}
         for p, x, y, s in blank:
             in_line = any(p == q and abs(y - z) < 3 for q, z in results) and \
-                not re.match(r"(MDC|MMC)\(|B", s)
+                (p, x, y, s) not in starts
             assert ((p, round(y, 1)) in same_y if in_line
                     else (p, round(x, 1), round(y, 1), s) in same_x), \
                 f"latex -b {args}: {s!r} at page {p + 1}, {x}, {y}, not where its key has it"
         assert len(blank) < len(key), f"latex -b {args}: no result left blank"
+        # Bezout's blanks, each between two words of its line: at least
+        # 2.5 cm (70.87 pt) past the spaces of math mode around it (at
+        # least 4.4 pt); the line set as one, or, where it would not fit,
+        # broken once before its "+", the second line indented, starting
+        # under the first blank.
+        if "-p" not in args:
+            continue
+        ends = [w[:3] + (unicodedata.normalize("NFC", w[3]), w[4])
+                for w in words(pdftotext, f"{tmp}/branco.pdf", True)]
+        name = next(w for w in ends if w[3] == "B\u00e9zout:")
+        line = sorted((w for w in ends if w[0] == name[0] and abs(w[2] - name[2]) < 2),
+                      key=lambda w: w[1])
+        second = [w for w in ends if w[0] == name[0] and 5 < w[2] - name[2] < 20]
+        if second and second[0][3] == "+":
+            second.sort(key=lambda w: w[1])
+            assert line[0][1] + 10 < second[0][1] < line[1][1], f"latex -b {args}: + at {second[0]}"
+            # Broken where one line would not hold it: the text is 345 pt.
+            length = line[-1][4] - line[0][1] + second[-1][4] - second[0][1]
+            assert length > 340, f"latex -b {args}: Bezout's line broken at {length:.1f} pt"
+            line += second
+        texts = [w[3] for w in line]
+        plus = [k for k, t in enumerate(texts) if t.endswith("+")]
+        assert texts[:2] == ["B\u00e9zout:", "="] and len(plus) == 1, \
+            f"latex -b {args}: Bezout's line {texts}"
+        for before in (0, 1, plus[0]):
+            gap = line[before + 1][1] - line[before][4]
+            assert gap >= 70.87 + 4.4, f"latex -b {args}: a blank of {gap:.2f} pt after " \
+                f"{line[before][3]!r}"
+    # Blanks drawn with a seed: the sheet and its key (--respostas, the
+    # answers marked, each in its blank's room) alike word for word, Bezout's
+    # line broken in both or in neither.
+    for pair in (["252", "198"], ["1836311903", "1134903170"], ["--", "-8", "-12"]):
+        for seed in ("1", "2", "5"):
+            args = ["-f", "latex", "-p", "--lacunas", "60", "--semente", seed]
+            sheet = compile_("lacunas", run(d, args + pair, EMULATOR))
+            key = {(p, round(x, 1), round(y, 1), s) for p, x, y, s in
+                   compile_("respostas", run(d, args + ["--respostas"] + pair, EMULATOR))}
+            for p, x, y, s in sheet:
+                assert (p, round(x, 1), round(y, 1), s) in key, \
+                    f"latex {args + pair}: {s!r} at page {p + 1}, {x}, {y}, not where its key " \
+                    "has it"
     return 0
 
 

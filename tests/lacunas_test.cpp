@@ -258,8 +258,9 @@ namespace {
 
 // The Euclid tables of many pairs, of 1 to 44 divisions, in one LaTeX
 // document, as pdflatex sets it and pdftotext reads it back: no page starts
-// with an MDC, MMC or Bezout line (a break between a table and its lines,
-// or between two of them), and none ends with a table's title. Skipped
+// with an MDC, MMC or Bezout line, or the second line of a Bezout line
+// broken in two (a break between a table and its lines, or between two of
+// them), and none ends with a table's title. Skipped
 // without pdflatex or pdftotext.
 TEST(Lacunas, TabelaDeEuclidesNaPaginaDasLinhas) {
     teste::Opcoes o;
@@ -306,7 +307,7 @@ TEST(Lacunas, TabelaDeEuclidesNaPaginaDasLinhas) {
         ++paginas;
         ASSERT_FALSE(palavras.empty()) << "page " << paginas << " is empty";
         if (paginas > 1) {
-            EXPECT_FALSE(std::regex_search(palavras.front(), std::regex("^(MDC|MMC|B.*ezout)")))
+            EXPECT_FALSE(std::regex_search(palavras.front(), std::regex("^(MDC|MMC|B.*ezout|\\+)")))
                 << "page " << paginas << " starts with " << palavras.front();
         }
         EXPECT_NE(palavras.back(), "Euclides") << "page " << paginas << " ends with a title";

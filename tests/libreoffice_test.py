@@ -17,6 +17,9 @@ the words' boxes by pdftotext -bbox-layout. For each route:
   rule, that of its column's others within 0.5 pt, and near it:
   right-aligned; and its cell is at least about 1 cm by 0.8 cm, room to
   write it by hand;
+- a blank in divisibilidade's lines is at least 2.5 cm wide, and the blank
+  sheet's lines of text stand where the key's do (but where Z_n has no
+  primitive root, which the blank sheet does not tell);
 - no page is empty;
 - no page ends with a title: each shares its page with what follows it.
 
@@ -40,6 +43,7 @@ SKIP = 77
 DPI = 288
 PT = 72 / DPI  # a pixel, in points
 TOLERANCE = 0.5  # pt
+BLANK = 72 * 2.5 / 2.54  # 2.5 cm, in pt
 
 # (name, program, arguments): each run once with --em-branco and once
 # without. JOINED are teachers' handouts, several runs in one file each:
@@ -53,6 +57,7 @@ CASES = [
     ("inversos10", "t", ["-i", "10"]),
     ("potencias7", "t", ["-p", "7"]),
     ("ordens8", "t", ["-r", "8"]),
+    ("ordens9", "t", ["-r", "9"]),
     ("euclides", "d", ["-p", "252", "198"]),
     ("mdc", "d", ["252", "198"]),
     ("euclides_negativos", "d", ["-p", "--", "-2147483648", "987654321"]),
@@ -61,6 +66,13 @@ JOINED = {"juntas": [("t", ["-o", "multiplicacao", str(n)]) for n in range(1, 14
           [("t", ["-i", "12"]), ("d", ["-p", "252", "198"]), ("t", ["-r", "8"])]}
 for k in (8, 9, 10):
     JOINED[f"rodape{k}"] = [("d", ["252", "198"])] * k + [("t", ["-o", "multiplicacao", "5"])]
+
+
+DIVISIBILIDADE = {name for name, p, _ in CASES if p == "d"}
+# Where Z_n has no primitive root the key says so in a line, and the blank
+# sheet, which does not tell, has the roots' title and count instead: the
+# two have lines of their own there.
+SEM_RAIZES = {"ordens8", "juntas"}
 
 
 def run(program, args):
@@ -231,7 +243,13 @@ def figures(blank, key_pages):
     return widths(blank), widths(key_pages), round(spread, 2), empty
 
 
-def check(name, route, blank, key_pages, titles):
+def lines(page):
+    """The heights of a page's lines of text, out of the tables, in whole
+    points."""
+    return sorted({round(w[1]) for w in page.words if not page.in_cell(w)})
+
+
+def check(name, route, blank, key_pages, titles, blanks, same_lines):
     where = f"{name} ({route})"
     assert blank and len(blank) == len(key_pages), \
         f"{where}: {len(blank)} pages blank, {len(key_pages)} in the key"
@@ -257,6 +275,16 @@ def check(name, route, blank, key_pages, titles):
                 assert any(v[4] == w[4] and all(abs(p - q) <= TOLERANCE
                                                 for p, q in zip(v[:4], w[:4]))
                            for v in c.words), f"{where}: page {k + 1}: {w} not so in the key"
+        # Each blank of divisibilidade's lines, a word of underscores, is
+        # room to write its answer: at least 2.5 cm. The blank sheet's
+        # lines are the key's, none of them wrapped or moved where the
+        # key's is not.
+        for w in b.words if blanks else []:
+            if re.fullmatch("_+", w[4]):
+                assert w[2] - w[0] >= BLANK, \
+                    f"{where}: page {k + 1}: a blank {w[2] - w[0]:.2f} pt wide, at {w[:2]}"
+        assert not same_lines or lines(b) == lines(c), \
+            f"{where}: page {k + 1}: lines blank {lines(b)}, key {lines(c)}"
         columns = {}
         for w in c.words:
             if NUMBER.fullmatch(w[4]):
@@ -333,7 +361,8 @@ def main(argv):
                           f"{wb}, key {wk}; right edges spread {spread} pt; empty pages {empty}")
                     continue
                 try:
-                    check(name, route, blank, key_pages, titles)
+                    check(name, route, blank, key_pages, titles, name in DIVISIBILIDADE,
+                          name not in SEM_RAIZES)
                 except AssertionError as e:
                     failures.append(str(e))
         for f in failures:

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <numeric>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -114,9 +115,9 @@ TEST(Ordens, ComoOPrograma) {
               executar_com(tabelas, {"-rf", "csv", "9"}).saida);
     EXPECT_EQ(executar_com(tabelas, {"-rb", "7"}).saida,
               "Ordens em Z_7\nord(1) = \nord(2) = \nord(3) = \nord(4) = \nord(5) = \nord(6) = \n"
-              "Z_7: lambda(7) = ____\nRaizes primitivas em Z_7\n"
+              "Z_7: lambda(7) = ____\nRaizes primitivas em Z_7\n____\n____\n"
               "Z_7: ____ raizes primitivas\n");
-    // A blank sheet does not tell whether the group is cyclic.
+    // Where there is no root the blank sheet does not say so.
     EXPECT_EQ(executar_com(tabelas, {"-rb", "8"}).saida,
               "Ordens em Z_8\nord(1) = \nord(3) = \nord(5) = \nord(7) = \n"
               "Z_8: lambda(8) = ____\nRaizes primitivas em Z_8\nZ_8: ____ raizes primitivas\n");
@@ -138,6 +139,44 @@ TEST(Ordens, PrimosGrandes) {
     }
     // 2^31 - 2 = 2 * 3^2 * 7 * 11 * 31 * 151 * 331 is not 2p^k: no root.
     EXPECT_EQ(fileira({"c", "2147483646", "0"}).saida, "phi 534600000 lambda 1650 raizes 0\n");
+}
+
+// The roots' part of an output, from their title to the line that counts
+// them (which a blank sheet words otherwise), the count excluded.
+std::string parte_das_raizes(const std::string &saida) {
+    const std::size_t inicio = saida.find("Ra");
+    const std::size_t fim = saida.find("Z", saida.find('\n', inicio));
+    return inicio == std::string::npos || fim == std::string::npos
+               ? ""
+               : saida.substr(inicio, fim - inicio);
+}
+
+// A blank sheet keeps its key's table of roots, in every format and on the
+// console, each root left blank as the format leaves a result: its cell
+// empty, an empty field in CSV, the console's blank as its line. The
+// table ends as the key's, with no stray rule.
+TEST(Ordens, RaizesEmBrancoNoLeiauteDaChave) {
+    const std::vector<std::pair<std::string, std::regex>> formas = {
+        {"texto", std::regex("\n\\d+(?=\n)")},
+        {"latex", std::regex(R"((\\makebox\[\d+pt\]\[r\]\{)\d+\})")},
+        {"markdown", std::regex(R"(\n\| \d+ \|(?=\n))")},
+        {"csv", std::regex("\n\\d+(?=\r\n)")},
+        {"html", std::regex(R"((<th scope="row" height="30">)\d+</th>)")},
+    };
+    const std::vector<std::string> vazias = {"\n____", "$1}", "\n|  |", "\n\"\"", "$1</th>"};
+    for (std::size_t f = 0; f < formas.size(); ++f) {
+        for (const char *n : {"1", "2", "4", "7", "9", "50", "59", "1250"}) {
+            SCOPED_TRACE(formas[f].first + " " + n);
+            const std::string chave = executar_com(tabelas, {"-r", "-f", formas[f].first, n}).saida;
+            const std::string folha =
+                executar_com(tabelas, {"-rb", "-f", formas[f].first, n}).saida;
+            const std::string raizes = parte_das_raizes(chave);
+            ASSERT_NE(raizes.find('\n'), raizes.rfind('\n')) << chave;
+            EXPECT_EQ(parte_das_raizes(folha),
+                      std::regex_replace(raizes, formas[f].second, vazias[f]));
+            EXPECT_EQ(raizes.find("\\hline\\hline\n\\end"), std::string::npos);
+        }
+    }
 }
 
 class UsoErrado : public testing::TestWithParam<teste::Uso> {};
