@@ -88,8 +88,10 @@ def check(name, sheet, key):
         for w in rest:
             assert re.fullmatch(r"\(?[\u2212-]?\d+\)?", w[4]), \
                 f"{where}: the key's {w[4]!r} is not a number"
-            # An answer in a line of text (MDC = 18) stands in its blank.
-            text = any(x[4] == "=" and abs(x[1] - w[1]) < 1 for x in c)
+            # An answer in a line of text (MDC = 18, + (-5) . 198), a line
+            # with a word that is not a number, stands in its blank.
+            text = any(abs(x[1] - w[1]) < 1 and not re.fullmatch(r"\(?[\u2212-]?\d+\)?", x[4])
+                       for x in c)
             assert text or any(abs(e - w[2]) <= 0.5 for e in ends), \
                 f"{where}: the key's {w[4]!r} ends at {w[2]}, where no number of the sheet ends"
             marked += 1
