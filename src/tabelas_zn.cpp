@@ -3602,23 +3602,46 @@ template <std::size_t m> char *guardar_texto(char *p, const Texto<m> &t) {
 }
 
 // Two rows, and the 8-byte stores past their end, fit in the slack.
-constexpr std::size_t elemento_max = numero_max + 3 * texto_da_fileira_max;
+constexpr std::size_t marcas_max = 16; // a key's marks around a result
+constexpr bool marcas_curtas(const Descricao &d) {
+    return comprimento(d.antes_da_marca) + comprimento(d.depois_da_marca) <= marcas_max;
+}
+static_assert(todos(marcas_curtas) && marcas_curtas(console()), "a key's marks are short");
+constexpr std::size_t elemento_max = numero_max + 3 * texto_da_fileira_max + marcas_max;
 static_assert(2 * elemento_max + texto_da_fileira_max + alem_do_texto <= Saida::folga,
               "two rows of a list fit in the slack");
 
+// What a list's rows give: every result (the key's), none (a blank sheet's),
+// or those that the seed leaves (--lacunas), each drawn as it is written.
+enum class Respostas { todas, nenhuma, sorteadas };
+
+// A result drawn, as the format marks it on a key.
+char *escrever_sorteado(char *p, int x, Resultado r, const Descricao &d) {
+    if (r == Resultado::marcado) {
+        return escrever_em(escrever_em(escrever_em(p, d.antes_da_marca), x), d.depois_da_marca);
+    }
+    return escrever_em(p, x);
+}
+
 // One row, from a on: a from its text (n < limite_digitos) or converted,
 // then b, or its blank, between its texts; on a blank sheet a list of a
-// alone has a's blank. Inlined into the row loop: as
-// a call, each row cost clang++ a tenth more instructions.
-template <bool em_branco, std::size_t m>
-[[gnu::always_inline]] inline char *
-escrever_elemento(char *p, const Texto<m> (&t)[4], const Elemento &e, bool a_em_texto, bool com_b) {
-    if constexpr (em_branco) {
-        if (!com_b) {
-            return guardar_texto(guardar_texto(p, t[no_lugar_de_b]), t[depois_de_b]);
-        }
+// alone has a's blank, and with --lacunas the result (b, or a list's a
+// alone) is drawn. Inlined into the row loop: as a call, each row cost
+// clang++ a tenth more instructions.
+template <Respostas r, std::size_t m>
+[[gnu::always_inline]] inline char *escrever_elemento(char *p, const Texto<m> (&t)[4],
+                                                      const Elemento &e, bool a_em_texto,
+                                                      bool com_b, const Descricao &d, Lacunas *l) {
+    Resultado x = r == Respostas::nenhuma ? Resultado::vazio : Resultado::dado;
+    if constexpr (r == Respostas::sorteadas) {
+        x = proximo_resultado(*l);
     }
-    if (a_em_texto) {
+    if (!com_b && x == Resultado::vazio) {
+        return guardar_texto(guardar_texto(p, t[no_lugar_de_b]), t[depois_de_b]);
+    }
+    if (!com_b && x == Resultado::marcado) {
+        p = escrever_sorteado(p, e.a, x, d);
+    } else if (a_em_texto) {
         guardar(p, e.texto);
         p += e.k;
     } else {
@@ -3626,8 +3649,11 @@ escrever_elemento(char *p, const Texto<m> (&t)[4], const Elemento &e, bool a_em_
     }
     if (com_b) {
         p = guardar_texto(p, t[entre_a_e_b]);
-        if constexpr (em_branco) {
+        if constexpr (r == Respostas::nenhuma) {
             p = guardar_texto(p, t[no_lugar_de_b]);
+        } else if constexpr (r == Respostas::sorteadas) {
+            p = x == Resultado::vazio ? guardar_texto(p, t[no_lugar_de_b])
+                                      : escrever_sorteado(p, e.b, x, d);
         } else {
             p = escrever_em(p, e.b);
         }
@@ -3638,9 +3664,9 @@ escrever_elemento(char *p, const Texto<m> (&t)[4], const Elemento &e, bool a_em_
 // The rows of a list as lines of text, or in a table whose head (its label
 // row) is written once its first row is known to exist; two rows after each
 // call of reservar.
-template <bool em_branco, std::size_t m, typename Percorrer>
+template <Respostas r, std::size_t m, typename Percorrer>
 bool escrever_elementos(Saida &s, const Descricao &d, const Lista &l, const TextosDaFileira &textos,
-                        int n, int &quantos, Percorrer percorrer) {
+                        int n, int &quantos, Percorrer percorrer, Lacunas *lacunas) {
     const Texto<m> t[4] = {texto_guardado<m>(textos, 0), texto_guardado<m>(textos, 1),
                            texto_guardado<m>(textos, 2), texto_guardado<m>(textos, 3)};
     const bool tabela = disposicao(d) == Disposicao::fileiras;
@@ -3672,8 +3698,9 @@ bool escrever_elementos(Saida &s, const Descricao &d, const Lista &l, const Text
             if (!reservar(s, s.p)) {
                 return false;
             }
-            char *p = escrever_elemento<em_branco>(s.p, t, e[i], a_em_texto, com_b);
-            s.p = i + 1 < k ? escrever_elemento<em_branco>(p, t, e[i + 1], a_em_texto, com_b) : p;
+            char *p = escrever_elemento<r>(s.p, t, e[i], a_em_texto, com_b, d, lacunas);
+            s.p =
+                i + 1 < k ? escrever_elemento<r>(p, t, e[i + 1], a_em_texto, com_b, d, lacunas) : p;
         }
         return true;
     });
@@ -3693,9 +3720,11 @@ bool escrever_elementos(Saida &s, const Descricao &d, const Lista &l, const Text
 // in once for the list.
 constexpr int pares_max = 64;
 
+// With --lacunas, rs holds each pair's result as drawn (the root's, in a
+// list of a alone).
 bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Pedaco &pd, const char *b,
                               const int (&as)[pares_max], const int (&bs)[pares_max], bool primeiro,
-                              bool em_branco) {
+                              bool em_branco, const Resultado (&rs)[pares_max]) {
     const int k = pd.colunas;
     if ((!primeiro && !escrever_literal(s, d.entre_pedacos)) || !reservar(s, s.p)) {
         return false;
@@ -3706,7 +3735,11 @@ bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Pedaco &pd, co
             return false;
         }
         s.p = escrever_curto(s.p, pd.antes);
-        s.p = b == nullptr && em_branco ? s.p : escrever_em(s.p, as[c]);
+        if (b != nullptr) {
+            s.p = escrever_em(s.p, as[c]);
+        } else if (!em_branco && rs[c] != Resultado::vazio) {
+            s.p = escrever_sorteado(s.p, as[c], rs[c], d);
+        }
         s.p = escrever_curto(s.p, pd.depois);
     }
     if (!reservar(s, s.p)) {
@@ -3726,8 +3759,8 @@ bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Pedaco &pd, co
         if (!escrever_literal(s, d.antes_da_celula)) {
             return false;
         }
-        if (!em_branco) {
-            s.p = escrever_em(s.p, bs[c]);
+        if (!em_branco && rs[c] != Resultado::vazio) {
+            s.p = escrever_sorteado(s.p, bs[c], rs[c], d);
         }
     }
     return escrever_literal(s, d.fim_da_fileira) && escrever_literal(s, d.fechar_pedaco);
@@ -3736,13 +3769,14 @@ bool escrever_pedaco_de_pares(Saida &s, const Descricao &d, const Pedaco &pd, co
 // The elements of a list as pairs in rows, held a piece at a time.
 template <typename Percorrer>
 bool escrever_pedacos(Saida &s, const Descricao &d, const Lista &l, int n, bool em_branco,
-                      int &quantos, Percorrer percorrer) {
+                      int &quantos, Percorrer percorrer, Lacunas *lacunas) {
     const Geometria g = geometria(d, std::max(n, 1));
     const int por_pedaco = std::min(g.colunas, pares_max);
     const char *const a = d.*l.rotulo_a;
     const char *const b = l.rotulo_b != nullptr ? d.*l.rotulo_b : nullptr;
     int as[pares_max];
     int bs[pares_max];
+    Resultado rs[pares_max];
     int k = 0;
     int pedacos = 0;
     Pedaco pd;
@@ -3751,7 +3785,7 @@ bool escrever_pedacos(Saida &s, const Descricao &d, const Lista &l, int n, bool 
         if (pd.colunas != k) {
             preparar(pd, d, g, a, k, 1);
         }
-        return escrever_pedaco_de_pares(s, d, pd, b, as, bs, pedacos++ == 0, em_branco);
+        return escrever_pedaco_de_pares(s, d, pd, b, as, bs, pedacos++ == 0, em_branco, rs);
     };
     return percorrer(
                false, [] { return true; },
@@ -3765,6 +3799,7 @@ bool escrever_pedacos(Saida &s, const Descricao &d, const Lista &l, int n, bool 
                        }
                        as[k] = e[i].a;
                        bs[k] = e[i].b;
+                       rs[k] = lacunas != nullptr ? proximo_resultado(*lacunas) : Resultado::dado;
                        ++k;
                    }
                    quantos += m;
@@ -3778,28 +3813,48 @@ bool escrever_pedacos(Saida &s, const Descricao &d, const Lista &l, int n, bool 
 // Markdown's and CSV's) each is stored from one; HTML's from six.
 template <typename Percorrer>
 bool escrever_fileiras_da_lista(Saida &s, const Descricao &d, const Lista &l, int n, bool em_branco,
-                                int &quantos, Percorrer percorrer) {
+                                int &quantos, Percorrer percorrer, Lacunas *lacunas = nullptr) {
     quantos = 0;
     if (disposicao(d) == Disposicao::pares_em_fileiras) {
-        return escrever_pedacos(s, d, l, n, em_branco, quantos, percorrer);
+        return escrever_pedacos(s, d, l, n, em_branco, quantos, percorrer, lacunas);
     }
     const TextosDaFileira t = textos_da_fileira(d, l, n);
-    if (*std::max_element(std::begin(t.k), std::end(t.k)) <= sizeof(std::uint64_t)) {
-        return em_branco ? escrever_elementos<true, 1>(s, d, l, t, n, quantos, percorrer)
-                         : escrever_elementos<false, 1>(s, d, l, t, n, quantos, percorrer);
+    if (lacunas != nullptr) {
+        return escrever_elementos<Respostas::sorteadas, 6>(s, d, l, t, n, quantos, percorrer,
+                                                           lacunas);
     }
-    return em_branco ? escrever_elementos<true, 6>(s, d, l, t, n, quantos, percorrer)
-                     : escrever_elementos<false, 6>(s, d, l, t, n, quantos, percorrer);
+    if (*std::max_element(std::begin(t.k), std::end(t.k)) <= sizeof(std::uint64_t)) {
+        return em_branco ? escrever_elementos<Respostas::nenhuma, 1>(s, d, l, t, n, quantos,
+                                                                     percorrer, nullptr)
+                         : escrever_elementos<Respostas::todas, 1>(s, d, l, t, n, quantos,
+                                                                   percorrer, nullptr);
+    }
+    return em_branco ? escrever_elementos<Respostas::nenhuma, 6>(s, d, l, t, n, quantos, percorrer,
+                                                                 nullptr)
+                     : escrever_elementos<Respostas::todas, 6>(s, d, l, t, n, quantos, percorrer,
+                                                               nullptr);
 }
 
 // A list under its title: a table, or the title alone when it has no
 // element.
 template <typename Percorrer>
 bool escrever_lista(Saida &s, const Descricao &d, const Lista &l, int n, bool em_branco,
-                    int &quantos, Percorrer percorrer) {
+                    int &quantos, Percorrer percorrer, Lacunas *lacunas) {
     return escrever_cabecalho_formatado(s, d, l.titulo, n, "") &&
-           escrever_fileiras_da_lista(s, d, l, n, em_branco, quantos, percorrer) &&
+           escrever_fileiras_da_lista(s, d, l, n, em_branco, quantos, percorrer, lacunas) &&
            escrever_literal(s, d.fechar_tabela);
+}
+
+// The elements that a walk gives.
+template <typename Percorrer> int contar(Percorrer percorrer) {
+    int k = 0;
+    percorrer(
+        false, [] { return true; },
+        [&k](const Elemento * /*e*/, int m) {
+            k += m;
+            return true;
+        });
+    return k;
 }
 
 // The texts of the lines of text, in the plural and the singular.
@@ -3846,32 +3901,44 @@ constexpr bool linha_de_texto_cabe(const Descricao &d) {
 static_assert(todos(linha_de_texto_cabe) && linha_de_texto_cabe(console()),
               "a line of text of a list, and a title, fit in the slack");
 
+// A number of a line of text: given, left blank (on a blank sheet, or as
+// the seed draws it), or marked on a key.
+Resultado resultado(bool em_branco, Lacunas *l) {
+    return l != nullptr ? proximo_resultado(*l) : em_branco ? Resultado::vazio : Resultado::dado;
+}
+
+char *escrever_numero_da_linha(char *p, int x, Resultado r, const Descricao &d) {
+    return r == Resultado::vazio ? escrever_em(p, d.lacuna) : escrever_sorteado(p, x, r, d);
+}
+
 // The counts: Z_n, phi(n) in the format's mathematics, and the units and
-// the zero divisors; on a blank sheet their numbers are left blank, in the
-// plural.
+// the zero divisors; a number left blank takes the plural, which does not
+// tell it.
 bool escrever_contagens(Saida &s, const Descricao &d, int n, int unidades, int divisores,
-                        bool em_branco) {
+                        bool em_branco, Lacunas *l) {
     if (!reservar(s, s.p)) {
         return false;
     }
+    const Resultado ru = resultado(em_branco, l);
+    const Resultado rd = resultado(em_branco, l);
     char *p = escrever_z(escrever_em(s.p, d.abrir_texto), n, d);
     p = escrever_em(escrever_em(p, ": "), d.phi);
     p = escrever_em(escrever_em(p, n), ") = ");
-    p = em_branco ? escrever_em(p, d.lacuna) : escrever_em(p, unidades);
+    p = escrever_numero_da_linha(p, unidades, ru, d);
     p = escrever_em(p, d.phi_fim);
-    p = escrever_texto(p, invertiveis(unidades == 1 && !em_branco), d.acentos);
-    p = em_branco ? escrever_em(p, d.lacuna) : escrever_em(p, divisores);
-    p = escrever_texto(p, divisores_de_zero(divisores == 1 && !em_branco), d.acentos);
+    p = escrever_texto(p, invertiveis(unidades == 1 && ru != Resultado::vazio), d.acentos);
+    p = escrever_numero_da_linha(p, divisores, rd, d);
+    p = escrever_texto(p, divisores_de_zero(divisores == 1 && rd != Resultado::vazio), d.acentos);
     s.p = escrever_em(p, d.fechar_texto);
     return true;
 }
 
 // A line of text of --ordens: Z_n, then the function (and the one inside
-// it), n and `depois` in the format's mathematics, then x (or a blank) and
-// the text `fim`; or, with the function null, Z_n, a blank on a blank
-// sheet, and `fim`.
+// it), n and `depois` in the format's mathematics, then x as r has it
+// (given, blank or marked) and the text `fim`; or, with the function null,
+// Z_n, a blank where r is one, and `fim`.
 bool escrever_linha_das_ordens(Saida &s, const Descricao &d, int n, const char *funcao,
-                               const char *dentro, const char *depois, int x, bool em_branco,
+                               const char *dentro, const char *depois, int x, Resultado r,
                                const char *fim) {
     if (!escrever_literal(s, d.entre_partes) || !reservar(s, s.p)) {
         return false;
@@ -3880,8 +3947,8 @@ bool escrever_linha_das_ordens(Saida &s, const Descricao &d, int n, const char *
     if (funcao != nullptr) {
         p = escrever_em(escrever_em(escrever_em(p, ": "), funcao), dentro);
         p = escrever_em(escrever_em(p, n), depois);
-        p = escrever_em(em_branco ? escrever_em(p, d.lacuna) : escrever_em(p, x), d.phi_fim);
-    } else if (em_branco) {
+        p = escrever_em(escrever_numero_da_linha(p, x, r, d), d.phi_fim);
+    } else if (r == Resultado::vazio) {
         p = escrever_em(escrever_em(p, ": "), d.lacuna);
     }
     s.p = escrever_em(escrever_texto(p, fim, d.acentos), d.fechar_texto);
@@ -3891,19 +3958,24 @@ bool escrever_linha_das_ordens(Saida &s, const Descricao &d, int n, const char *
 // --inversos, on the console (f = texto) or in a format: the units with
 // their inverses and the zero divisors with their partners, each a list
 // under its title, then, for n >= 1, the counts.
-void inversos_formatados(int n, const Descricao &d, bool em_branco) {
+void inversos_formatados(int n, const Descricao &d, bool em_branco, Lacunas *l = nullptr) {
     Saida s;
     int unidades = 0;
     int divisores = 0;
+    if (l != nullptr) {
+        comecar_tabela(*l, static_cast<std::uint64_t>(contar(inversos_de(n, 0, true))) +
+                               static_cast<std::uint64_t>(contar(divisores_de(n, 1, true))) +
+                               (n >= 1 ? 2U : 0U));
+    }
     if (!escrever_lista(s, d, lista_de_inversos, n, em_branco, unidades,
-                        inversos_de(n, 0, em_branco)) ||
+                        inversos_de(n, 0, em_branco), l) ||
         !escrever_literal(s, d.entre_partes) ||
         !escrever_lista(s, d, lista_de_divisores, n, em_branco, divisores,
-                        divisores_de(n, 1, em_branco))) {
+                        divisores_de(n, 1, em_branco), l)) {
         return;
     }
     if (n >= 1 && (!escrever_literal(s, d.entre_partes) ||
-                   !escrever_contagens(s, d, n, unidades, divisores, em_branco))) {
+                   !escrever_contagens(s, d, n, unidades, divisores, em_branco, l))) {
         return;
     }
     if (escrever_literal(s, d.fim_da_saida)) {
@@ -3917,30 +3989,43 @@ void inversos_formatados(int n, const Descricao &d, bool em_branco) {
 // line that says that there are none. A blank sheet has the key's roots
 // table, each root left blank, and where there is none it does not say so:
 // for every n, the roots' title and their count left blank.
-void ordens_formatadas(int n, const Descricao &d, bool em_branco) {
+void ordens_formatadas(int n, const Descricao &d, bool em_branco, Lacunas *l = nullptr) {
     Saida s;
     // For n < 1 there is no unit, and nothing else of g is read.
     const Grupo g = grupo(n);
     int quantos = 0;
-    if (!escrever_lista(s, d, lista_de_ordens, n, em_branco, quantos, ordens_de(g, 0, em_branco))) {
+    if (l != nullptr) {
+        const bool raizes = n >= 1 && g.ciclico;
+        comecar_tabela(
+            *l, static_cast<std::uint64_t>(contar(ordens_de(g, 0, true))) + (n >= 1 ? 1U : 0U) +
+                    (raizes ? static_cast<std::uint64_t>(contar(raizes_de(g, 0, false))) + 1 : 0U));
+    }
+    if (!escrever_lista(s, d, lista_de_ordens, n, em_branco, quantos, ordens_de(g, 0, em_branco),
+                        l)) {
         return;
     }
     if (n >= 1) {
-        if (!escrever_linha_das_ordens(s, d, n, d.lambda, "", ") = ", g.lambda, em_branco, "")) {
+        if (!escrever_linha_das_ordens(s, d, n, d.lambda, "", ") = ", g.lambda,
+                                       resultado(em_branco, l), "")) {
             return;
         }
         if (!em_branco && !g.ciclico) {
-            if (!escrever_linha_das_ordens(s, d, n, nullptr, "", "", 0, false,
+            if (!escrever_linha_das_ordens(s, d, n, nullptr, "", "", 0, Resultado::dado,
                                            sem_raizes_primitivas)) {
                 return;
             }
-        } else if (!escrever_literal(s, d.entre_partes) ||
-                   !escrever_lista(s, d, lista_de_raizes, n, em_branco, quantos,
-                                   raizes_de(g, 0, em_branco)) ||
-                   !escrever_linha_das_ordens(s, d, n, em_branco ? nullptr : d.phi, d.phi_dentro,
-                                              ")) = ", g.raizes, em_branco,
-                                              raizes_primitivas(g.raizes == 1 && !em_branco))) {
-            return;
+        } else {
+            if (!escrever_literal(s, d.entre_partes) ||
+                !escrever_lista(s, d, lista_de_raizes, n, em_branco, quantos,
+                                raizes_de(g, 0, em_branco), l)) {
+                return;
+            }
+            const Resultado r = resultado(em_branco, l);
+            if (!escrever_linha_das_ordens(
+                    s, d, n, em_branco ? nullptr : d.phi, d.phi_dentro, ")) = ", g.raizes, r,
+                    raizes_primitivas(g.raizes == 1 && r != Resultado::vazio))) {
+                return;
+            }
         }
     }
     if (escrever_literal(s, d.fim_da_saida)) {
@@ -4698,13 +4783,13 @@ int main(int argc, char **argv) {
     }
     switch (comando.tipo) {
     case Tipo::ordens:
-        ordens_formatadas(n, d, em_branco);
+        ordens_formatadas(n, d, em_branco, l);
         break;
     case Tipo::potencias:
         potencias_formatadas(n, texto && !comando.grade ? linhas_do_console() : d, em_branco, l);
         break;
     case Tipo::inversos:
-        inversos_formatados(n, d, em_branco);
+        inversos_formatados(n, d, em_branco, l);
         break;
     case Tipo::tabelas:
         if (!texto || comando.grade) {

@@ -211,6 +211,87 @@ TEST(LacunasZn, GradeComAsMarcasNoCampo) {
     EXPECT_EQ(fileiras, 11);
 }
 
+// The lines of a text, each count's words in the singular: a key says "1
+// raiz primitiva" where its sheet, whose blank does not tell the number,
+// says "____ raizes primitivas".
+std::vector<std::string> linhas(const std::string &s) {
+    std::vector<std::string> v;
+    std::size_t inicio = 0;
+    for (std::size_t fim = s.find('\n'); fim != std::string::npos;
+         inicio = fim + 1, fim = s.find('\n', inicio)) {
+        std::string l = s.substr(inicio, fim - inicio);
+        l = std::regex_replace(l, std::regex("elementos (invert\\S*?)veis"), "elemento $1vel");
+        l = std::regex_replace(l, std::regex("divisores de zero"), "divisor de zero");
+        v.push_back(std::regex_replace(l, std::regex("ra\\S*?zes primitivas"), "raiz primitiva"));
+    }
+    return v;
+}
+
+// --inversos and --ordens: their results (the inverses, the partners, the
+// orders, lambda(n), the roots and the counts) drawn like a table's, in
+// every form and format. Sheet and key have the same lines, each alike
+// outside the key's marks; as many marks as P % of the results; the key
+// with its marks taken off is the output without --lacunas.
+TEST(LacunasZn, ListasSobrepostas) {
+    const struct {
+        std::vector<std::string> o;
+        long long resultados;
+    } saidas[] = {{{"-i", "12"}, 4 + 7 + 2},    {{"-i", "1"}, 1 + 0 + 2},
+                  {{"-r", "7"}, 6 + 1 + 2 + 1}, {{"-r", "8"}, 4 + 1},
+                  {{"-r", "1"}, 1 + 1 + 1 + 1}, {{"-i", "0"}, 0}};
+    for (const Forma &f : formas) {
+        if (f.lugar == Lugar::com_as_marcas) {
+            continue; // --grade is for the tables
+        }
+        for (const auto &s : saidas) {
+            for (const char *p : {"0", "40", "100"}) {
+                const auto base = juntar(juntar(f.opcoes, {"--semente", "5", "--lacunas", p}), s.o);
+                SCOPED_TRACE(testing::PrintToString(base));
+                const std::string folha = rodar(base);
+                const std::string chave = rodar(juntar(base, {"--respostas"}));
+                const auto lf = linhas(folha);
+                const auto lc = linhas(chave);
+                ASSERT_EQ(lf.size(), lc.size()) << folha << chave;
+                const std::regex marca(f.marca);
+                for (std::size_t i = 0; i < lf.size(); ++i) {
+                    std::size_t em = 0;
+                    auto inicio = lc[i].cbegin();
+                    for (std::sregex_iterator m(lc[i].begin(), lc[i].end(), marca), fim; m != fim;
+                         ++m) {
+                        const std::string antes(inicio, (*m)[0].first);
+                        em = lf[i].find(antes, em);
+                        ASSERT_NE(em, std::string::npos) << lf[i] << " | " << lc[i];
+                        em += antes.size();
+                        inicio = (*m)[0].second;
+                    }
+                    const std::string depois(inicio, lc[i].cend());
+                    EXPECT_TRUE(
+                        lf[i].size() >= em + depois.size() &&
+                        lf[i].compare(lf[i].size() - depois.size(), depois.size(), depois) == 0)
+                        << lf[i] << " | " << lc[i];
+                }
+                int marcas = 0;
+                const std::string sem_marcas = trocar_marcas(chave, f, false, marcas);
+                EXPECT_EQ(marcas, (std::stoll(p) * s.resultados + 50) / 100);
+                if (f.opcoes.empty() || f.opcoes[1] != "latex") {
+                    EXPECT_EQ(sem_a_semente(sem_marcas), rodar(juntar(f.opcoes, s.o)));
+                }
+            }
+        }
+    }
+    // The blanks as each list has them, pinned.
+    EXPECT_EQ(rodar({"-i", "--lacunas", "50", "--semente", "3", "6"}),
+              "lacunas 50%, semente 3\n"
+              "Inversos em Z_6\n1 * ____ = 1\n5 * 5 = 1\n"
+              "Divisores de zero em Z_6\n2 * 3 = 0\n3 * ____ = 0\n4 * ____ = 0\n"
+              "Z_6: phi(6) = 2 elementos invertiveis, ____ divisores de zero\n");
+    EXPECT_EQ(rodar({"-r", "--lacunas", "50", "--semente", "3", "--respostas", "7"}),
+              "lacunas 50%, semente 3\n"
+              "Ordens em Z_7\nord(1) = [1]\nord(2) = 3\nord(3) = 6\nord(4) = [3]\n"
+              "ord(5) = [6]\nord(6) = 2\nZ_7: lambda(7) = [6]\n"
+              "Raizes primitivas em Z_7\n3\n[5]\nZ_7: phi(phi(7)) = 2 raizes primitivas\n");
+}
+
 class Uso : public testing::TestWithParam<teste::Uso> {};
 
 TEST_P(Uso, ErroDeUso) {
