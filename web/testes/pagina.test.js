@@ -1633,7 +1633,7 @@ for (const [origem, url] of Object.entries(origens)) {
             const ultima = p.locator('.execucao').last();
             assert.match(
                 await ultima.locator('.estado').innerText(),
-                /31,3 MB escritos; guardados só o começo, o de cada seção e o fim \(\d+,\d KB\), o resto foi liberado ao passar de 10 MB/,
+                /31,3 MB escritos; guardados só o começo, o de cada seção e o fim \(\d+,\d KB\), o resto foi liberado por passar de 10 MB/,
             );
             const cortada = await ultima.locator('.saida').textContent();
             const lacunas = [...cortada.matchAll(/\n\[… ([\d,]+) MB da saída não guardados aqui …\]\n/g)];
