@@ -1297,6 +1297,8 @@ for (const [origem, url] of Object.entries(origens)) {
                     [['--potencias', '--formato=markdown'], '150'],
                     [['--formato=html'], '120'],
                     [['--em-branco'], '97'],
+                    [['--formato=latex'], '40'],
+                    [['--potencias', '--formato=latex', '--colunas=5'], '33'],
                 ]) {
                     await dialogo('tabelas_zn', opcoes, linha);
                     const ultima = painel('tabelas_zn').locator('.execucao').last();
