@@ -90,6 +90,7 @@ function desenhar(ex) {
         caixa.scrollLeft = ex.esquerda;
         if (cima) cima.scrollLeft = caixa.scrollLeft;
     }
+    taparFilas(ex);
     ex.desenho = {
         de: primeira,
         ate: filas,
@@ -101,6 +102,18 @@ function desenhar(ex) {
         eco: s.ecoFechado,
         colunas: s.colunas,
     };
+}
+
+// A wide grid's label row, held at the top of the view, covers the rest of
+// a row that it half hides: the rows under it go by whole.
+function taparFilas(ex) {
+    const fila = pagina.medida.pxFila;
+    for (const cima of ex.vista.saida.querySelectorAll('.rotulos')) {
+        const descida = cima.getBoundingClientRect().top - cima.nextSibling.getBoundingClientRect().top;
+        const parte = ((descida % fila) + fila) % fila;
+        const tapa = descida > 0.5 && parte > 0.5 && fila - parte > 0.5 ? `${(fila - parte).toFixed(1)}px` : '0px';
+        if (cima.style.getPropertyValue('--tapa') !== tapa) cima.style.setProperty('--tapa', tapa);
+    }
 }
 
 // The help, short, drawn whole as a text: a line that wraps goes on under
