@@ -191,8 +191,22 @@ function linhasDoDesenho(ex, mostradas, linha, largo) {
     const { medida } = pagina;
     const { s } = ex;
     const novo = document.createDocumentFragment();
-    const pedacos = (destino, texto) => {
-        for (let k = 0; k < texto.length; k += PEDACO) destino.append(texto.slice(k, k + PEDACO));
+    // The text goes in as few nodes as it can, of PEDACO characters at
+    // most, not a node a line (thousands, for a run drawn whole).
+    let destino = novo;
+    let pendente = '';
+    const despejar = () => {
+        for (let k = 0; k < pendente.length; k += PEDACO) destino.append(pendente.slice(k, k + PEDACO));
+        pendente = '';
+    };
+    const escrever = (onde, texto) => {
+        if (onde !== destino) despejar();
+        destino = onde;
+        pendente += texto;
+    };
+    const juntar = (onde, no) => {
+        despejar();
+        onde.append(no);
     };
     const caixas = [];
     let caixa = null;
@@ -200,30 +214,31 @@ function linhasDoDesenho(ex, mostradas, linha, largo) {
         const texto = ler(s, l.inicio, l.tabela ? Math.min(l.fim, l.inicio + largo) : l.fim);
         if (!l.tabela) {
             caixa = null;
-            pedacos(novo, texto + (l.quebra ? '\n' : ''));
-            if (l.eco) novo.append(elemento('span', 'digitado', s.eco));
+            escrever(novo, texto + (l.quebra ? '\n' : ''));
+            if (l.eco) juntar(novo, elemento('span', 'digitado', s.eco));
             continue;
         }
         if (!caixa) {
             caixa = caixaDaTabela(ex, mostradas, i, linha + i, largo);
             caixas.push(caixa);
-            novo.append(caixa.no);
+            juntar(novo, caixa.no);
         }
         const ultima = !mostradas[i + 1]?.tabela;
         const rotulo = caixa.rotulos ? rotuloDaFileira(texto) : 0;
-        if (rotulo) caixa.caixa.append(elemento('span', 'rotulo', texto.slice(0, rotulo)));
-        pedacos(caixa.caixa, rotulo ? texto.slice(rotulo) : texto);
+        if (rotulo) juntar(caixa.caixa, elemento('span', 'rotulo', texto.slice(0, rotulo)));
+        escrever(caixa.caixa, rotulo ? texto.slice(rotulo) : texto);
         if (l.comprimento > largo) {
             const resto = elemento('span', 'resto');
             resto.style.width = `${(l.comprimento - largo) * medida.letra}px`;
-            caixa.caixa.append(resto);
+            juntar(caixa.caixa, resto);
         }
-        if (!ultima) caixa.caixa.append('\n');
+        if (!ultima) escrever(caixa.caixa, '\n');
         if (ultima) {
-            novo.append(l.quebra ? '\n' : '');
+            escrever(novo, l.quebra ? '\n' : '');
             caixa = null;
         }
     }
+    despejar();
     return { novo, caixas };
 }
 
