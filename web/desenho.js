@@ -51,13 +51,27 @@ function desenhar(ex) {
     const { log } = ex.painel.el;
     if (ex.ajuda) return desenharAjuda(ex);
     if (!medir(saida)) return;
-    if (s.colunas !== medida.colunas) {
+    const longe = () => {
         const r = saida.getBoundingClientRect();
         const v = log.getBoundingClientRect();
-        if (r.bottom < v.top - v.height || r.top > v.bottom + v.height) return;
+        return r.bottom < v.top - v.height || r.top > v.bottom + v.height;
+    };
+    if (s.colunas !== medida.colunas) {
+        if (longe()) return;
         reindexar(s, medida.colunas);
     }
     const g = geometriaDe(s, log);
+    // A run kept undrawn (its height all padding) until it comes near.
+    if (ex.vazia && longe()) {
+        if (saida.firstChild || saida.style.paddingTop !== `${g.altura}px`) {
+            saida.style.paddingTop = `${g.altura}px`;
+            saida.style.paddingBottom = '0px';
+            saida.replaceChildren();
+        }
+        ex.desenho = null;
+        return;
+    }
+    ex.vazia = false;
     const { fila, tela, total, altura } = g;
     const y = Math.min(Math.max(0, log.getBoundingClientRect().top - saida.getBoundingClientRect().top), altura);
     const topo = filaNoTopo(g, y, ex.ancora);

@@ -131,6 +131,9 @@ function saidaLiberada(ex) {
     // The lines moved: the section buttons are made again.
     ex.vista.secoes.textContent = '';
     if (ex !== p.estado.atual) mostrarDesfecho(ex);
+    // Out of view, it is drawn when it comes near: drawn whole, its pieces
+    // would take some 8 ms of layout while the run that freed it goes on.
+    ex.vazia = ex !== p.estado.atual;
     desenhar(ex);
     // The transcript shrank (an older run's, above, too): one that follows
     // the run stays at its end.

@@ -1699,6 +1699,27 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.equal(await painel('tabelas_zn').getByLabel('Entrada').inputValue(), '12');
         });
 
+        test('a run freed far above the view shows its start, sections and end when scrolled to', async () => {
+            // Runs of 2.7 MB in 6 MB: the third frees the first, with the
+            // second between it and the view.
+            await abrir(undefined, '#limite=6000000');
+            for (let k = 0; k < 3; k++) await dialogo('tabelas_zn', [], '300');
+            const primeira = painel('tabelas_zn').locator('.execucao').first();
+            assert.match(await primeira.locator('.estado').innerText(), /liberado para que o histórico caiba em 6 MB/);
+            await primeira.locator('.saida').evaluate((s) => s.scrollIntoView());
+            await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+            const texto = await primeira.locator('.saida').textContent();
+            assert.match(texto, /^Digite um numero: 300\nTabela Z_300 para adicao modular\n0 \+ 0 = 0\n/);
+            assert.match(
+                texto,
+                /\n\[… [\d,]+ MB da saída não guardados aqui …\]\nTabela Z_300 para multiplicacao modular\n/,
+            );
+            assert.match(texto, /\n299 \* 299 = 1\n$/);
+            const caixa = await primeira.locator('.saida').boundingBox();
+            const log = await painel('tabelas_zn').locator('[role="log"]').boundingBox();
+            assert.ok(caixa.y < log.y + log.height && caixa.y + caixa.height > log.y, JSON.stringify([caixa, log]));
+        });
+
         test('with the limits lowered, older runs and a run past the Salvar limit keep their start, sections and end', async () => {
             // One budget of 10 MB, as the page says. An address can only
             // lower it.
