@@ -1699,6 +1699,20 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.equal(await painel('tabelas_zn').getByLabel('Entrada').inputValue(), '12');
         });
 
+        test('a run of a few KB, made in the page, ends as a run in a worker does', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            for (const linha of ['5', '12']) {
+                const { saida } = await dialogo('tabelas_zn', [], linha);
+                assert.equal(saida, executarNativo('tabelas_zn', [], `${linha}\n`).saida.toString('latin1'));
+                assert.equal(await p.getByRole('button', { name: 'Parar' }).isDisabled(), true, linha);
+                assert.equal(await p.getByRole('button', { name: 'Salvar' }).isEnabled(), true, linha);
+                assert.equal(await p.locator('.prompt').textContent(), 'Digite um numero: ', linha);
+                assert.equal(await p.evaluate((e) => e.classList.contains('executando')), false, linha);
+                assert.equal(await page.evaluate(() => document.activeElement.id), 'entrada-tabelas_zn', linha);
+            }
+        });
+
         test('a run freed far above the view shows its start, sections and end when scrolled to', async () => {
             // Runs of 2.7 MB in 6 MB: the third frees the first, with the
             // second between it and the view.
