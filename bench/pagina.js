@@ -12,7 +12,10 @@
 // after the one that redraws, in ms.
 // With n5 after RUNS: the time from Enter to the status line on screen for
 // tabelas_zn 5, the median of RUNS, in ms; with n10000, the same for
-// tabelas_zn 10000, each run in a fresh page.
+// tabelas_zn 10000, each run in a fresh page, then, each run paired with
+// one of the page's own tabelas_zn module (beside the page) under Node
+// (web/executar_wasm, to /dev/null, from its start to its end), that
+// median and the ratio of the two.
 // With fim after RUNS: for runs of tabelas_zn typed in turn in one page, the
 // blank px between each run's last line drawn and its status line, at
 // 1366 x 768 and 360 x 740; a * marks a status line not wholly in view.
@@ -27,6 +30,7 @@
 // and the most it held during that run (sampled every 50 ms).
 'use strict';
 const fs = require('node:fs');
+const { spawnSync } = require('node:child_process');
 const path = require('node:path');
 const { abrirChromium } = require(path.join(__dirname, '..', 'web', 'testes', 'chromium.js'));
 
@@ -261,6 +265,9 @@ async function n5(navegador) {
 // From Enter to the status line of tabelas_zn 10000, in a fresh page each.
 async function n10000(navegador) {
     const tempos = [];
+    const soNode = [];
+    const modulo = path.join(path.dirname(path.resolve(pagina)), 'tabelas_zn');
+    const executarWasm = path.join(__dirname, '..', 'web', 'executar_wasm');
     for (let k = 0; k < Number(vezes); k++) {
         const page = await tabelasComEnter(navegador);
         await page.locator('#entrada-tabelas_zn:visible').waitFor();
@@ -276,8 +283,13 @@ async function n10000(navegador) {
         );
         tempos.push(await fim.jsonValue());
         await page.context().close();
+        const t = performance.now();
+        const r = spawnSync(executarWasm, [modulo], { input: '10000\n', stdio: ['pipe', 'ignore', 'inherit'] });
+        if (r.status !== 0) throw new Error(`tabelas_zn under Node: status ${r.status}`);
+        soNode.push(performance.now() - t);
     }
-    console.log(mediana(tempos).toFixed(0));
+    const [a, b] = [mediana(tempos), mediana(soNode)];
+    console.log(a.toFixed(0), b.toFixed(0), (a / b).toFixed(2));
 }
 
 (async () => {

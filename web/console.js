@@ -102,7 +102,9 @@ function redesenhar(p) {
     e.quadro ||= requestAnimationFrame(() => {
         e.quadro = 0;
         for (const ex of e.execucoes) {
-            if (ex.vista.artigo.parentNode === p.el.log) desenhar(ex);
+            if (ex.vista.artigo.parentNode !== p.el.log) continue;
+            desenhar(ex);
+            taparFilas(ex);
         }
     });
 }

@@ -51,13 +51,27 @@ function desenhar(ex) {
     const { log } = ex.painel.el;
     if (ex.ajuda) return desenharAjuda(ex);
     if (!medir(saida)) return;
-    if (s.colunas !== medida.colunas) {
+    const longe = () => {
         const r = saida.getBoundingClientRect();
         const v = log.getBoundingClientRect();
-        if (r.bottom < v.top - v.height || r.top > v.bottom + v.height) return;
+        return r.bottom < v.top - v.height || r.top > v.bottom + v.height;
+    };
+    if (s.colunas !== medida.colunas) {
+        if (longe()) return;
         reindexar(s, medida.colunas);
     }
     const g = geometriaDe(s, log);
+    // A run kept undrawn (its height all padding) until it comes near.
+    if (ex.vazia && longe()) {
+        if (saida.firstChild || saida.style.paddingTop !== `${g.altura}px`) {
+            saida.style.paddingTop = `${g.altura}px`;
+            saida.style.paddingBottom = '0px';
+            saida.replaceChildren();
+        }
+        ex.desenho = null;
+        return;
+    }
+    ex.vazia = false;
     const { fila, tela, total, altura } = g;
     const y = Math.min(Math.max(0, log.getBoundingClientRect().top - saida.getBoundingClientRect().top), altura);
     const topo = filaNoTopo(g, y, ex.ancora);
@@ -90,6 +104,7 @@ function desenhar(ex) {
         caixa.scrollLeft = ex.esquerda;
         if (cima) cima.scrollLeft = caixa.scrollLeft;
     }
+    taparFilas(ex);
     ex.desenho = {
         de: primeira,
         ate: filas,
@@ -101,6 +116,18 @@ function desenhar(ex) {
         eco: s.ecoFechado,
         colunas: s.colunas,
     };
+}
+
+// A wide grid's label row, held at the top of the view, covers the rest of
+// a row that it half hides: the rows under it go by whole.
+function taparFilas(ex) {
+    const fila = pagina.medida.pxFila;
+    for (const cima of ex.vista.saida.querySelectorAll('.rotulos')) {
+        const descida = cima.getBoundingClientRect().top - cima.nextSibling.getBoundingClientRect().top;
+        const parte = ((descida % fila) + fila) % fila;
+        const tapa = descida > 0.5 && parte > 0.5 && fila - parte > 0.5 ? `${(fila - parte).toFixed(1)}px` : '0px';
+        if (cima.style.getPropertyValue('--tapa') !== tapa) cima.style.setProperty('--tapa', tapa);
+    }
 }
 
 // The help, short, drawn whole as a text: a line that wraps goes on under
@@ -178,8 +205,22 @@ function linhasDoDesenho(ex, mostradas, linha, largo) {
     const { medida } = pagina;
     const { s } = ex;
     const novo = document.createDocumentFragment();
-    const pedacos = (destino, texto) => {
-        for (let k = 0; k < texto.length; k += PEDACO) destino.append(texto.slice(k, k + PEDACO));
+    // The text goes in as few nodes as it can, of PEDACO characters at
+    // most, not a node a line (thousands, for a run drawn whole).
+    let destino = novo;
+    let pendente = '';
+    const despejar = () => {
+        for (let k = 0; k < pendente.length; k += PEDACO) destino.append(pendente.slice(k, k + PEDACO));
+        pendente = '';
+    };
+    const escrever = (onde, texto) => {
+        if (onde !== destino) despejar();
+        destino = onde;
+        pendente += texto;
+    };
+    const juntar = (onde, no) => {
+        despejar();
+        onde.append(no);
     };
     const caixas = [];
     let caixa = null;
@@ -187,30 +228,31 @@ function linhasDoDesenho(ex, mostradas, linha, largo) {
         const texto = ler(s, l.inicio, l.tabela ? Math.min(l.fim, l.inicio + largo) : l.fim);
         if (!l.tabela) {
             caixa = null;
-            pedacos(novo, texto + (l.quebra ? '\n' : ''));
-            if (l.eco) novo.append(elemento('span', 'digitado', s.eco));
+            escrever(novo, texto + (l.quebra ? '\n' : ''));
+            if (l.eco) juntar(novo, elemento('span', 'digitado', s.eco));
             continue;
         }
         if (!caixa) {
             caixa = caixaDaTabela(ex, mostradas, i, linha + i, largo);
             caixas.push(caixa);
-            novo.append(caixa.no);
+            juntar(novo, caixa.no);
         }
         const ultima = !mostradas[i + 1]?.tabela;
         const rotulo = caixa.rotulos ? rotuloDaFileira(texto) : 0;
-        if (rotulo) caixa.caixa.append(elemento('span', 'rotulo', texto.slice(0, rotulo)));
-        pedacos(caixa.caixa, rotulo ? texto.slice(rotulo) : texto);
+        if (rotulo) juntar(caixa.caixa, elemento('span', 'rotulo', texto.slice(0, rotulo)));
+        escrever(caixa.caixa, rotulo ? texto.slice(rotulo) : texto);
         if (l.comprimento > largo) {
             const resto = elemento('span', 'resto');
             resto.style.width = `${(l.comprimento - largo) * medida.letra}px`;
-            caixa.caixa.append(resto);
+            juntar(caixa.caixa, resto);
         }
-        if (!ultima) caixa.caixa.append('\n');
+        if (!ultima) escrever(caixa.caixa, '\n');
         if (ultima) {
-            novo.append(l.quebra ? '\n' : '');
+            escrever(novo, l.quebra ? '\n' : '');
             caixa = null;
         }
     }
+    despejar();
     return { novo, caixas };
 }
 

@@ -1,7 +1,8 @@
 // ESLint's rules for the web code and the page's benchmark: its recommended
 // set, with each file's globals. Its paths are from the repository's root,
 // where `npm run lint` runs it. The page's script is contrato.js,
-// progresso.js, leitor.js, visor.js, estado.js then the page's parts
+// progresso.js, leitor.js, visor.js, wasi.js, resumo.js, trabalhador.js,
+// estado.js then the page's parts
 // (montar.js lists them) in one inline script, so that each file sees what
 // those before it define, and the parts see each other; the workers' script
 // is wasi.js, contrato.js, visor.js, resumo.js then trabalhador.js.
@@ -15,6 +16,9 @@ const doVisor = Object.fromEntries(
         ...require('./estado.js'),
         ...require('./progresso.js'),
         ...require('./leitor.js'),
+        ...require('./wasi.js'),
+        ...require('./resumo.js'),
+        ...require('./trabalhador.js'),
     }).map((nome) => [nome, 'readonly']),
 );
 const globaisDe = (arquivo) => Object.fromEntries(Object.keys(require(arquivo)).map((nome) => [nome, 'readonly']));

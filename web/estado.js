@@ -146,6 +146,7 @@ function novaExecucao(painel, vista, s, linha, args) {
         anunciadoEm: -Infinity,
         decodificarErro: new TextDecoder(),
         desenho: null,
+        vazia: false, // freed out of view: its rows undrawn until it comes near the view
         ancora: null,
         esquerda: 0,
         redesenho: 0,

@@ -4,6 +4,8 @@
 // probes for the prompt again. Its state is a record of estado.js.
 'use strict';
 
+const CURTA = 1 << 16; // bytes of a run that the page makes itself
+
 function executar(p, linha, args) {
     const e = p.estado;
     const artigo = elemento('article', 'execucao');
@@ -38,6 +40,13 @@ function executar(p, linha, args) {
     ex.previstos = bytesDaExecucao(args, linha, e.prompts.get(args.join(' '))?.prompt);
     ex.inicio = performance.now();
     if (ex.previstos !== null) artigo.dataset.previstos = ex.previstos;
+    // A run known to pass the Salvar limit would have its bytes up to it
+    // copied, sent, indexed and then freed: its worker sends pieces past
+    // its first two screens (of which the page keeps the first, to a
+    // line's end).
+    const passara = ex.previstos !== null && ex.previstos > LIMITE_SALVAR;
+    const limite = passara ? Math.min(LIMITE_SALVAR, 2 * TELA) : LIMITE_SALVAR;
+    const motivo = `${passara ? 'por' : 'ao'} passar de ${tamanho(LIMITE_SALVAR)}, o limite de Salvar`;
     criarBarra(ex);
     // The help is read from its first line, as a text.
     ex.ajuda = args.length === 2 && args[1] === '--help';
@@ -49,7 +58,8 @@ function executar(p, linha, args) {
     pagina.historia.push(ex);
     e.execucoes.push(ex);
     e.seguindo = true;
-    ex.trabalhador = iniciar(p.modulo, args, `${linha}\n`, false, (m) => {
+    const aqui = p.compilado && ex.previstos !== null && ex.previstos <= CURTA;
+    const aoReceber = (m) => {
         if (m.tipo === 'saida') {
             s.escritos = m.escritos;
             if (m.bloco.length) {
@@ -58,9 +68,7 @@ function executar(p, linha, args) {
             }
             // Past the limit, the worker sends pieces; what was kept goes
             // but for its own.
-            if (s.escritos > LIMITE_SALVAR && !s.liberada) {
-                liberarExecucao(ex, `ao passar de ${tamanho(LIMITE_SALVAR)}, o limite de Salvar`, false);
-            }
+            if (s.escritos > limite && !s.liberada) liberarExecucao(ex, motivo, false);
             caberNaHistoria();
             pintar(ex);
         } else if (m.tipo === 'leitura') {
@@ -75,7 +83,10 @@ function executar(p, linha, args) {
         } else if (m.tipo === 'falha') {
             terminarExecucao(ex, `O programa falhou: ${m.mensagem.replace(/\.+$/, '')}.`);
         }
-    });
+    };
+    ex.trabalhador = aqui
+        ? rodarAqui(p.compilado, args, `${linha}\n`, aoReceber)
+        : iniciar(p.modulo, args, `${linha}\n`, { limite }, aoReceber);
     e.atual = e.ultima = ex;
     p.el.painel.classList.add('executando');
     p.el.aviso.textContent = '';
@@ -120,6 +131,9 @@ function saidaLiberada(ex) {
     // The lines moved: the section buttons are made again.
     ex.vista.secoes.textContent = '';
     if (ex !== p.estado.atual) mostrarDesfecho(ex);
+    // Out of view, it is drawn when it comes near: drawn whole, its pieces
+    // would take some 8 ms of layout while the run that freed it goes on.
+    ex.vazia = ex !== p.estado.atual;
     desenhar(ex);
     // The transcript shrank (an older run's, above, too): one that follows
     // the run stays at its end.

@@ -42,7 +42,23 @@ function criarPainel(nome, { opcoes, valores = {}, wasm }) {
         anuncio: $('.anuncio'),
     };
     // `mudada`: the block of the option changed last.
-    const p = { nome, texto, modulo, el, estado: novoPainel(), caixas: [], escolhas: [], mudada: null };
+    // `compilado`: the module, once compiled, for the runs that the page
+    // makes itself.
+    const p = {
+        nome,
+        texto,
+        modulo,
+        compilado: null,
+        el,
+        estado: novoPainel(),
+        caixas: [],
+        escolhas: [],
+        mudada: null,
+    };
+    modulo.then(
+        (m) => (p.compilado = m),
+        () => {},
+    );
     el.entrada.id = `entrada-${nome}`;
     $('label.oculto').htmlFor = el.entrada.id;
     // A screen reader says the program's prompt with the field.

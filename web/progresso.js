@@ -58,6 +58,7 @@ function bytesPrevistos(args, n) {
     const formato = valor('--formato') ?? 'texto';
     if (tem('--inversos') || tem('--ordens') || tem('--documento')) return null;
     if (formato === 'markdown' || formato === 'html') return grades(args, n, formato);
+    if (formato === 'latex') return latex(args, n);
     if (formato !== 'texto' && formato !== 'csv') return null;
     const csv = formato === 'csv';
     const fimDeLinha = csv ? 2 : 1;
@@ -137,6 +138,127 @@ function grades(args, n, formato) {
     };
     if (tem('--potencias')) return tabela('^');
     return (operacao !== 'multiplicacao' ? tabela('+') : 0) + (operacao !== 'adicao' ? tabela('*') : 0);
+}
+
+// The digits of a, a + s, ..., a + (m - 1) s (a >= 0, s >= 1): each term
+// has one, and one more for each power of ten that it reaches.
+function progressao(a, s, m) {
+    let soma = Math.max(0, m);
+    for (let p = 10; m > 0 && a + (m - 1) * s >= p; p *= 10) soma += m - Math.max(0, Math.ceil((p - a) / s));
+    return soma;
+}
+
+// LaTeX: every table a grid of cells as wide as n - 1, in pieces that fit
+// a page, each tabular's font and widths set from n. The pieces' columns
+// are parts of about one size, of at most those that fit the text (or
+// --colunas); their bands of rows, the most that leave the fewest pages
+// and fill each at least 70 %. Each piece after the first has a line that
+// says which rows and columns it holds. Sizes in pt, and hundredths of a
+// pt for the heights, as the program lays them out.
+function latex(args, n) {
+    const tem = (o) => args.includes(o);
+    const operacao = args.find((a) => a.startsWith('--operacao='))?.slice(11);
+    // --colunas as the program reads it, else a usage error: no bar.
+    const pedido = args.find((a) => a.startsWith('--colunas='))?.slice(10);
+    const maximoPedido = pedido === undefined ? 0 : /^\+?\d{1,10}$/.test(pedido) ? Number(pedido) : 0;
+    if (pedido !== undefined && !(maximoPedido >= 1 && maximoPedido <= 2147483647)) return null;
+    const w = digitos(Math.max(0, n - 1));
+    const titulos = {
+        '+': ' para adi\\c{c}\\~ao modular',
+        '*': ' para multiplica\\c{c}\\~ao modular',
+        '^': ' para pot\\^encias modulares',
+    };
+    const cantos = { '+': '$+$', '*': '$\\cdot$', '^': '$a^k$' };
+    const porParte = (x, maximo) => Math.floor((x - 1) / Math.floor((x - 1) / maximo + 1)) + 1;
+    const fileira = 1740; // a row, with its rule
+    const pedacoAlem = 200 + 2130; // the double rule and the line over a piece
+    const paginacao = (fileiras, pedacosDeColunas) => {
+        const pedacos = (Math.floor((n - 1) / fileiras) + 1) * pedacosDeColunas;
+        const pedaco = (fileiras + 1) * fileira + pedacoAlem;
+        const porPagina = Math.max(1, 1 + Math.floor((55200 - pedaco) / (pedaco + 390)));
+        return { paginas: Math.floor((pedacos - 1) / porPagina) + 1, cheia: porPagina * (pedaco + 390) };
+    };
+    const fileirasPorPedaco = (pedacosDeColunas) => {
+        let menos = Infinity;
+        for (let h = 1; h <= 26; h++) menos = Math.min(menos, paginacao(porParte(n, h), pedacosDeColunas).paginas);
+        let melhor = 0;
+        let maisCheia = -1;
+        for (let h = 26; h >= 1; h--) {
+            const fileiras = porParte(n, h);
+            const p = paginacao(fileiras, pedacosDeColunas);
+            if (p.paginas > menos + Math.floor(menos / 50)) continue;
+            if (p.paginas === 1 || 10 * p.cheia >= 7 * 55200) return fileiras;
+            if (p.cheia > maisCheia) [melhor, maisCheia] = [fileiras, p.cheia];
+        }
+        return melhor;
+    };
+    const z = `$Z_{${n}}$`;
+    const tabela = (op) => {
+        const cabecalho = `\\par\\bigskip\\noindent\nTabela ${z}${titulos[op]}\\par\\nobreak\\medskip\n`.length;
+        const de = op === '^' ? 1 : 0;
+        const colunas = n - de;
+        if (colunas < 1) return cabecalho;
+        const fonte = w <= 3 ? 9 : w === 4 ? 8 : w === 5 ? 7 : 6;
+        const entrelinha = fonte + 2;
+        const digito = { 6: 3667, 7: 3987, 8: 4251, 9: 4625 }[fonte];
+        const celula = Math.max(14, Math.floor((w * digito + 999) / 1000) + 1);
+        const separacao = w <= 3 ? 3 : 2;
+        const coluna = celula + 2 * separacao + 1;
+        const maximo = maximoPedido > 0 ? maximoPedido : Math.floor((345 - 2 - coluna) / coluna);
+        const porPedaco = porParte(colunas, maximo);
+        const pedacos = Math.floor((colunas - 1) / porPedaco) + 1;
+        const fileiras = fileirasPorPedaco(pedacos);
+        const esticar = Math.floor((1700 + entrelinha - 1) / entrelinha);
+        const estica = `${Math.floor(esticar / 100)}.${String(esticar % 100).padStart(2, '0')}`;
+        // Each band of rows has a piece for each part of the columns: its
+        // opening and label row, its rows, its end, and, but for the first,
+        // a line over it that names its first and last row and column.
+        const abertura = (k) =>
+            (
+                `{\\fontsize{${fonte}}{${entrelinha}}\\selectfont\\setlength{\\tabcolsep}{${separacao}pt}` +
+                `\\renewcommand{\\arraystretch}{${estica}}\n\\noindent\\begin{tabular}{|r||*{${k}}{r|}}\n\\hline\n` +
+                `\\makebox[${celula}pt][r]{${cantos[op]}} \\\\ \\hline\\hline\n\\end{tabular}\\par}\n`
+            ).length +
+            k * ` & \\makebox[${celula}pt][r]{}`.length;
+        const continuacao = (
+            `\\smallskip\n\\par\\noindent{\\footnotesize Tabela ${z}${titulos[op]}` +
+            ' (continua\\c{c}\\~ao: linhas  a , colunas  a )}\\par\\nobreak\\smallskip\n'
+        ).length;
+        const ultimo = colunas - (pedacos - 1) * porPedaco; // the last part's columns
+        const bandas = Math.floor((n - 1) / fileiras) + 1;
+        const q = Math.floor(n / bandas); // the first n % bandas bands a row taller
+        const m = n % bandas;
+        // The digits of the bands' first and last rows, and of the parts'
+        // first and last columns.
+        const dasFileiras =
+            progressao(0, q + 1, m) +
+            progressao(q, q + 1, m) +
+            progressao(m * (q + 1), q, bandas - m) +
+            progressao(m * (q + 1) + q - 1, q, bandas - m);
+        const dasColunas =
+            progressao(de, porPedaco, pedacos - 1) +
+            progressao(de + porPedaco - 1, porPedaco, pedacos - 1) +
+            digitos(de + colunas - ultimo) +
+            digitos(de + colunas - 1);
+        const primeira =
+            digitos(0) +
+            digitos((m > 0 ? q + 1 : q) - 1) +
+            digitos(de) +
+            digitos(de + Math.min(porPedaco, colunas) - 1);
+        return (
+            cabecalho +
+            bandas * ((pedacos - 1) * abertura(porPedaco) + abertura(ultimo) + somaDigitos(de, n)) +
+            n * (pedacos * (w + ' \\\\ \\hline\n'.length) + colunas * (3 + w)) +
+            (bandas * pedacos - 1) * continuacao +
+            pedacos * dasFileiras +
+            bandas * dasColunas -
+            primeira
+        );
+    };
+    const total = tem('--potencias')
+        ? tabela('^')
+        : (operacao !== 'multiplicacao' ? tabela('+') : 0) + (operacao !== 'adicao' ? tabela('*') : 0);
+    return total + 1; // the line that ends the output
 }
 
 // The n of a line that tabelas_zn reads as one, with its prompt's bytes:

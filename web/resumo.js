@@ -63,11 +63,16 @@ function cheio(r, juntar) {
 function tomar(r) {
     if (r.aberto && r.aberto.fim === Infinity) fechar(r);
     const lista = r.prontos.map(({ posicao, partes, bytes, fim }) => {
-        const bloco = new Uint8Array(bytes);
-        let p = 0;
-        for (const parte of partes) {
-            bloco.set(parte, p);
-            p += parte.length;
+        // A piece of one part is sent as it was copied: a second copy of
+        // each write would cost a third of the time of a run's first MBs.
+        let bloco = partes[0];
+        if (partes.length > 1 || bloco.byteLength < bloco.buffer.byteLength) {
+            bloco = new Uint8Array(bytes);
+            let p = 0;
+            for (const parte of partes) {
+                bloco.set(parte, p);
+                p += parte.length;
+            }
         }
         if (fim !== Infinity) r.enviadoAlem = posicao + bytes;
         return { posicao, bloco };
@@ -236,19 +241,19 @@ function lembrar(r, b) {
 }
 
 // The search for a capital (what maiusculaEm finds) in the program's own
-// memory, 64 bytes a step, by a WebAssembly function that imports that
+// memory, 128 bytes a step, by a WebAssembly function that imports that
 // memory (a loop over the bytes in JavaScript reads about 1.4 GB/s, this one
-// about 20). As text:
+// about 90). As text:
 //   (func (param $p i32) (param $fim i32) (result i32)
 //     (local $a v128) (local $z v128)
 //     (local.set $a (v128.const i8x16 65 ...)) (local.set $z (v128.const i8x16 26 ...))
 //     (block (loop
-//       (br_if 1 (i32.gt_u (i32.add (local.get $p) (i32.const 64)) (local.get $fim)))
-//       (br_if 1 (v128.any_true (v128.or ... (v128.or
-//         (i8x16.lt_u (i8x16.sub (v128.load offset=0 (local.get $p)) (local.get $a)) (local.get $z))
-//         (i8x16.lt_u (i8x16.sub (v128.load offset=16 (local.get $p)) (local.get $a)) (local.get $z)))
-//         ... offset=32 ... offset=48)))
-//       (local.set $p (i32.add (local.get $p) (i32.const 64)))
+//       (br_if 1 (i32.gt_u (i32.add (local.get $p) (i32.const 128)) (local.get $fim)))
+//       (br_if 1 (v128.any_true (i8x16.lt_u (i8x16.min_u ... (i8x16.min_u
+//         (i8x16.sub (v128.load offset=0 (local.get $p)) (local.get $a))
+//         (i8x16.sub (v128.load offset=16 (local.get $p)) (local.get $a)))
+//         ... offset=112) (local.get $z))))
+//       (local.set $p (i32.add (local.get $p) (i32.const 128)))
 //       (br 0)))
 //     the same loop 16 bytes a step, then one byte a step:
 //     (block (loop
@@ -270,19 +275,22 @@ const leb = (n) => {
 const secaoWasm = (id, corpo) => [id, ...leb(corpo.length), ...corpo];
 const vezes = (n, f) => Array.from({ length: n }, (_, k) => f(k)).flat();
 // In the loops: $p is local 0, $fim 1, the vectors of 65s and 26s 2 and 3;
-// a capital among 16 bytes at $p + o leaves a lane set.
-const maiusculasEm = (o) => [0x20, 0, 0xfd, 0x00, 0, o, 0x20, 2, 0xfd, 0x71, 0x20, 3, 0xfd, 0x26];
+// a byte of the 16 at $p + o less 65, which is under 26 for a capital. Of
+// 128 bytes, the lanes' least of eight such (one compare, not eight: the
+// search reads 4 GB in some runs).
+const menos65 = (o) => [0x20, 0, 0xfd, 0x00, 0, o, 0x20, 2, 0xfd, 0x71];
+const maiusculasEm = (o) => [...menos65(o), 0x20, 3, 0xfd, 0x26];
 const CORPO = [
     ...[1, 2, 0x7b], // two v128 locals
     ...[0xfd, 0x0c, ...Array(16).fill(65), 0x21, 2],
     ...[0xfd, 0x0c, ...Array(16).fill(26), 0x21, 3],
-    // 64 bytes a step, then 16, then 1.
+    // 128 bytes a step, then 16, then 1.
     ...[0x02, 0x40, 0x03, 0x40],
-    ...[0x20, 0, 0x41, 0xc0, 0x00, 0x6a, 0x20, 1, 0x4b, 0x0d, 1],
-    ...maiusculasEm(0),
-    ...vezes(3, (k) => [...maiusculasEm(16 * (k + 1)), 0xfd, 0x50]),
-    ...[0xfd, 0x53, 0x0d, 1],
-    ...[0x20, 0, 0x41, 0xc0, 0x00, 0x6a, 0x21, 0, 0x0c, 0, 0x0b, 0x0b],
+    ...[0x20, 0, 0x41, 0x80, 0x01, 0x6a, 0x20, 1, 0x4b, 0x0d, 1],
+    ...menos65(0),
+    ...vezes(7, (k) => [...menos65(16 * (k + 1)), 0xfd, 0x77]),
+    ...[0x20, 3, 0xfd, 0x26, 0xfd, 0x53, 0x0d, 1],
+    ...[0x20, 0, 0x41, 0x80, 0x01, 0x6a, 0x21, 0, 0x0c, 0, 0x0b, 0x0b],
     ...[0x02, 0x40, 0x03, 0x40],
     ...[0x20, 0, 0x41, 16, 0x6a, 0x20, 1, 0x4b, 0x0d, 1],
     ...maiusculasEm(0),

@@ -17,7 +17,7 @@ function mostrarPrompt(p) {
     aplicar(p, null);
     const saidas = [];
     const erros = [];
-    const t = iniciar(p.modulo, argumentos(p), '', true, (m) => {
+    const t = iniciar(p.modulo, argumentos(p), '', { sonda: true }, (m) => {
         if (m.tipo === 'saida') saidas.push(m.bloco);
         if (m.tipo === 'erro') erros.push(m.bloco);
         if (m.tipo === 'leitura' || m.tipo === 'fim' || m.tipo === 'falha') {

@@ -1,19 +1,23 @@
 // One run of a program, in its own Web Worker: the page posts the program
 // (compiled once for the page), its command line and its whole standard
 // input, and gets back its output in messages. Output is gathered into
-// messages of up to 1 MB, sent at least every 50 ms while it flows, each a
+// messages of up to 256 KiB (the programs' own block, so that a write is
+// copied once), sent at least every 50 ms while it flows, each a
 // piece { posicao, bloco } with the count written so far; past `limite`
 // bytes only the pieces that resumo.js keeps are sent, so that a run of
 // gigabytes does not flood the page. A probe (a run for its prompt) stops
 // at its first read.
 'use strict';
 
-const JUNTAR = 1 << 20;
+const JUNTAR = 1 << 18;
 const INTERVALO_MS = 50;
 
 class Sondado {}
 
-onmessage = ({ data: { modulo, argumentos, entrada, sonda, limite } }) => {
+// The run, its messages given to `postMessage`: in a
+// worker, or in the page itself for a run that takes well under a frame
+// (a worker's messages wait for the frame after a key).
+function rodar({ modulo, argumentos, entrada, sonda, limite }, postMessage) {
     const texto = new TextEncoder().encode(entrada);
     let lidos = 0;
     let leu = false;
@@ -69,4 +73,7 @@ onmessage = ({ data: { modulo, argumentos, entrada, sonda, limite } }) => {
             postMessage({ tipo: 'falha', mensagem: String(e) });
         }
     }
-};
+}
+
+if (typeof importScripts === 'function') onmessage = ({ data }) => rodar(data, postMessage);
+if (typeof module === 'object') module.exports = { rodar };

@@ -10,10 +10,12 @@ const urlDoTrabalhador = URL.createObjectURL(
 );
 const pagina = novaPagina();
 
-// One run's worker (a compiled module goes to a worker as it is). A worker
+// One run's worker (a compiled module goes to a worker as it is): a probe
+// (`sonda`), or a run that sends every byte up to `limite` and only pieces
+// past it. A worker
 // takes some 15 ms to start, so one is started ahead, idle, for the next
 // run.
-function iniciar(modulo, argumentos, entrada, sonda, aoReceber) {
+function iniciar(modulo, argumentos, entrada, { sonda = false, limite = LIMITE_SALVAR }, aoReceber) {
     const t = pagina.reserva ?? new Worker(urlDoTrabalhador);
     pagina.reserva = null;
     setTimeout(() => (pagina.reserva ??= new Worker(urlDoTrabalhador)));
@@ -22,10 +24,18 @@ function iniciar(modulo, argumentos, entrada, sonda, aoReceber) {
     t.onmessage = ({ data }) => aoReceber(data);
     t.onerror = (e) => aoReceber({ tipo: 'falha', mensagem: e.message });
     modulo.then(
-        (m) => t.postMessage({ modulo: m, argumentos, entrada, sonda, limite: LIMITE_SALVAR }),
+        (m) => t.postMessage({ modulo: m, argumentos, entrada, sonda, limite }),
         (e) => aoReceber({ tipo: 'falha', mensagem: String(e) }),
     );
     return t;
+}
+
+// A run that writes a few KB, made by the page itself, right after the
+// task that starts it: its messages as a worker's would come (a worker's
+// wait for the next frame after a key, the run itself takes some 0.1 ms).
+function rodarAqui(modulo, argumentos, entrada, aoReceber) {
+    queueMicrotask(() => rodar({ modulo, argumentos, entrada, sonda: false, limite: LIMITE_SALVAR }, aoReceber));
+    return null;
 }
 
 // Ends a worker that `iniciar` started, if any.

@@ -14,6 +14,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
+const zlib = require('node:zlib');
 const { abrirChromium } = require('./chromium.js');
 
 const raiz = path.join(__dirname, '..', '..');
@@ -25,6 +26,37 @@ const asDuasTelas = [
     { width: 360, height: 740 },
     { width: 1366, height: 768 },
 ];
+
+// The colour of each pixel of a screenshot (chromium's PNG: 8 bits, RGB or
+// RGBA, not interlaced), as [r, g, b].
+function lerPng(png) {
+    let largura = 0;
+    let altura = 0;
+    let bpp = 3;
+    const dados = [];
+    for (let p = 8; p < png.length; p += 12 + png.readUInt32BE(p)) {
+        const tipo = png.toString('latin1', p + 4, p + 8);
+        const corpo = png.subarray(p + 8, p + 8 + png.readUInt32BE(p));
+        if (tipo === 'IHDR')
+            [largura, altura, bpp] = [corpo.readUInt32BE(0), corpo.readUInt32BE(4), corpo[9] === 6 ? 4 : 3];
+        if (tipo === 'IDAT') dados.push(corpo);
+    }
+    const cru = zlib.inflateSync(Buffer.concat(dados));
+    const linha = largura * bpp;
+    const px = Buffer.alloc(altura * linha);
+    for (let y = 0; y < altura; y++) {
+        const filtro = cru[y * (linha + 1)];
+        for (let x = 0; x < linha; x++) {
+            const a = x >= bpp ? px[y * linha + x - bpp] : 0;
+            const b = y > 0 ? px[(y - 1) * linha + x] : 0;
+            const c = x >= bpp && y > 0 ? px[(y - 1) * linha + x - bpp] : 0;
+            const [pa, pb, pc] = [Math.abs(b - c), Math.abs(a - c), Math.abs(a + b - 2 * c)];
+            const previsto = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filtro];
+            px[y * linha + x] = cru[y * (linha + 1) + 1 + x] + previsto;
+        }
+    }
+    return (x, y) => [...px.subarray(y * linha + x * bpp, y * linha + x * bpp + 3)];
+}
 
 // What the native program writes for this standard input.
 function executarNativo(programa, argumentos, entrada) {
@@ -1121,6 +1153,71 @@ for (const [origem, url] of Object.entries(origens)) {
             }
         });
 
+        test("under a wide grid's label row no row shows in part; its focus mark is whole", async () => {
+            const quadros = () =>
+                page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+            for (const [viewport, pequena] of [
+                [{ width: 360, height: 740 }, '16'],
+                [{ width: 1366, height: 768 }, '60'],
+            ]) {
+                await abrir(viewport);
+                await dialogo('tabelas_zn', ['--grade', '--operacao=adicao'], '100');
+                const p = painel('tabelas_zn');
+                const log = p.locator('[role="log"]');
+                // The grid's rows scrolled up under its label row by 3.4
+                // rows, then by 7.
+                for (const filas of [3.4, 7]) {
+                    await log.evaluate((l, filas) => {
+                        const g = l.querySelector('.grade').getBoundingClientRect();
+                        const barra = l.querySelector('.secoes').getBoundingClientRect();
+                        l.scrollBy(0, g.top - barra.bottom + filas * 20);
+                    }, filas);
+                    await quadros();
+                    const r = await log.evaluate((l) => {
+                        const cima = l.querySelector('.rotulos').getBoundingClientRect();
+                        const vista = l.getBoundingClientRect();
+                        const filas = [...l.querySelectorAll('.tabela .rotulo')]
+                            .map((e) => e.getBoundingClientRect())
+                            .filter((c) => c.bottom > cima.top && c.top < vista.bottom)
+                            .map((c) => [c.top, c.bottom]);
+                        return { cima: [cima.top, cima.bottom], filas };
+                    });
+                    const nome = `${viewport.width} px, ${filas} rows: ${JSON.stringify(r).slice(0, 300)}`;
+                    assert.ok(r.filas.length > 5, nome);
+                    for (const [topo, fundo] of r.filas) {
+                        assert.ok(fundo <= r.cima[1] + 0.5 || topo >= r.cima[1] - 0.5, nome);
+                    }
+                }
+                // A grid that is focused from the keyboard: its mark in view
+                // along its top, over the label row, and along its bottom.
+                await dialogo('tabelas_zn', ['--grade', '--operacao=adicao'], pequena);
+                await p.getByLabel('Entrada').focus();
+                for (let k = 0; k < 20 && !(await page.evaluate(() => document.activeElement.matches('.larga'))); k++)
+                    await page.keyboard.press('Shift+Tab');
+                const grade = p.locator('.grade').last();
+                for (const borda of ['top', 'bottom']) {
+                    await grade.evaluate((g, borda) => {
+                        const l = g.closest('[role="log"]');
+                        const c = g.getBoundingClientRect();
+                        const v = l.getBoundingClientRect();
+                        const barra = l.querySelector('.execucao:last-child .secoes:not([hidden])');
+                        const alto = barra ? barra.getBoundingClientRect().height : 0;
+                        l.scrollBy(0, borda === 'top' ? c.top - v.top - alto - 10 : c.bottom - v.bottom + 10);
+                    }, borda);
+                    await quadros();
+                    const c = await grade.boundingBox();
+                    const y = Math.round(borda === 'top' ? c.y + 1 : c.y + c.height - 2);
+                    const cor = lerPng(await page.screenshot());
+                    const fora = [];
+                    for (let x = Math.ceil(c.x + 8); x < c.x + c.width - 8; x += 7) {
+                        const [r, g, b] = cor(x, y);
+                        if (Math.abs(r - 0xe0) > 24 || Math.abs(g - 0xa4) > 24 || b > 40) fora.push([x, r, g, b]);
+                    }
+                    assert.deepEqual(fora, [], `${viewport.width} px, ${borda} at y ${y} of ${JSON.stringify(c)}`);
+                }
+            }
+        });
+
         test('options that cannot go together show the message and its status at once, and no run starts', async () => {
             await abrir({ width: 360, height: 740 });
             const p = await aba('tabelas_zn');
@@ -1297,6 +1394,8 @@ for (const [origem, url] of Object.entries(origens)) {
                     [['--potencias', '--formato=markdown'], '150'],
                     [['--formato=html'], '120'],
                     [['--em-branco'], '97'],
+                    [['--formato=latex'], '40'],
+                    [['--potencias', '--formato=latex', '--colunas=5'], '33'],
                 ]) {
                     await dialogo('tabelas_zn', opcoes, linha);
                     const ultima = painel('tabelas_zn').locator('.execucao').last();
@@ -1600,6 +1699,41 @@ for (const [origem, url] of Object.entries(origens)) {
             assert.equal(await painel('tabelas_zn').getByLabel('Entrada').inputValue(), '12');
         });
 
+        test('a run of a few KB, made in the page, ends as a run in a worker does', async () => {
+            await abrir();
+            const p = await aba('tabelas_zn');
+            for (const linha of ['5', '12']) {
+                const { saida } = await dialogo('tabelas_zn', [], linha);
+                assert.equal(saida, executarNativo('tabelas_zn', [], `${linha}\n`).saida.toString('latin1'));
+                assert.equal(await p.getByRole('button', { name: 'Parar' }).isDisabled(), true, linha);
+                assert.equal(await p.getByRole('button', { name: 'Salvar' }).isEnabled(), true, linha);
+                assert.equal(await p.locator('.prompt').textContent(), 'Digite um numero: ', linha);
+                assert.equal(await p.evaluate((e) => e.classList.contains('executando')), false, linha);
+                assert.equal(await page.evaluate(() => document.activeElement.id), 'entrada-tabelas_zn', linha);
+            }
+        });
+
+        test('a run freed far above the view shows its start, sections and end when scrolled to', async () => {
+            // Runs of 2.7 MB in 6 MB: the third frees the first, with the
+            // second between it and the view.
+            await abrir(undefined, '#limite=6000000');
+            for (let k = 0; k < 3; k++) await dialogo('tabelas_zn', [], '300');
+            const primeira = painel('tabelas_zn').locator('.execucao').first();
+            assert.match(await primeira.locator('.estado').innerText(), /liberado para que o histórico caiba em 6 MB/);
+            await primeira.locator('.saida').evaluate((s) => s.scrollIntoView());
+            await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+            const texto = await primeira.locator('.saida').textContent();
+            assert.match(texto, /^Digite um numero: 300\nTabela Z_300 para adicao modular\n0 \+ 0 = 0\n/);
+            assert.match(
+                texto,
+                /\n\[… [\d,]+ MB da saída não guardados aqui …\]\nTabela Z_300 para multiplicacao modular\n/,
+            );
+            assert.match(texto, /\n299 \* 299 = 1\n$/);
+            const caixa = await primeira.locator('.saida').boundingBox();
+            const log = await painel('tabelas_zn').locator('[role="log"]').boundingBox();
+            assert.ok(caixa.y < log.y + log.height && caixa.y + caixa.height > log.y, JSON.stringify([caixa, log]));
+        });
+
         test('with the limits lowered, older runs and a run past the Salvar limit keep their start, sections and end', async () => {
             // One budget of 10 MB, as the page says. An address can only
             // lower it.
@@ -1633,7 +1767,7 @@ for (const [origem, url] of Object.entries(origens)) {
             const ultima = p.locator('.execucao').last();
             assert.match(
                 await ultima.locator('.estado').innerText(),
-                /31,3 MB escritos; guardados só o começo, o de cada seção e o fim \(\d+,\d KB\), o resto foi liberado ao passar de 10 MB/,
+                /31,3 MB escritos; guardados só o começo, o de cada seção e o fim \(\d+,\d KB\), o resto foi liberado por passar de 10 MB/,
             );
             const cortada = await ultima.locator('.saida').textContent();
             const lacunas = [...cortada.matchAll(/\n\[… ([\d,]+) MB da saída não guardados aqui …\]\n/g)];

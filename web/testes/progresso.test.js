@@ -46,11 +46,42 @@ test('the bytes expected of the tables and powers are those that the program wri
     }
 });
 
+test("LaTeX's pieces, their lines and label rows, over moduli that change their geometry", () => {
+    // One to four digits (the font, the cells), as many columns as fit a
+    // piece and one more, rows that fill a page or leave bands of two
+    // sizes, and --colunas; the blank sheet's cells are blanks.
+    const latex = ['--formato=latex'];
+    const ns = [-3, ...Array.from({ length: 42 }, (_, k) => k - 1), 60, 99, 100, 101, 360, 997, 1000, 1024, 2310];
+    for (const forma of [
+        [],
+        ['--grade'],
+        ['--em-branco'],
+        ['--operacao=adicao'],
+        ['--operacao=multiplicacao'],
+        ['--potencias'],
+        ['--potencias', '--em-branco'],
+        ['--colunas=1'],
+        ['--colunas=3', '--potencias'],
+        ['--colunas=+7', '--em-branco'],
+        ['--colunas=50'],
+    ]) {
+        for (const n of ns) {
+            const args = [...latex, ...forma];
+            assert.equal(bytesPrevistos(args, n), bytesNativos(args, n), `tabelas_zn ${args.join(' ')} ${n}`);
+        }
+    }
+    // A --colunas that the program refuses gives no bar.
+    for (const k of ['0', '-1', ' 3', 'tres', '2147483648']) {
+        assert.equal(bytesPrevistos([...latex, `--colunas=${k}`], 12), null, k);
+    }
+});
+
 test('a run whose size depends on more than its shape has none', () => {
     for (const args of [
         ['--potencias'],
         ['--potencias', '--formato=csv'],
-        ['--formato=latex'],
+        ['--formato=latex', '--documento'],
+        ['--formato=latex', '--inversos'],
         ['--inversos'],
         ['--ordens'],
         ['--formato=html', '--documento'],
