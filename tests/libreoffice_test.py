@@ -4,10 +4,11 @@
 Usage: libreoffice_test.py TABELAS_ZN DIVISIBILIDADE [EMULATOR]
        libreoffice_test.py --medir TABELAS_ZN DIVISIBILIDADE [EMULATOR]
 
-Each case's blank sheet (--em-branco) and key are imported by Writer's own
-HTML filter and printed to PDF, directly and through .docx (HTML to .docx,
-then .docx to PDF), and read back: the pages drawn at 288 dpi by pdftoppm,
-the words' boxes by pdftotext -bbox-layout. For each route:
+Each case's blank sheet (--em-branco, or a sheet with --lacunas) and key
+are imported by Writer's own HTML filter and printed to PDF, directly and
+through .docx (HTML to .docx, then .docx to PDF), and read back: the pages
+drawn at 288 dpi by pdftoppm, the words' boxes by pdftotext -bbox-layout.
+For each route:
 
 - the blank sheet and the key have the same pages and the same rules: the
   table's lines, found in the pages' pixels, lie where they lie in the key;
@@ -66,6 +67,24 @@ JOINED = {"juntas": [("t", ["-o", "multiplicacao", str(n)]) for n in range(1, 14
           [("t", ["-i", "12"]), ("d", ["-p", "252", "198"]), ("t", ["-r", "8"])]}
 for k in (8, 9, 10):
     JOINED[f"rodape{k}"] = [("d", ["252", "198"])] * k + [("t", ["-o", "multiplicacao", "5"])]
+
+
+# Sheets with blanks drawn from a seed (--lacunas) and their keys
+# (--respostas), in place of --em-branco's blank sheet and the key.
+SORTEADAS = ["--lacunas", "50", "--semente", "11"]
+CASES += [
+    ("z12_lacunas", "t", ["12"]),
+    ("inversos10_lacunas", "t", ["-i", "10"]),
+    ("ordens9_lacunas", "t", ["-r", "9"]),
+    ("euclides_lacunas", "d", ["-p", "252", "198"]),
+]
+
+
+def sheets(name):
+    """The options of a case's sheet and of its key."""
+    if name.endswith("_lacunas"):
+        return (("b", SORTEADAS), ("k", SORTEADAS + ["--respostas"]))
+    return (("b", ["-b"]), ("k", []))
 
 
 DIVISIBILIDADE = {name for name, p, _ in CASES if p == "d"}
@@ -318,7 +337,7 @@ def main(argv):
     with tempfile.TemporaryDirectory() as tmp:
         outs = {}
         for name, p, args in CASES:
-            for sheet, extra in (("b", ["-b"]), ("k", [])):
+            for sheet, extra in sheets(name):
                 outs[f"{name}_{sheet}"] = run(programs[p], extra + ["-f", "html"] + args)
         for name, runs in JOINED.items():
             for sheet, extra in (("b", ["-b"]), ("k", [])):

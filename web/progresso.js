@@ -56,7 +56,11 @@ function bytesPrevistos(args, n) {
     const tem = (o) => args.includes(o);
     const valor = (o) => args.find((a) => a.startsWith(`${o}=`))?.slice(o.length + 1);
     const formato = valor('--formato') ?? 'texto';
-    if (tem('--inversos') || tem('--ordens') || tem('--documento')) return null;
+    // Which results --lacunas leaves blank, and so how many digits go, the
+    // seed decides.
+    if (tem('--inversos') || tem('--ordens') || tem('--documento') || valor('--lacunas') !== undefined) {
+        return null;
+    }
     if (formato === 'markdown' || formato === 'html') return grades(args, n, formato);
     if (formato === 'latex') return latex(args, n);
     if (formato !== 'texto' && formato !== 'csv') return null;

@@ -85,6 +85,8 @@ test('a run whose size depends on more than its shape has none', () => {
         ['--inversos'],
         ['--ordens'],
         ['--formato=html', '--documento'],
+        ['--lacunas=50', '--semente=3'],
+        ['--grade', '--formato=latex', '--lacunas=0'],
     ]) {
         assert.equal(bytesPrevistos(args, 12), null, args.join(' '));
     }
