@@ -3181,7 +3181,9 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
     return true;
 }
 
-// The text after Z_n in a table's header.
+// A table's header: the text before Z_n, and the text after it.
+constexpr const char *inicio_do_titulo = "Tabela ";
+
 constexpr const char *titulo_da_tabela(Tabela t) {
     return t == Tabela::multiplicacao ? " para multiplica{c,}{a~}o modular"
            : t == Tabela::adicao      ? " para adi{c,}{a~}o modular"
@@ -3199,7 +3201,8 @@ struct Continuacao {
 };
 
 void preparar(Continuacao &c, const Descricao &d, int n, const char *titulo) {
-    char *p = escrever_texto(escrever_em(c.texto, d.abrir_continuacao), "Tabela ", d.acentos);
+    char *p =
+        escrever_texto(escrever_em(c.texto, d.abrir_continuacao), inicio_do_titulo, d.acentos);
     p = escrever_texto(escrever_z(p, n, d), titulo, d.acentos);
     p = escrever_texto(p, continuacao, d.acentos);
     c.k = static_cast<std::size_t>(p - c.texto);
@@ -3222,7 +3225,8 @@ bool escrever_continuacao(Saida &s, const Descricao &d, const Continuacao &c, in
 constexpr bool continuacao_cabe(const Descricao &d) {
     return comprimento(d.abrir_continuacao) + comprimento(d.fechar_continuacao) + comprimento(d.z) +
                comprimento(d.z_fim) + comprimento(d.menos) +
-               2 * (comprimento("Tabela ") + comprimento(titulo_da_tabela(Tabela::multiplicacao)) +
+               2 * (comprimento(inicio_do_titulo) +
+                    comprimento(titulo_da_tabela(Tabela::multiplicacao)) +
                     comprimento(continuacao) + comprimento(" a , colunas  a )")) +
                5 * numero_max <=
            texto_max;
@@ -3297,7 +3301,7 @@ bool escrever_grade_formatada(Saida &s, const Descricao &d, const Geometria &g, 
 // With l, its results are drawn as they are written.
 bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bool em_branco,
                                Lacunas *l = nullptr) {
-    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(t))) {
+    if (!escrever_cabecalho_formatado(s, d, inicio_do_titulo, n, titulo_da_tabela(t))) {
         return false;
     }
     if (l != nullptr) {
@@ -3332,7 +3336,8 @@ bool escrever_tabela_formatada(Saida &s, const Descricao &d, int n, Tabela t, bo
 // (n >= 2), or the n rows of n - 1 lines, under its header.
 void potencias_formatadas(int n, const Descricao &d, bool em_branco, Lacunas *l = nullptr) {
     Saida s;
-    if (!escrever_cabecalho_formatado(s, d, "Tabela ", n, titulo_da_tabela(Tabela::potencias))) {
+    if (!escrever_cabecalho_formatado(s, d, inicio_do_titulo, n,
+                                      titulo_da_tabela(Tabela::potencias))) {
         return;
     }
     if (l != nullptr && n >= 2) {
