@@ -39,6 +39,22 @@ std::string sem_a_semente(const std::string &saida) {
     return resto;
 }
 
+// The lines of a text, each count's words in the singular: a key says "1
+// raiz primitiva" where its sheet, whose blank does not tell the number,
+// says "____ raizes primitivas".
+std::vector<std::string> linhas(const std::string &s) {
+    std::vector<std::string> v;
+    std::size_t inicio = 0;
+    for (std::size_t fim = s.find('\n'); fim != std::string::npos;
+         inicio = fim + 1, fim = s.find('\n', inicio)) {
+        std::string l = s.substr(inicio, fim - inicio);
+        l = std::regex_replace(l, std::regex("elementos (invert\\S*?)veis"), "elemento $1vel");
+        l = std::regex_replace(l, std::regex("divisores de zero"), "divisor de zero");
+        v.push_back(std::regex_replace(l, std::regex("ra\\S*?zes primitivas"), "raiz primitiva"));
+    }
+    return v;
+}
+
 // A seed gives the same sheet on every machine and build: splitmix64 from
 // 7 leaves these 5 of each table's 9 results blank, and the key marks them.
 TEST(LacunasZn, SementeFixa) {
@@ -183,6 +199,33 @@ TEST(LacunasZn, FolhaEChaveSobrepostas) {
     }
 }
 
+// The forms of one piece leave the same cells blank for one seed: the
+// lines "i op j = " without their result, and the empty cells of CSV's
+// grid, row after row.
+TEST(LacunasZn, MesmasLacunasNasFormasDeUmPedaco) {
+    for (const char *semente : {"1", "9", "77"}) {
+        const std::vector<std::string> o = {"--lacunas", "40", "--semente", semente, "7"};
+        std::string das_linhas;
+        for (const std::string &l : linhas(rodar(o))) {
+            if (l.find(" = ") != std::string::npos) {
+                das_linhas += l.back() == ' ' ? '.' : '#';
+            }
+        }
+        std::string do_csv;
+        for (std::string l : linhas(rodar(juntar({"-f", "csv"}, o)))) {
+            l.pop_back(); // the record's CR
+            if (l.empty() || l[0] < '0' || l[0] > '9') {
+                continue; // the seed, the titles, the label rows, the empty record
+            }
+            for (std::size_t k = l.find(','); k != std::string::npos; k = l.find(',', k + 1)) {
+                do_csv += k + 1 == l.size() || l[k + 1] == ',' ? '.' : '#';
+            }
+        }
+        EXPECT_EQ(das_linhas.size(), 2U * 49);
+        EXPECT_EQ(das_linhas, do_csv) << semente;
+    }
+}
+
 // The console's grid with --lacunas: every cell, the labels' too, two
 // columns wider, and the answers' digits in the columns of the labels'.
 TEST(LacunasZn, GradeComAsMarcasNoCampo) {
@@ -209,22 +252,6 @@ TEST(LacunasZn, GradeComAsMarcasNoCampo) {
         ++fileiras;
     }
     EXPECT_EQ(fileiras, 11);
-}
-
-// The lines of a text, each count's words in the singular: a key says "1
-// raiz primitiva" where its sheet, whose blank does not tell the number,
-// says "____ raizes primitivas".
-std::vector<std::string> linhas(const std::string &s) {
-    std::vector<std::string> v;
-    std::size_t inicio = 0;
-    for (std::size_t fim = s.find('\n'); fim != std::string::npos;
-         inicio = fim + 1, fim = s.find('\n', inicio)) {
-        std::string l = s.substr(inicio, fim - inicio);
-        l = std::regex_replace(l, std::regex("elementos (invert\\S*?)veis"), "elemento $1vel");
-        l = std::regex_replace(l, std::regex("divisores de zero"), "divisor de zero");
-        v.push_back(std::regex_replace(l, std::regex("ra\\S*?zes primitivas"), "raiz primitiva"));
-    }
-    return v;
 }
 
 // --inversos and --ordens: their results (the inverses, the partners, the
