@@ -234,9 +234,9 @@ struct Descricao {
     bool paginas = false;
     // The label row: its start, around each label (templates, with the
     // column's width), its end, and its end where no row follows it (none:
-    // the same); a one-letter label, a variable, between
-    // the two texts after them. Markdown's delimiter row: its start, each
-    // column's part, its end; none where its start is empty.
+    // the same); a one-letter label, a variable, between the two texts
+    // after them. Markdown's delimiter row: its start, each column's part,
+    // its end; none where its start is empty.
     const char *inicio_dos_rotulos = "";
     const char *antes_do_rotulo = "";
     const char *depois_do_rotulo = "";
@@ -1184,10 +1184,10 @@ void escrever_mdc_e_mmc(const Descricao &d, const long long *v, const Folha &f, 
 // Bezout's line with its three answers blank, as LaTeX sets it in a plain
 // article's fonts at 10 pt (cmr10, cmmi10, cmsy10), in thousandths of a
 // point: "B\'ezout: " (the space after a colon is wider), each blank as
-// escrever_lacuna draws it, the operands
-// as terms (5 pt a digit, 7.778 a minus sign, 3.889 a parenthesis), and =,
-// + and the product with math mode's spaces around them. Its key, and a
-// sheet of some blanks, are no wider.
+// escrever_lacuna draws it, the operands as terms (5 pt a digit, 7.778 a
+// minus sign, 3.889 a parenthesis), and =, + and the product with math
+// mode's spaces around them. Its key, and a sheet of some blanks, are no
+// wider.
 int milesimos_da_identidade(int a, int b, const Bezout &z) {
     const auto termo = [](long long v) {
         return 5000 * caracteres(v < 0 ? -v : v, false) + (v < 0 ? 7778 + 2 * 3889 : 0);

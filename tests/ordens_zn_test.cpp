@@ -145,7 +145,7 @@ TEST(Ordens, PrimosGrandes) {
 // them (which a blank sheet words otherwise), the count excluded.
 std::string parte_das_raizes(const std::string &saida) {
     const std::size_t inicio = saida.find("Ra");
-    const std::size_t fim = saida.find("Z", saida.find('\n', inicio));
+    const std::size_t fim = saida.find('Z', saida.find('\n', inicio));
     return inicio == std::string::npos || fim == std::string::npos
                ? ""
                : saida.substr(inicio, fim - inicio);
