@@ -1716,6 +1716,7 @@ constexpr Descricao markdown() {
     d.fim_da_fileira = " |\n";
     d.alinhados = true;
     d.fechar_texto = "\n";
+    d.lacuna = "____________";
     d.entre_partes = "\n";
     d.fim_da_saida = "\n";
     return d;
@@ -1787,6 +1788,7 @@ constexpr Descricao html() {
     d.phi = "&phi;(";
     d.lambda = "&lambda;(";
     d.phi_dentro = "&phi;(";
+    d.lacuna = "____________";
     return d;
 }
 

@@ -18,7 +18,7 @@ For each route:
   rule, that of its column's others within 0.5 pt, and near it:
   right-aligned; and its cell is at least about 1 cm by 0.8 cm, room to
   write it by hand;
-- a blank in divisibilidade's lines is at least 2.5 cm wide, and the blank
+- a blank in a line of text is at least 2.5 cm wide, and the blank
   sheet's lines of text stand where the key's do (but where Z_n has no
   primitive root, which the blank sheet does not tell);
 - no page is empty;
@@ -87,7 +87,6 @@ def sheets(name):
     return (("b", ["-b"]), ("k", []))
 
 
-DIVISIBILIDADE = {name for name, p, _ in CASES if p == "d"}
 # Where Z_n has no primitive root the key says so in a line, and the blank
 # sheet, which does not tell, has the roots' title and count instead: the
 # two have lines of their own there.
@@ -268,7 +267,7 @@ def lines(page):
     return sorted({round(w[1]) for w in page.words if not page.in_cell(w)})
 
 
-def check(name, route, blank, key_pages, titles, blanks, same_lines):
+def check(name, route, blank, key_pages, titles, same_lines):
     where = f"{name} ({route})"
     assert blank and len(blank) == len(key_pages), \
         f"{where}: {len(blank)} pages blank, {len(key_pages)} in the key"
@@ -294,11 +293,11 @@ def check(name, route, blank, key_pages, titles, blanks, same_lines):
                 assert any(v[4] == w[4] and all(abs(p - q) <= TOLERANCE
                                                 for p, q in zip(v[:4], w[:4]))
                            for v in c.words), f"{where}: page {k + 1}: {w} not so in the key"
-        # Each blank of divisibilidade's lines, a word of underscores, is
-        # room to write its answer: at least 2.5 cm. The blank sheet's
+        # Each blank of a line of text, a word of underscores, is room to
+        # write its answer: at least 2.5 cm. The blank sheet's
         # lines are the key's, none of them wrapped or moved where the
         # key's is not.
-        for w in b.words if blanks else []:
+        for w in b.words:
             if re.fullmatch("_+", w[4]):
                 assert w[2] - w[0] >= BLANK, \
                     f"{where}: page {k + 1}: a blank {w[2] - w[0]:.2f} pt wide, at {w[:2]}"
@@ -380,8 +379,7 @@ def main(argv):
                           f"{wb}, key {wk}; right edges spread {spread} pt; empty pages {empty}")
                     continue
                 try:
-                    check(name, route, blank, key_pages, titles, name in DIVISIBILIDADE,
-                          name not in SEM_RAIZES)
+                    check(name, route, blank, key_pages, titles, name not in SEM_RAIZES)
                 except AssertionError as e:
                     failures.append(str(e))
         for f in failures:
