@@ -2701,7 +2701,8 @@ static_assert(todos(marcas_cabem) && marcas_cabem(console()),
 template <typename Celula> constexpr int por_vez = celulas_formatadas_por_vez;
 template <> constexpr int por_vez<CelulaContada> = 2 * celulas_formatadas_por_vez;
 template <> constexpr int por_vez<CelulaSomada> = 2 * celulas_formatadas_por_vez;
-static_assert(2 * celulas_formatadas_por_vez * sizeof(std::uint64_t) + alem_do_texto <=
+static_assert(static_cast<std::size_t>(por_vez<CelulaContada>) * sizeof(std::uint64_t) +
+                      alem_do_texto <=
                   Saida::folga,
               "a run of cells of one store each must fit in the slack");
 

@@ -237,7 +237,7 @@ TEST(LacunasZn, GradeComAsMarcasNoCampo) {
     EXPECT_EQ(rotulos, " + |   0    1    2    3    4    5    6    7    8    9   10 ");
     inicio = chave.find('\n', inicio) + 1;
     EXPECT_EQ(chave.substr(inicio, chave.find('\n', inicio) - inicio),
-              "---+" + std::string(11 * 5, '-'));
+              "---+" + std::string(std::size_t{11} * 5, '-'));
     int fileiras = 0;
     for (std::size_t fim = chave.find('\n', inicio = chave.find('\n', inicio) + 1);
          fim != std::string::npos; inicio = fim + 1, fim = chave.find('\n', inicio)) {
