@@ -2133,9 +2133,12 @@ struct Lacunas {
     std::uint64_t vazias = 0;    // how many of them are left blank
 };
 
+// P % of N rounded to the nearest, for N up to 2^62, where P * N would not
+// fit in 64 bits.
 void comecar_tabela(Lacunas &l, std::uint64_t resultados) {
+    const auto p = static_cast<std::uint64_t>(l.por_cento);
     l.restantes = resultados;
-    l.vazias = (static_cast<std::uint64_t>(l.por_cento) * resultados + 50) / 100;
+    l.vazias = resultados / 100 * p + (resultados % 100 * p + 50) / 100;
 }
 
 // The high 64 bits of a * b, from four products of 32-bit halves.
@@ -3853,16 +3856,21 @@ bool escrever_lista(Saida &s, const Descricao &d, const Lista &l, int n, bool em
            escrever_literal(s, d.fechar_tabela);
 }
 
-// The elements that a walk gives.
-template <typename Percorrer> int contar(Percorrer percorrer) {
-    int k = 0;
-    percorrer(
-        false, [] { return true; },
-        [&k](const Elemento * /*e*/, int m) {
-            k += m;
-            return true;
-        });
-    return k;
+// The results of --inversos (ordens false) or of --ordens, known from the
+// group without a walk, so that a sheet with --lacunas starts at once: the
+// phi(n) inverses; the partners of the n - phi(n) - 1 zero divisors, every
+// element but 0 and the units; the two counts; or the phi(n) orders,
+// lambda(n) and, where the units are cyclic, the phi(phi(n)) roots and
+// their count. None for n < 1.
+std::uint64_t resultados_da_lista(const Grupo &g, bool ordens) {
+    if (g.n < 1) {
+        return 0;
+    }
+    const auto phi = static_cast<std::uint64_t>(g.phi);
+    if (!ordens) {
+        return phi + (g.n >= 2 ? static_cast<std::uint64_t>(g.n) - phi - 1 : 0) + 2;
+    }
+    return phi + 1 + (g.ciclico ? static_cast<std::uint64_t>(g.raizes) + 1 : 0);
 }
 
 // The texts of the lines of text, in the plural and the singular.
@@ -3971,9 +3979,7 @@ void inversos_formatados(int n, const Descricao &d, bool em_branco, Lacunas *l =
     int unidades = 0;
     int divisores = 0;
     if (l != nullptr) {
-        comecar_tabela(*l, static_cast<std::uint64_t>(contar(inversos_de(n, 0, true))) +
-                               static_cast<std::uint64_t>(contar(divisores_de(n, 1, true))) +
-                               (n >= 1 ? 2U : 0U));
+        comecar_tabela(*l, resultados_da_lista(grupo(n), false));
     }
     if (!escrever_lista(s, d, lista_de_inversos, n, em_branco, unidades,
                         inversos_de(n, 0, em_branco), l) ||
@@ -4003,10 +4009,7 @@ void ordens_formatadas(int n, const Descricao &d, bool em_branco, Lacunas *l = n
     const Grupo g = grupo(n);
     int quantos = 0;
     if (l != nullptr) {
-        const bool raizes = n >= 1 && g.ciclico;
-        comecar_tabela(
-            *l, static_cast<std::uint64_t>(contar(ordens_de(g, 0, true))) + (n >= 1 ? 1U : 0U) +
-                    (raizes ? static_cast<std::uint64_t>(contar(raizes_de(g, 0, false))) + 1 : 0U));
+        comecar_tabela(*l, resultados_da_lista(g, true));
     }
     if (!escrever_lista(s, d, lista_de_ordens, n, em_branco, quantos, ordens_de(g, 0, em_branco),
                         l)) {

@@ -319,6 +319,38 @@ TEST(LacunasZn, ListasSobrepostas) {
               "Raizes primitivas em Z_7\n3\n[5]\nZ_7: phi(phi(7)) = 2 raizes primitivas\n");
 }
 
+// The largest tables, whose n * n results overflow P * N in 64 bits: all of
+// them blank at 100 %, and about half at 50 %; and the lists start at once,
+// their results known from the group (the test's time limit would stop a
+// walk of Z_2147483647 for its roots).
+TEST(LacunasZn, TabelasEListasDoMaiorN) {
+    const auto comeco = [](const std::vector<std::string> &a) {
+        teste::Opcoes o;
+        o.argumentos = a;
+        o.fechar_apos = 4096;
+        o.limite = std::chrono::seconds(10);
+        return teste::executar(tabelas_zn, "", o).saida.substr(0, 4096);
+    };
+    const std::string todas = comeco({"--lacunas", "100", "--semente", "1", "2147483647"});
+    const auto l = linhas(todas);
+    ASSERT_GT(l.size(), 100U);
+    for (std::size_t i = 2; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].back(), ' ') << l[i];
+    }
+    int vazias = 0;
+    const auto metade = linhas(comeco({"--lacunas", "50", "--semente", "1", "-p", "2147483647"}));
+    for (std::size_t i = 2; i < metade.size(); ++i) {
+        vazias += metade[i].back() == ' ' ? 1 : 0;
+    }
+    EXPECT_GT(vazias, static_cast<int>(metade.size()) / 4);
+    EXPECT_LT(vazias, 3 * static_cast<int>(metade.size()) / 4);
+    for (const char *lista : {"-i", "-r"}) {
+        EXPECT_EQ(linhas(comeco({"--lacunas", "40", "--semente", "2", lista, "2147483647"}))[1],
+                  std::string(lista) == "-i" ? "Inversos em Z_2147483647"
+                                             : "Ordens em Z_2147483647");
+    }
+}
+
 class Uso : public testing::TestWithParam<teste::Uso> {};
 
 TEST_P(Uso, ErroDeUso) {
