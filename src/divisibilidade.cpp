@@ -1448,8 +1448,9 @@ ErroDeUso conferir_documento(bool documento, const char *titulo, Formato f) {
 // --em-branco (--lacunas 100).
 ErroDeUso conferir_lacunas(int lacunas, bool em_branco, const char *semente, bool respostas) {
     if (lacunas >= 0 && em_branco) {
-        return {"as opcoes --em-branco e --lacunas nao se juntam (--em-branco e --lacunas 100)", "",
-                "", 0};
+        return {
+            "as opcoes --em-branco e --lacunas nao se juntam (--lacunas 100 deixa tudo em branco)",
+            "", "", 0};
     }
     if (lacunas < 0 && (semente != nullptr || respostas)) {
         return {respostas ? "a opcao --respostas pede --lacunas"

@@ -9,7 +9,8 @@
 //   --ordens     the order of each unit, lambda(n) and the primitive roots;
 // each in a format (--formato: the console's text, latex, markdown, csv,
 // html), --em-branco leaving every result blank for the students' copy,
-// --documento around it a whole LaTeX or HTML document.
+// --lacunas some of them, drawn from a seed (--semente), with their key
+// (--respostas), --documento around it a whole LaTeX or HTML document.
 // Two mechanisms make it fast:
 //   the block (Saida), where output is gathered and handed over in full
 //     blocks: call reservar before writing at most `folga` bytes, and stop
@@ -31,8 +32,10 @@
 //     (Formato, the list of formats and its checks, ler_formato, descricao,
 //     --separador's CSV, the page and font constants, the whole documents
 //     of --documento), each format a Descricao read by one set of writers;
-//     the console's Descricao; LaTeX's pieces and pages (Geometria); the
-//     formats' cells, and the grids and tables of every format;
+//     the console's Descricao; the blanks drawn with a seed (Lacunas,
+//     proximo_resultado, the kinds ResiduoSorteado and CelulaSorteada);
+//     LaTeX's pieces and pages (Geometria); the formats' cells, and the
+//     grids and tables of every format;
 //   lists: --inversos and --ordens for every format, the console's
 //     included;
 //   the program: the command line and messages, written alike in
@@ -47,24 +50,26 @@
 //     escrever_tabela_formatada, its header, then as lines or as a grid:
 //   the lines: escrever_fileira -> escrever_linhas_da_fileira, on the kinds
 //     of j (ColunaDigitos, ColunaConvertida) and of r (ResiduoContado,
-//     ResiduoSomado, ResiduoConvertido, ResiduoVazio), or under
-//     WebAssembly, for a step of 1, escrever_fileira_de_passo_um;
+//     ResiduoSomado, ResiduoConvertido, ResiduoVazio, ResiduoSorteado from
+//     escrever_fileira_sorteada), or under WebAssembly, for a step of 1,
+//     escrever_fileira_de_passo_um;
 //   the grid: com_celulas (the kind of cell for the format, CelulaContada,
-//     CelulaSomada, CelulaConvertida, CelulaVazia, CelulaPotencia and the
-//     formats' own; the console's fast ones are chosen there) ->
+//     CelulaSomada, CelulaConvertida, CelulaVazia, CelulaPotencia,
+//     PotenciaAlinhada, CelulaSorteada and the formats' own; the console's
+//     fast ones are chosen there) ->
 //     escrever_grade_formatada, piece by piece, each after the first under
 //     escrever_continuacao -> escrever_fileira_formatada ->
 //     escrever_celulas_de_campo, the one loop of cells;
 //   potencias_formatadas -> the same, its lines escrever_fileira_de_potencias
-//     on ResiduoPotencia;
+//     on ResiduoPotencia (escrever_potencias_sorteadas with --lacunas);
 //   inversos_formatados and ordens_formatadas, for every format, the
 //     console's included -> escrever_lista -> escrever_fileiras_da_lista, on the
 //     elements that a walk (inversos_de, divisores_de, ordens_de, raizes_de)
 //     takes from percorrer_zn -> proximos_elementos, in batches, the
 //     inverses two at a time -> escrever_elementos, a line or a row for each
-//     element, its texts from one register or from six, or LaTeX's
-//     escrever_pedacos; then escrever_contagens and
-//     escrever_linha_das_ordens;
+//     element, its texts from one register or from six, its answers all,
+//     none or drawn (Respostas), or LaTeX's escrever_pedacos; then
+//     escrever_contagens and escrever_linha_das_ordens;
 //   abrir_documento and fechar_documento, around any of them.
 // Writers that store at p return where they ended; those that write into a
 // Saida return false once a write has failed; mostrar* return exit statuses.
@@ -517,12 +522,14 @@ void avancar_numero(ColunaConvertida &j) {
 
 void virar_dezena(ColunaConvertida & /*j*/) {}
 
-// A line "i op j = r", and the lines written between two calls of reservar:
-// a run of ten, as j's last digit goes from 0 to 9.
+// A line "i op j = r", r in a key's brackets with --lacunas, and the lines
+// written between two calls of reservar: a run of ten, as j's last digit
+// goes from 0 to 9.
 constexpr const char *sinal_de_igual = " = ";
 
 constexpr std::size_t linha_max = numero_max + comprimento(operador(Tabela::multiplicacao)) +
-                                  numero_max + comprimento(sinal_de_igual) + numero_max + 1;
+                                  numero_max + comprimento(sinal_de_igual) + numero_max +
+                                  comprimento("[]") + 1;
 constexpr int linhas_por_vez = 10;
 static_assert(linhas_por_vez * linha_max + alem_do_texto <= Saida::folga,
               "a run of lines must fit in the slack");
@@ -1009,29 +1016,31 @@ struct ResiduoPotencia {
     std::uint64_t atual;
     std::uint64_t a;
     std::uint64_t n;
-    double inverso; // 1 / n
+    double a_sobre_n; // a / n
 };
 
 ResiduoPotencia residuo_potencia(int a, int n) {
     return {static_cast<std::uint64_t>(a % n), static_cast<std::uint64_t>(a % n),
-            static_cast<std::uint64_t>(n), 1.0 / n};
+            static_cast<std::uint64_t>(n), static_cast<double>(a % n) / n};
 }
 
-// x * a modulo n for x, a < n < 2^31: the double's quotient of x * a
-// (below 2^62) by n errs by less than 2^-20, so q is the quotient or one
-// more or less.
-std::uint64_t vezes_modulo(std::uint64_t x, const ResiduoPotencia &r) {
-    const std::uint64_t produto = x * r.a;
-    const auto q =
-        static_cast<std::uint64_t>(static_cast<double>(x) * static_cast<double>(r.a) * r.inverso);
-    auto resto = static_cast<std::int64_t>(produto - q * r.n);
-    const auto n = static_cast<std::int64_t>(r.n);
+// x * y modulo n for x, y < n < 2^31, from q, the quotient of x * y (below
+// 2^62) by n as a double makes it: it errs by less than 2^-20, so q is the
+// quotient or one more or less, and one correction makes the remainder.
+std::uint64_t resto_do_produto(std::uint64_t x, std::uint64_t y, std::uint64_t n, double q) {
+    auto resto = static_cast<std::int64_t>(x * y - static_cast<std::uint64_t>(q) * n);
+    const auto m = static_cast<std::int64_t>(n);
     if (resto < 0) {
-        resto += n;
-    } else if (resto >= n) {
-        resto -= n;
+        resto += m;
+    } else if (resto >= m) {
+        resto -= m;
     }
     return static_cast<std::uint64_t>(resto);
+}
+
+// x * a modulo n, a row's step: x times the double a / n, taken once.
+std::uint64_t vezes_modulo(std::uint64_t x, const ResiduoPotencia &r) {
+    return resto_do_produto(x, r.a, r.n, static_cast<double>(x) * r.a_sobre_n);
 }
 
 char *escrever_numero(char *p, const ResiduoPotencia &r) {
@@ -1057,6 +1066,22 @@ char *escrever_numero(char *p, const CelulaPotencia &c) {
 }
 
 void avancar_numero(CelulaPotencia &c) {
+    avancar_numero(c.r);
+}
+
+// The console's cell of a power, whose blank is the field's first: no text
+// to copy before each number (with one, its grid took 12 % more
+// instructions).
+struct PotenciaAlinhada {
+    ResiduoPotencia r;
+    int campo;
+};
+
+char *escrever_numero(char *p, const PotenciaAlinhada &c) {
+    return escrever_alinhado(p, static_cast<int>(c.r.atual), c.campo);
+}
+
+void avancar_numero(PotenciaAlinhada &c) {
     avancar_numero(c.r);
 }
 
@@ -1433,13 +1458,18 @@ Grupo grupo(int n) {
 
 // a^e modulo n, by squaring.
 std::uint64_t potencia_modulo(std::uint64_t a, long long e, int n) {
-    ResiduoPotencia base = residuo_potencia(static_cast<int>(a % static_cast<std::uint64_t>(n)), n);
-    std::uint64_t r = 1 % static_cast<std::uint64_t>(n);
+    const auto m = static_cast<std::uint64_t>(n);
+    const double inverso = 1.0 / n;
+    const auto vezes = [m, inverso](std::uint64_t x, std::uint64_t y) {
+        return resto_do_produto(x, y, m, static_cast<double>(x) * static_cast<double>(y) * inverso);
+    };
+    std::uint64_t base = a % m;
+    std::uint64_t r = 1 % m;
     for (; e > 0; e >>= 1) {
         if ((e & 1) != 0) {
-            r = vezes_modulo(r, base);
+            r = vezes(r, base);
         }
-        base.a = vezes_modulo(base.a, base);
+        base = vezes(base, base);
     }
     return r;
 }
@@ -1750,7 +1780,9 @@ constexpr Descricao csv(Formato f = Formato::csv, const char *separador = ",") {
 // table's text-align): the label row gives every column its width (%c
 // CSS pixels, from the width of n - 1, the same on a blank sheet), the
 // first cell of each row its height, thead and tbody right-align the
-// numbers. A blank cell is empty.
+// numbers. A blank cell is empty; a key underlines its answers: th's bold
+// would hide bold ones among the labels (the primitive roots), and italic
+// digits stand off the right edge that upright ones keep.
 constexpr Descricao html() {
     Descricao d;
     d.formato = Formato::html;
@@ -1778,8 +1810,8 @@ constexpr Descricao html() {
     d.fim_da_fileira = "</tr>\n";
     d.alinhados = true;
     d.vazia_sem_brancos = true;
-    d.antes_da_marca = "<b>";
-    d.depois_da_marca = "</b>";
+    d.antes_da_marca = "<u>";
+    d.depois_da_marca = "</u>";
     d.abrir_comentario = "<!-- ";
     d.fechar_comentario = " -->\n";
     d.rotulo_inverso = "a<sup>&minus;1</sup>";
@@ -2708,6 +2740,22 @@ static_assert(static_cast<std::size_t>(por_vez<CelulaContada>) * sizeof(std::uin
                       alem_do_texto <=
                   Saida::folga,
               "a run of cells of one store each must fit in the slack");
+// So are the converted cells, the powers' and a blank sheet's, each no
+// wider than its format's text and a number where no text follows it (a
+// text after it makes them ComFim's): the console's grid of powers took a
+// quarter more time in runs of 16.
+template <> constexpr int por_vez<CelulaConvertida> = 2 * celulas_formatadas_por_vez;
+template <> constexpr int por_vez<CelulaPotencia> = 2 * celulas_formatadas_por_vez;
+template <> constexpr int por_vez<PotenciaAlinhada> = 2 * celulas_formatadas_por_vez;
+template <> constexpr int por_vez<CelulaVazia> = 2 * celulas_formatadas_por_vez;
+constexpr bool celulas_convertidas_cabem(const Descricao &d) {
+    return comprimento(d.depois_da_celula) > 0 ||
+           2 * celulas_formatadas_por_vez * (comprimento(d.antes_da_celula) + numero_max) +
+                   alem_do_texto <=
+               Saida::folga;
+}
+static_assert(todos(celulas_convertidas_cabem) && celulas_convertidas_cabem(console()),
+              "a run of converted cells must fit in the slack");
 
 template <typename Celula> bool escrever_celulas_de_campo(Saida &s, int k, Celula &estado) {
     Celula c = estado;
@@ -2958,11 +3006,21 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Lac
             },
             false);
     }
+    // Where the text before a number is a blank alone (the console's), the
+    // field's own leading blank holds it, and the cells need no frame.
+    const bool sem_moldura = k_antes == 1 && d.antes_da_celula[0] == ' ' && k_depois == 0;
     if (t == Tabela::potencias) {
         if (!d.alinhados) {
             return com(
                 [&](int a, int) {
                     return ComInicio<ResiduoPotencia>{residuo_potencia(a, n), antes, k_antes};
+                },
+                false);
+        }
+        if (sem_moldura) {
+            return com(
+                [&](int a, int) {
+                    return PotenciaAlinhada{residuo_potencia(a, n), campo};
                 },
                 false);
         }
@@ -2991,6 +3049,13 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Lac
         return com([&](int r0, int passo) { return solta(residuo_somado(r0, passo, n, 8)); },
                    false);
     }
+    if (campo > 8 && sem_moldura) {
+        return com(
+            [&](int r0, int passo) {
+                return CelulaConvertida{{r0, n - passo, passo}, campo};
+            },
+            false);
+    }
     if (campo > 8) {
         return com_fim(
             [&](int r0, int passo) {
@@ -2998,9 +3063,6 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Lac
             },
             false);
     }
-    // Where the text before a number is a blank alone (the console's), the
-    // field's own leading blank holds it, and the cells need no frame.
-    const bool sem_moldura = k_antes == 1 && d.antes_da_celula[0] == ' ' && k_depois == 0;
     if (contada && sem_moldura) {
         return com([&](int r0, int) { return celula_contada(r0, campo); }, true);
     }
@@ -3150,10 +3212,15 @@ bool escrever_rotulos(Saida &s, const Descricao &d, const Pedaco &pd, int c0, in
     s.p = std::copy_n(pd.abertura, pd.k_abertura, s.p);
     // Labels that are a blank and the number right-aligned (the console's)
     // are the cells of a residue that counts up.
-    const bool contados = d.rotulos_alinhados && pd.antes.k == 1 && d.antes_do_rotulo[0] == ' ' &&
-                          pd.depois.k == 0 && w < 8;
-    if (contados) {
+    const bool contados =
+        d.rotulos_alinhados && pd.antes.k == 1 && d.antes_do_rotulo[0] == ' ' && pd.depois.k == 0;
+    if (contados && w < 8) {
         CelulaContada rotulos = celula_contada(c0, w + 1);
+        if (!escrever_celulas_de_campo(s, pd.colunas, rotulos)) {
+            return false;
+        }
+    } else if (contados) {
+        CelulaConvertida rotulos{{c0, std::numeric_limits<int>::max(), 1}, w + 1};
         if (!escrever_celulas_de_campo(s, pd.colunas, rotulos)) {
             return false;
         }
@@ -3889,10 +3956,12 @@ constexpr const char *raizes_primitivas(bool um) {
 constexpr const char *sem_raizes_primitivas = " n{a~}o tem ra{i'}zes primitivas";
 
 // The longest line of text of the lists, and a list's title, in a format:
-// every number and blank at its widest, an accented text at most twice as
-// long in markup (a brace pair of 4 bytes is at most 8).
+// every number (marked on a key) and blank at its widest, an accented text
+// at most twice as long in markup (a brace pair of 4 bytes is at most 8).
 constexpr std::size_t linha_de_texto_max(const Descricao &d) {
-    const std::size_t numero = std::max(numero_max, comprimento(d.lacuna));
+    const std::size_t numero =
+        std::max(numero_max + comprimento(d.antes_da_marca) + comprimento(d.depois_da_marca),
+                 comprimento(d.lacuna));
     const std::size_t z =
         comprimento(d.z) + comprimento(d.menos) + numero_max + comprimento(d.z_fim);
     std::size_t textos = 0;
@@ -4223,8 +4292,9 @@ ErroDeUso conferir_documento(bool documento, const char *titulo, Formato f) {
 // --em-branco (--lacunas 100).
 ErroDeUso conferir_lacunas(int lacunas, bool em_branco, const char *semente, bool respostas) {
     if (lacunas >= 0 && em_branco) {
-        return {"as opcoes --em-branco e --lacunas nao se juntam (--em-branco e --lacunas 100)", "",
-                "", 0};
+        return {
+            "as opcoes --em-branco e --lacunas nao se juntam (--lacunas 100 deixa tudo em branco)",
+            "", "", 0};
     }
     if (lacunas < 0 && (semente != nullptr || respostas)) {
         return {respostas ? "a opcao --respostas pede --lacunas"
@@ -4272,7 +4342,7 @@ int mostrar_ajuda() {
         "      --respostas\n"
         "                 com --lacunas e a mesma semente, a folha com as\n"
         "                 respostas: as lacunas marcadas [assim] (negrito em\n"
-        "                 latex e html, italico em markdown)\n"
+        "                 latex, italico em markdown, sublinhadas em html)\n"
         "  -o, --operacao=OPERACAO\n"
         "                 apenas a tabela da OPERACAO: adicao ou multiplicacao; nao\n"
         "                 se combina com --inversos\n"

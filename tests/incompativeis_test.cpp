@@ -80,7 +80,7 @@ TEST(Incompativeis, CadaParDaTabelaRecusado) {
 // Options that the table does not govern: --help and --version answer
 // alone, --documento, --titulo and --separador ask for a format
 // (documento_test, formatos_comando_test), and --semente and --respostas
-// ask for --lacunas, which --em-branco refuses (lacunas_test).
+// ask for --lacunas, which --em-branco refuses (lacunas_zn_test).
 bool fora_da_tabela(Chave c) {
     return c == Chave::ajuda || c == Chave::versao || c == Chave::documento || c == Chave::titulo ||
            c == Chave::separador || c == Chave::colunas || c == Chave::lacunas ||

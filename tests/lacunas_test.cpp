@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "divisibilidade: a opcao --semente pede --lacunas"},
         teste::Uso{{"-b", "--lacunas", "100", "1", "2"},
                    "divisibilidade: as opcoes --em-branco e --lacunas nao se juntam "
-                   "(--em-branco e --lacunas 100)"},
+                   "(--lacunas 100 deixa tudo em branco)"},
         teste::Uso{{"--lacunas"}, "divisibilidade: a opcao --lacunas precisa de um valor"},
         teste::Uso{{"--respostas=1", "--lacunas", "3"},
                    "divisibilidade: a opcao --respostas nao aceita valor"}));

@@ -128,7 +128,7 @@ const Forma formas[] = {
     {{"-f", "markdown"}, R"(( *)_(\d+)_)", Lugar::numero},
     {{"-f", "csv"}, R"(()\[(\d+)\])", Lugar::nada},
     {{"-f", "csv", "-s", ";"}, R"(()\[(\d+)\])", Lugar::nada},
-    {{"-f", "html"}, R"(( *)<b>(\d+)</b>)", Lugar::nada},
+    {{"-f", "html"}, R"(( *)<u>(\d+)</u>)", Lugar::nada},
 };
 
 // The key with each marked answer replaced: by the sheet's blank in its
@@ -306,6 +306,13 @@ TEST(LacunasZn, ListasSobrepostas) {
             }
         }
     }
+    // A key's marks show where a label's bold would hide bold ones: the
+    // primitive roots stand in a row of labels.
+    const std::string raizes =
+        rodar({"-r", "-f", "html", "--lacunas", "50", "--semente", "3", "--respostas", "7"});
+    EXPECT_NE(raizes.find("<th scope=\"row\" height=\"30\"><u>5</u></th>"), std::string::npos)
+        << raizes;
+    EXPECT_EQ(raizes.find("<b>"), std::string::npos) << raizes;
     // The blanks as each list has them, pinned.
     EXPECT_EQ(rodar({"-i", "--lacunas", "50", "--semente", "3", "6"}),
               "lacunas 50%, semente 3\n"
@@ -371,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
         teste::Uso{{"-g", "--semente", "3", "5"}, "tabelas_zn: a opcao --semente pede --lacunas"},
         teste::Uso{{"-b", "--lacunas", "100", "5"},
                    "tabelas_zn: as opcoes --em-branco e --lacunas nao se juntam "
-                   "(--em-branco e --lacunas 100)"},
+                   "(--lacunas 100 deixa tudo em branco)"},
         teste::Uso{{"--lacunas"}, "tabelas_zn: a opcao --lacunas precisa de um valor"}));
 
 } // namespace
