@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The instructions that the programs execute in main for six fixed runs,
+# The instructions that the programs execute in main for seven fixed runs,
 # counted by callgrind, against the figures kept for one compiler, version
 # and build type: the check that keeps the speed the code is shaped for.
 # Usage: instrucoes.sh verificar|gravar FIGURES TABELAS_ZN DIVISIBILIDADE
@@ -54,6 +54,7 @@ corridas=(
     "inversos $tabelas_zn --inversos 1000"
     "latex $tabelas_zn --formato latex 1000"
     "potencias $tabelas_zn --potencias 1000"
+    "potgrade $tabelas_zn --potencias --grade 1000"
     "passos $divisibilidade --passos 1836311903 1134903170"
 )
 

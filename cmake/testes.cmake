@@ -92,7 +92,8 @@ target_sources(documentacao_test PRIVATE tests/opcoes_de_divisibilidade.cpp
 # uninitialized once the sanitizers' build inlines it (a false positive of
 # -Wmaybe-uninitialized, inside the library): the tests that read their
 # outputs with regular expressions build without that warning.
-foreach(teste IN ITEMS documentacao_test divisibilidade_test lacunas_test lacunas_zn_test)
+foreach(teste IN ITEMS documentacao_test divisibilidade_test lacunas_test lacunas_zn_test
+                    ordens_zn_test)
     target_compile_options(${teste} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endforeach()
 
