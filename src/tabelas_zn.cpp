@@ -2750,7 +2750,8 @@ template <> constexpr int por_vez<PotenciaAlinhada> = 2 * celulas_formatadas_por
 template <> constexpr int por_vez<CelulaVazia> = 2 * celulas_formatadas_por_vez;
 constexpr bool celulas_convertidas_cabem(const Descricao &d) {
     return comprimento(d.depois_da_celula) > 0 ||
-           2 * celulas_formatadas_por_vez * (comprimento(d.antes_da_celula) + numero_max) +
+           static_cast<std::size_t>(por_vez<CelulaConvertida>) *
+                       (comprimento(d.antes_da_celula) + numero_max) +
                    alem_do_texto <=
                Saida::folga;
 }
