@@ -2255,7 +2255,8 @@ template <typename Residuo> struct CelulaSorteada {
     Residuo r;
     Lacunas *l;
     const Descricao *d;
-    int w; // 0 where the numbers are bare
+    int w;      // 0 where the numbers are bare
+    int marcas; // the marks' room in the field, where they take some
 };
 
 template <typename Residuo> char *escrever_numero(char *p, const CelulaSorteada<Residuo> &c) {
@@ -2265,10 +2266,7 @@ template <typename Residuo> char *escrever_numero(char *p, const CelulaSorteada<
     char numero[numero_max];
     const auto k =
         static_cast<int>(std::to_chars(numero, numero + sizeof numero, valor(c.r)).ptr - numero);
-    const int marcas =
-        d.marca_no_campo
-            ? static_cast<int>(comprimento(d.antes_da_marca) + comprimento(d.depois_da_marca))
-            : 0;
+    const int marcas = c.marcas;
     if (x == Resultado::vazio) {
         const int brancos = d.vazia_sem_brancos ? 0 : c.w + marcas;
         std::memset(p, ' ', static_cast<std::size_t>(brancos));
@@ -2971,11 +2969,15 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Lac
     // A sheet with --lacunas and its key: every result drawn as it is
     // written.
     const int w_da_sorteada = d.alinhados ? w : 0;
+    const int marcas =
+        d.marca_no_campo
+            ? static_cast<int>(std::strlen(d.antes_da_marca) + std::strlen(d.depois_da_marca))
+            : 0;
     if (l != nullptr && t == Tabela::potencias) {
         return com(
             [&](int a, int) {
-                return CelulaSorteada<ResiduoPotencia>{residuo_potencia(a, n), l, &d,
-                                                       w_da_sorteada};
+                return CelulaSorteada<ResiduoPotencia>{residuo_potencia(a, n), l, &d, w_da_sorteada,
+                                                       marcas};
             },
             false);
     }
@@ -2983,7 +2985,7 @@ bool com_celulas(const Descricao &d, int n, int w, Tabela t, bool em_branco, Lac
         return com(
             [&](int r0, int passo) {
                 return CelulaSorteada<ResiduoConvertido>{
-                    {r0, n - passo, passo}, l, &d, w_da_sorteada};
+                    {r0, n - passo, passo}, l, &d, w_da_sorteada, marcas};
             },
             false);
     }

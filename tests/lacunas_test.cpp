@@ -15,6 +15,7 @@ namespace {
 
 using teste::divisibilidade;
 using teste::executar_com;
+using teste::sem_a_semente;
 
 std::vector<std::string> argumentos(std::vector<std::string> a, const std::vector<std::string> &b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -26,18 +27,6 @@ std::string rodar(const std::vector<std::string> &a, const std::string &entrada 
     EXPECT_EQ(r.status, 0) << r.erro;
     EXPECT_EQ(r.erro, "");
     return r.saida;
-}
-
-// What follows the seed's line, the first, and the empty line or record
-// that sets it apart in Markdown and CSV.
-std::string sem_a_semente(const std::string &saida) {
-    std::string resto = saida.substr(saida.find('\n') + 1);
-    for (const char *vazia : {"\n", "\r\n"}) {
-        if (resto.rfind(vazia, 0) == 0) {
-            return resto.substr(std::string(vazia).size());
-        }
-    }
-    return resto;
 }
 
 // A seed gives the same sheet on every machine: results 2, 3, 6 to 10, 12,

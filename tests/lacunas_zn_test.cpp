@@ -13,6 +13,7 @@
 namespace {
 
 using teste::executar_com;
+using teste::sem_a_semente;
 using teste::tabelas_zn;
 
 std::vector<std::string> juntar(std::vector<std::string> a, const std::vector<std::string> &b) {
@@ -25,18 +26,6 @@ std::string rodar(const std::vector<std::string> &a, const std::string &entrada 
     EXPECT_EQ(r.status, 0) << r.erro;
     EXPECT_EQ(r.erro, "");
     return r.saida;
-}
-
-// What follows the seed's line, the first, and the empty line or record
-// that sets it apart in Markdown and CSV.
-std::string sem_a_semente(const std::string &saida) {
-    std::string resto = saida.substr(saida.find('\n') + 1);
-    for (const char *vazia : {"\n", "\r\n"}) {
-        if (resto.rfind(vazia, 0) == 0) {
-            return resto.substr(std::string(vazia).size());
-        }
-    }
-    return resto;
 }
 
 // The lines of a text, each count's words in the singular: a key says "1

@@ -15,6 +15,18 @@
 namespace teste {
 
 // Printable ASCII and line breaks only, so that it shows on any console.
+// What follows the seed's line, the first, and the empty line or record
+// that sets it apart in Markdown and CSV.
+inline std::string sem_a_semente(const std::string &saida) {
+    std::string resto = saida.substr(saida.find('\n') + 1);
+    for (const char *vazia : {"\n", "\r\n"}) {
+        if (resto.rfind(vazia, 0) == 0) {
+            return resto.substr(std::string(vazia).size());
+        }
+    }
+    return resto;
+}
+
 inline bool so_ascii(const std::string &texto) {
     return std::all_of(texto.begin(), texto.end(),
                        [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); });
